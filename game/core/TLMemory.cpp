@@ -1,0 +1,63 @@
+#include "game/core/TLMemory.h"
+
+#include "engine/store/KeyValueStore.h"
+
+#include <charconv>
+
+namespace tolvane {
+
+using engine::Prefs;
+
+void TLMemory::setFloat(std::string_view key, float value) {
+    Prefs().SetFloat(key, value);
+    Prefs().Flush();
+}
+void TLMemory::setInt(std::string_view key, int32_t value) {
+    Prefs().SetInt(key, value);
+    Prefs().Flush();
+}
+void TLMemory::setString(std::string_view key, std::string_view value) {
+    Prefs().SetString(key, value);
+    Prefs().Flush();
+}
+void TLMemory::updateFloat(std::string_view key, float increase) {
+    setFloat(key, Prefs().GetFloat(key, 0.0f) + increase);
+}
+void TLMemory::updateInt(std::string_view key, int32_t increase) {
+    // Wraps like the 32-bit integer it is; callers that must not wrap clamp first.
+    setInt(key, int32_t(uint32_t(Prefs().GetInt(key, 0)) + uint32_t(increase)));
+}
+
+float TLMemory::getFloat(std::string_view key, float def) { return Prefs().GetFloat(key, def); }
+int32_t TLMemory::getInt(std::string_view key, int32_t def) { return Prefs().GetInt(key, def); }
+std::string TLMemory::getString(std::string_view key, std::string_view def) { return Prefs().GetString(key, def); }
+bool TLMemory::hasKey(std::string_view key) { return Prefs().HasKey(key); }
+void TLMemory::deleteKey(std::string_view key) {
+    Prefs().DeleteKey(key);
+    Prefs().Flush();
+}
+void TLMemory::flush() { Prefs().Flush(); }
+
+bool TLMemory::getBool(std::string_view key) { return Prefs().GetInt(key, 0) == 1; }
+bool TLMemory::getBool(std::string_view key, bool def) {
+    if (!Prefs().HasKey(key)) return def;
+    return Prefs().GetInt(key, 0) == 1;
+}
+void TLMemory::setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
+void TLMemory::setBoolNoFlush(std::string_view key, bool value) { Prefs().SetInt(key, value ? 1 : 0); }
+
+int64_t TLMemory::getLong(std::string_view key, int64_t def) {
+    if (!Prefs().HasKey(key)) return def;
+    const std::string text = Prefs().GetString(key);
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return def;
+    return value;
+}
+void TLMemory::setLong(std::string_view key, int64_t value) {
+    setLongNoFlush(key, value);
+    Prefs().Flush();
+}
+void TLMemory::setLongNoFlush(std::string_view key, int64_t value) { Prefs().SetString(key, std::to_string(value)); }
+
+} // namespace tolvane
