@@ -1,0 +1,199 @@
+#include "engine/render/Batch2D.h"
+
+#include "engine/render/Color.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+void Batch2D::Begin(float canvasWidth, float canvasHeight) {
+    canvasWidth_ = canvasWidth;
+    canvasHeight_ = canvasHeight;
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    clips_.clear();
+}
+
+std::uint32_t Batch2D::Reserve(TextureHandle texture) {
+    const bool clipped = !clips_.empty();
+    const ClipRect clip = clipped ? clips_.back() : ClipRect{};
+    if (commands_.empty() || commands_.back().texture != texture || commands_.back().clipped != clipped ||
+        (clipped && !(commands_.back().clip == clip))) {
+        commands_.push_back(Batch2DCommand{texture, static_cast<std::uint32_t>(indices_.size()), 0, clipped, clip});
+    }
+    return static_cast<std::uint32_t>(vertices_.size());
+}
+
+void Batch2D::AddTriangles(TextureHandle texture, std::span<const Vertex2D> vertices,
+                           std::span<const std::uint32_t> indices) {
+    if (vertices.empty() || indices.size() < 3) return;
+    const std::size_t usable = indices.size() - indices.size() % 3;
+    const std::uint32_t base = Reserve(texture);
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    std::size_t added = 0;
+    for (std::size_t i = 0; i < usable; i += 3) {
+        // Triangles that refer outside the given vertices are dropped rather than drawn from garbage.
+        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size())
+            continue;
+        for (int k = 0; k < 3; ++k) indices_.push_back(base + indices[i + static_cast<std::size_t>(k)]);
+        added += 3;
+    }
+    commands_.back().indexCount += static_cast<std::uint32_t>(added);
+    if (commands_.back().indexCount == 0) commands_.pop_back();
+}
+
+void Batch2D::AddQuad(TextureHandle texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                      float v1, std::uint32_t rgba) {
+    const Vertex2D v[4] = {{x0, y0, u0, v0, rgba}, {x1, y0, u1, v0, rgba}, {x1, y1, u1, v1, rgba}, {x0, y1, u0, v1, rgba}};
+    static constexpr std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(texture, v, idx);
+}
+
+void Batch2D::AddRect(float x, float y, float w, float h, std::uint32_t rgba) {
+    AddQuad(kWhiteTexture, x, y, x + w, y + h, 0.5f, 0.5f, 0.5f, 0.5f, rgba);
+}
+
+void Batch2D::AddGradientRect(float x, float y, float w, float h, std::uint32_t top, std::uint32_t bottom) {
+    const Vertex2D v[4] = {{x, y, 0.5f, 0.5f, top}, {x + w, y, 0.5f, 0.5f, top}, {x + w, y + h, 0.5f, 0.5f, bottom},
+                           {x, y + h, 0.5f, 0.5f, bottom}};
+    static constexpr std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(kWhiteTexture, v, idx);
+}
+
+namespace {
+// Corner segments scale with radius so small corners stay cheap and big ones stay round.
+int CornerSegments(float radius) { return std::clamp(static_cast<int>(radius * 0.6f), 3, 16); }
+
+std::uint32_t LerpRgba(std::uint32_t a, std::uint32_t b, float t) {
+    return Color::Lerp(Color::FromRgba(a), Color::FromRgba(b), std::clamp(t, 0.0f, 1.0f)).ToRgba();
+}
+} // namespace
+
+void Batch2D::AddConvexSoft(std::span<const float> xy, std::span<const std::uint32_t> colours) {
+    const std::size_t n = colours.size();
+    if (n < 3) return;
+    // Centroid for outward normals.
+    float cx = 0, cy = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        cx += xy[2 * i];
+        cy += xy[2 * i + 1];
+    }
+    cx /= static_cast<float>(n);
+    cy /= static_cast<float>(n);
+    const std::uint32_t base = Reserve(kWhiteTexture);
+    // Inner ring inset by half a pixel, outer ring pushed out by half a pixel with alpha 0: a cheap antialiased edge.
+    for (std::size_t i = 0; i < n; ++i) {
+        const float px = xy[2 * i], py = xy[2 * i + 1];
+        const std::size_t prev = (i + n - 1) % n, next = (i + 1) % n;
+        float nx = xy[2 * next + 1] - xy[2 * prev + 1];
+        float ny = -(xy[2 * next] - xy[2 * prev]);
+        const float len = std::sqrt(nx * nx + ny * ny);
+        if (len > 1e-6f) {
+            nx /= len;
+            ny /= len;
+        }
+        if (nx * (px - cx) + ny * (py - cy) < 0) {
+            nx = -nx;
+            ny = -ny;
+        }
+        vertices_.push_back({px - nx * 0.5f, py - ny * 0.5f, 0.5f, 0.5f, colours[i]});
+        vertices_.push_back({px + nx * 0.5f, py + ny * 0.5f, 0.5f, 0.5f, colours[i] & 0xFFFFFF00u});
+    }
+    std::size_t added = 0;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        indices_.insert(indices_.end(), {base, base + static_cast<std::uint32_t>(2 * i), base + static_cast<std::uint32_t>(2 * (i + 1))});
+        added += 3;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t a = base + static_cast<std::uint32_t>(2 * i), b = base + static_cast<std::uint32_t>(2 * ((i + 1) % n));
+        indices_.insert(indices_.end(), {a, a + 1, b + 1, a, b + 1, b});
+        added += 6;
+    }
+    commands_.back().indexCount += static_cast<std::uint32_t>(added);
+}
+
+void Batch2D::AddRoundedGradientRect(float x, float y, float w, float h, float radius, std::uint32_t top,
+                                     std::uint32_t bottom) {
+    if (w <= 0 || h <= 0) return;
+    radius = std::clamp(radius, 0.0f, std::min(w, h) * 0.5f);
+    scratchXY_.clear();
+    scratchColours_.clear();
+    const int seg = radius > 0.5f ? CornerSegments(radius) : 0;
+    const float pi = std::numbers::pi_v<float>;
+    const float centres[4][2] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
+                                 {x + radius, y + h - radius}, {x + radius, y + radius}};
+    for (int c = 0; c < 4; ++c) {
+        const float start = -pi * 0.5f + static_cast<float>(c) * pi * 0.5f;
+        for (int s = 0; s <= seg; ++s) {
+            const float a = start + (seg == 0 ? 0.0f : static_cast<float>(s) / static_cast<float>(seg) * pi * 0.5f);
+            const float px = centres[c][0] + std::cos(a) * radius;
+            const float py = centres[c][1] + std::sin(a) * radius;
+            scratchXY_.push_back(px);
+            scratchXY_.push_back(py);
+            scratchColours_.push_back(top == bottom ? top : LerpRgba(top, bottom, (py - y) / h));
+        }
+    }
+    AddConvexSoft(scratchXY_, scratchColours_);
+}
+
+void Batch2D::AddRoundedRect(float x, float y, float w, float h, float radius, std::uint32_t rgba) {
+    AddRoundedGradientRect(x, y, w, h, radius, rgba, rgba);
+}
+
+void Batch2D::AddCircle(float cx, float cy, float radius, std::uint32_t rgba) {
+    if (radius <= 0) return;
+    const int n = std::clamp(static_cast<int>(radius * 1.2f), 12, 96);
+    scratchXY_.clear();
+    scratchColours_.assign(static_cast<std::size_t>(n), rgba);
+    for (int i = 0; i < n; ++i) {
+        const float a = static_cast<float>(i) / static_cast<float>(n) * 2.0f * std::numbers::pi_v<float>;
+        scratchXY_.push_back(cx + std::cos(a) * radius);
+        scratchXY_.push_back(cy + std::sin(a) * radius);
+    }
+    AddConvexSoft(scratchXY_, scratchColours_);
+}
+
+void Batch2D::AddArc(float cx, float cy, float radius, float thickness, float a0, float a1, std::uint32_t rgba) {
+    if (radius <= 0 || thickness <= 0 || a1 <= a0) return;
+    const float span = a1 - a0;
+    const int n = std::clamp(static_cast<int>(radius * span * 0.3f), 4, 128);
+    const float r0 = std::max(0.0f, radius - thickness * 0.5f), r1 = radius + thickness * 0.5f;
+    const std::uint32_t clear = rgba & 0xFFFFFF00u;
+    const std::uint32_t base = Reserve(kWhiteTexture);
+    // Four rings per step: soft inner edge, solid inner, solid outer, soft outer.
+    const float radii[4] = {r0 - 0.5f, r0 + 0.5f, r1 - 0.5f, r1 + 0.5f};
+    const std::uint32_t cols[4] = {clear, rgba, rgba, clear};
+    for (int i = 0; i <= n; ++i) {
+        const float a = a0 + span * static_cast<float>(i) / static_cast<float>(n);
+        const float c = std::cos(a), s = std::sin(a);
+        for (int k = 0; k < 4; ++k) vertices_.push_back({cx + c * std::max(0.0f, radii[k]), cy + s * std::max(0.0f, radii[k]), 0.5f, 0.5f, cols[k]});
+    }
+    std::size_t added = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = base + static_cast<std::uint32_t>(i * 4), q = p + 4;
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            indices_.insert(indices_.end(), {p + k, p + k + 1, q + k + 1, p + k, q + k + 1, q + k});
+            added += 6;
+        }
+    }
+    commands_.back().indexCount += static_cast<std::uint32_t>(added);
+}
+
+void Batch2D::PushClip(ClipRect rect) {
+    if (!clips_.empty()) {
+        const ClipRect& c = clips_.back();
+        const float x0 = std::max(c.x, rect.x), y0 = std::max(c.y, rect.y);
+        const float x1 = std::min(c.x + c.w, rect.x + rect.w), y1 = std::min(c.y + c.h, rect.y + rect.h);
+        rect = ClipRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clips_.push_back(rect);
+}
+
+void Batch2D::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+} // namespace engine
