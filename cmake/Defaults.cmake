@@ -2,7 +2,7 @@
 # are computed in IEEE single precision left to right: no contraction, no fast-math.
 function(tl_defaults target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter
+    -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wno-unused-parameter
     -ffp-contract=off -fno-fast-math)
   if(TOLVANE_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)

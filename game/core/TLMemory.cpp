@@ -1,8 +1,8 @@
 #include "game/core/TLMemory.h"
 
 #include "engine/store/KeyValueStore.h"
-
-#include <charconv>
+#include "game/core/Colors.h"
+#include "game/core/StoreEncodings.h"
 
 namespace tolvane {
 
@@ -48,16 +48,45 @@ void TLMemory::setBoolNoFlush(std::string_view key, bool value) { Prefs().SetInt
 
 int64_t TLMemory::getLong(std::string_view key, int64_t def) {
     if (!Prefs().HasKey(key)) return def;
-    const std::string text = Prefs().GetString(key);
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return def;
-    return value;
+    return StoreEncodings::TextToLong(Prefs().GetString(key)).value_or(def);
 }
 void TLMemory::setLong(std::string_view key, int64_t value) {
     setLongNoFlush(key, value);
     Prefs().Flush();
 }
-void TLMemory::setLongNoFlush(std::string_view key, int64_t value) { Prefs().SetString(key, std::to_string(value)); }
+void TLMemory::setLongNoFlush(std::string_view key, int64_t value) {
+    Prefs().SetString(key, StoreEncodings::LongToText(value));
+}
+
+glm::vec3 TLMemory::getVector3(std::string_view key, const glm::vec3& def) {
+    if (!Prefs().HasKey(key)) return def;
+    return StoreEncodings::TextToPosition(Prefs().GetString(key), def);
+}
+void TLMemory::setVector3(std::string_view key, const glm::vec3& value) {
+    setVector3NoFlush(key, value);
+    Prefs().Flush();
+}
+void TLMemory::setVector3NoFlush(std::string_view key, const glm::vec3& value) {
+    Prefs().SetString(key, StoreEncodings::PositionToText(value));
+}
+
+std::vector<glm::vec3> TLMemory::getVector3List(std::string_view key) {
+    if (!Prefs().HasKey(key)) return {};
+    return StoreEncodings::TextToPositions(Prefs().GetString(key));
+}
+void TLMemory::setVector3List(std::string_view key, std::span<const glm::vec3> positions) {
+    if (positions.empty())
+        Prefs().DeleteKey(key);
+    else
+        Prefs().SetString(key, StoreEncodings::PositionsToText(positions));
+    Prefs().Flush();
+}
+
+glm::vec4 TLMemory::getColor(std::string_view key, const glm::vec4& def) {
+    const std::string text = Prefs().GetString(key);
+    if (text.empty()) return def;
+    return Colors::stringToColor(text);
+}
+void TLMemory::setColor(std::string_view key, const glm::vec4& value) { setString(key, Colors::colorToString(value)); }
 
 } // namespace tolvane

@@ -1,7 +1,12 @@
 #pragma once
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvane {
 
@@ -34,6 +39,21 @@ public:
     static int64_t getLong(std::string_view key, int64_t def = 0);
     static void setLong(std::string_view key, int64_t value);
     static void setLongNoFlush(std::string_view key, int64_t value);
+
+    // Positions are Base64 text (see StoreEncodings). A missing key or text that is not
+    // Base64 reads as the default; Base64 of the wrong shape reads as (0, 0, 0).
+    static glm::vec3 getVector3(std::string_view key, const glm::vec3& def);
+    static void setVector3(std::string_view key, const glm::vec3& value);
+    static void setVector3NoFlush(std::string_view key, const glm::vec3& value);
+
+    // Lists of positions. An empty list is never written: storing one removes the key,
+    // so that the list reads back empty. Flushes in both cases.
+    static std::vector<glm::vec3> getVector3List(std::string_view key);
+    static void setVector3List(std::string_view key, std::span<const glm::vec3> positions);
+
+    // Colours are 8 hex digits (see Colors); a missing or empty text reads as the default.
+    static glm::vec4 getColor(std::string_view key, const glm::vec4& def);
+    static void setColor(std::string_view key, const glm::vec4& value);
 };
 
 } // namespace tolvane
