@@ -1,0 +1,49 @@
+#include "game/core/LanguageSettings.h"
+
+#include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
+#include "game/core/Languages.h"
+#include "game/core/TLMemory.h"
+
+namespace tolvane {
+
+#ifndef TOLVANE_ASSET_DIR
+#define TOLVANE_ASSET_DIR "assets"
+#endif
+
+std::string LanguageSettings::DefaultTablePath() { return std::string(TOLVANE_ASSET_DIR) + "/i18n/strings.tsv"; }
+
+bool LanguageSettings::LoadTexts(const std::string& path) {
+    std::vector<engine::LocalizationTable::Issue> issues;
+    const bool ok = engine::Localization::Table().LoadFile(path, &issues);
+    for (const auto& issue : issues)
+        engine::LogWarning("texts " + path + ":" + std::to_string(issue.line) + ": " + issue.message);
+    return ok;
+}
+
+std::string LanguageSettings::LanguageForLocale(std::string_view systemLocale) {
+    const std::string code = engine::LocaleLanguageCode(systemLocale);
+    for (const LanguageConfig& language : Languages::LANGUAGES)
+        if (language.isoCode == code) return std::string(language.locale);
+    return std::string(DEFAULT_LANGUAGE);
+}
+
+std::string LanguageSettings::StartLanguage(std::string_view systemLocale) {
+    const std::string stored = TLMemory::getString(KEY);
+    if (Languages::IndexOf(stored) >= 0) return stored;
+    return LanguageForLocale(systemLocale);
+}
+
+void LanguageSettings::ApplyStartLanguage() {
+    if (!engine::Localization::SetCurrentLanguage(StartLanguage(engine::SystemLocale())))
+        engine::Localization::SetCurrentLanguage(DEFAULT_LANGUAGE);
+}
+
+bool LanguageSettings::Choose(std::string_view locale) {
+    if (Languages::IndexOf(locale) < 0) return false;
+    if (!engine::Localization::SetCurrentLanguage(locale)) return false;
+    TLMemory::setString(KEY, locale);
+    return true;
+}
+
+} // namespace tolvane
