@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/render/Batch2D.h"
+#include "engine/render/Color.h"
+#include "engine/ui/UiRect.h"
+
+#include <vector>
+
+namespace engine {
+
+class TextRenderer;
+
+// Turns widget shapes (cards with shadows, icons, radial fills, text) into the frame's 2D batch,
+// applying the pressed-feedback scales and the scroll views' clips on the way.
+class UiPainter {
+public:
+    // `pixelScale` is how many window pixels one canvas unit covers: text is rasterised at that size.
+    UiPainter(Batch2D& batch, float pixelScale, TextRenderer* text = nullptr);
+
+    Batch2D& Batch() { return batch_; }
+    float PixelScale() const { return pixelScale_; }
+    TextRenderer* Text() const { return text_; }
+    // The current drawing scale (pressed buttons shrink their whole subtree).
+    float CurrentScale() const { return scales_.empty() ? 1.0f : scales_.back().total; }
+
+    void Rect(const UiRect& r, const Color& c);
+    void RoundedRect(const UiRect& r, float radius, const Color& top, const Color& bottom);
+    void RoundedRect(const UiRect& r, float radius, const Color& c) { RoundedRect(r, radius, c, c); }
+    // A blurred rounded shape under a card: solid inside, fading to nothing over `blur` units.
+    void Shadow(const UiRect& r, float radius, float blur, const Color& c);
+    // A texture region (u0,v0)..(u1,v1) stretched over the rectangle and tinted.
+    void Image(const UiRect& r, TextureHandle tex, const Color& tint, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
+    // A pie of `fraction` (0..1) of the rectangle's ellipse starting at the top, clockwise, showing the texture under it.
+    void RadialFill(const UiRect& r, float fraction, TextureHandle tex, const Color& tint, bool clockwise = true);
+    void Circle(glm::vec2 centre, float radius, const Color& c);
+    void Ring(glm::vec2 centre, float radius, float thickness, float fraction, const Color& c);
+    // Raw triangles in canvas units (text glyph quads); the current scale is applied.
+    void Triangles(TextureHandle tex, std::vector<Vertex2D>& verts, const std::vector<std::uint32_t>& indices);
+
+    void PushClip(const UiRect& r);
+    void PopClip();
+    void PushScale(glm::vec2 centre, float s);
+    void PopScale();
+    // Maps a canvas point or rectangle through the current scales.
+    glm::vec2 Map(glm::vec2 p) const;
+    UiRect Map(const UiRect& r) const;
+
+private:
+    struct ScaleFrame {
+        glm::vec2 offset;  // mapped = p * total + offset
+        float total;
+    };
+    Batch2D& batch_;
+    float pixelScale_;
+    TextRenderer* text_;
+    std::vector<ScaleFrame> scales_;
+    std::vector<Vertex2D> verts_;
+    std::vector<std::uint32_t> indices_;
+};
+
+} // namespace engine
