@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +16,9 @@ class KeyValueStore {
 public:
     // Value kinds as stored (also the `type` column of the SQLite table).
     enum class Type : int { Int = 0, Float = 1, Text = 2 };
+    // One stored value; the variant's index is its Type.
+    using Value = std::variant<int32_t, float, std::string>;
+    using Entry = std::pair<std::string, Value>;
 
     virtual ~KeyValueStore() = default;
 
@@ -30,6 +36,11 @@ public:
     // Makes every write so far durable. Returns false when it could not
     // (the writes stay in memory and are retried by the next flush).
     virtual bool Flush() = 0;
+
+    // Every key with its value, sorted by key (the store dump and support tools).
+    virtual std::vector<Entry> Entries() const = 0;
+
+    static Type TypeOf(const Value& v) { return Type(v.index()); }
 };
 
 // The process-wide store the game's memory classes read and write.

@@ -38,6 +38,8 @@ void MemoryStore::DeleteKey(std::string_view key) {
 
 void MemoryStore::DeleteAll() { values_.clear(); }
 
+std::vector<KeyValueStore::Entry> MemoryStore::Entries() const { return {values_.begin(), values_.end()}; }
+
 bool MemoryStore::Flush() {
     ++flushes_;
     return true;

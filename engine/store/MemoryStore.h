@@ -10,8 +10,6 @@ namespace engine {
 // before the app has opened its database.
 class MemoryStore : public KeyValueStore {
 public:
-    using Value = std::variant<int32_t, float, std::string>;
-
     int32_t GetInt(std::string_view key, int32_t def = 0) const override;
     float GetFloat(std::string_view key, float def = 0.0f) const override;
     std::string GetString(std::string_view key, std::string_view def = {}) const override;
@@ -23,6 +21,7 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Flush() override;
+    std::vector<Entry> Entries() const override;
 
     // How many times Flush() was called: lets tests see which setters flush.
     int FlushCount() const { return flushes_; }

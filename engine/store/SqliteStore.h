@@ -1,0 +1,103 @@
+#pragma once
+#include "engine/store/KeyValueStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class MemoryStore;
+
+// The game's durable store: one SQLite database (WAL journal, synchronous=NORMAL)
+// whose table `prefs(key, type, value)` is read into memory when it opens, so reads
+// never touch the disk. Writes go into an open transaction and Flush() commits it.
+// When the file cannot be written (read-only, disk full, gone) the store keeps
+// playing from memory and tries the file again on every Flush().
+// Opening with recovery from damaged files and backups is StoreOpener's job.
+class SqliteStore : public KeyValueStore {
+public:
+    // How an attempt to open a database file went.
+    enum class OpenStatus {
+        Ok,          // open, checked and loaded
+        Damaged,     // not a database, or it fails its integrity check
+        Unavailable, // cannot be opened or written now (permissions, disk full, missing folder)
+    };
+
+    explicit SqliteStore(std::filesystem::path path);
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    // Opens the file as it stands, without any recovery. On Damaged nothing is
+    // loaded and the file is left alone; on Unavailable whatever could be read is
+    // loaded. In both cases the store works from memory and retries on Flush().
+    OpenStatus Open(std::string* why = nullptr);
+
+    int32_t GetInt(std::string_view key, int32_t def = 0) const override;
+    float GetFloat(std::string_view key, float def = 0.0f) const override;
+    std::string GetString(std::string_view key, std::string_view def = {}) const override;
+    bool HasKey(std::string_view key) const override;
+
+    void SetInt(std::string_view key, int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Flush() override;
+    std::vector<Entry> Entries() const override;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // True while writes reach the file (false: playing from memory until a flush succeeds).
+    bool IsWritingToDisk() const { return healthy_; }
+
+    // Checks a database file without changing it: it opens, passes `PRAGMA quick_check`
+    // and has a readable prefs table (or none yet).
+    static OpenStatus Check(const std::filesystem::path& file, std::string* why = nullptr);
+    // Copies the database file `from` to `to` with SQLite's online backup API;
+    // `to` is written as a self-contained file (no WAL).
+    static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::string* why = nullptr);
+    // Copies this store's open database to `to` the same way.
+    bool BackupTo(const std::filesystem::path& to, std::string* why = nullptr) const;
+    // Reads a store file without writing anything (not even a new file); null if it cannot.
+    static std::unique_ptr<MemoryStore> ReadOnly(const std::filesystem::path& file, std::string* why = nullptr);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
+
+    void Put(std::string_view key, Value value);
+    bool WriteRow(const std::string& key, const Value& value);
+    bool EnsureTransaction();
+    bool Step(sqlite3_stmt* stmt);
+    void Fail(const char* what);
+    bool Reconnect();
+    bool Prepare();
+    void Close();
+    OpenStatus Load(bool skipPending, std::string* why);
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    sqlite3_stmt* clear_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    Map values_;
+    // Keys changed since the last commit, so a failed transaction can be replayed.
+    std::unordered_set<std::string, Hash, std::equal_to<>> pending_;
+    bool pendingClear_ = false;
+    bool inTransaction_ = false;
+    bool healthy_ = false;
+    std::string lastProblem_;
+};
+
+} // namespace engine
