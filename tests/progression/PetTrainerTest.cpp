@@ -1,0 +1,77 @@
+#include "game/progression/PetTrainer.h"
+
+#include "game/progression/AchievementsMemory.h"
+#include "game/progression/StatsMemory.h"
+#include "support/GameFixture.h"
+
+namespace tolvane {
+namespace {
+
+using Trainer = test::GameFixture;
+
+TEST_F(Trainer, ThresholdCurve) {
+    const std::pair<int32_t, int32_t> cases[] = {{1, 500}, {2, 732}, {3, 976}, {4, 1232}, {5, 1501}, {10, 3063}};
+    for (auto [level, threshold] : cases) EXPECT_EQ(PetTrainer::ExpThreshold(level), threshold) << "level " << level;
+}
+
+TEST_F(Trainer, NewPlayerIsLevelOneNeedingFiveHundred) {
+    EXPECT_EQ(PetTrainer::GetTrainerLevel(), 1);
+    EXPECT_EQ(PetTrainer::GetTrainerExp(), 0);
+    EXPECT_EQ(PetTrainer::GetNextLevelExpThreshold(), 500);
+}
+
+TEST_F(Trainer, GainsAcrossLevels) {
+    struct Case { int32_t level, exp, grant, wantLevel, wantExp; };
+    const Case cases[] = {
+        {1, 450, 300, 2, 250},
+        {1, 0, 1300, 3, 68},      // 1300 - 500 - 732
+        {1, 0, 499, 1, 499},
+        {1, 0, 500, 2, 0},
+        {2, 731, 1, 3, 0},
+        {1, 0, 500 + 732 + 976 + 1232 + 10, 5, 10},
+    };
+    for (const Case& c : cases) {
+        store.DeleteAll();
+        PetTrainer::SetLevel(c.level);
+        PetTrainer::SetExp(c.exp);
+        PetTrainer::AddExp(c.grant);
+        EXPECT_EQ(PetTrainer::GetTrainerLevel(), c.wantLevel) << c.level << "/" << c.exp << " + " << c.grant;
+        EXPECT_EQ(PetTrainer::GetTrainerExp(), c.wantExp) << c.level << "/" << c.exp << " + " << c.grant;
+        EXPECT_EQ(StatsMemory::GetStat(Stat::TRAINER_LEVEL), c.wantLevel);
+    }
+}
+
+TEST_F(Trainer, LevelUpShowsPopupRingAndOnePanel) {
+    scene.Install();
+    PetTrainer::AddExp(1300);
+    EXPECT_EQ(scene.trainerPopups, std::vector<int32_t>{1300});
+    EXPECT_EQ(scene.trainerLevelUps, 1);
+    EXPECT_EQ(scene.ring, (std::vector<std::string>{"reset 3", "update 3 976 68"}));
+
+    scene.ring.clear();
+    PetTrainer::AddExp(2);
+    EXPECT_EQ(scene.trainerLevelUps, 1);
+    EXPECT_EQ(scene.ring, std::vector<std::string>{"update 3 976 70"});
+}
+
+TEST_F(Trainer, ReachingLevelFiveUnlocksTheFirstTrainerAchievement) {
+    PetTrainer::AddExp(500 + 732 + 976 + 1231);
+    EXPECT_EQ(PetTrainer::GetTrainerLevel(), 4);
+    EXPECT_FALSE(AchievementsMemory::IsAchieved(AchievementId::TRAINER_LVL1));
+    PetTrainer::AddExp(1);
+    EXPECT_EQ(PetTrainer::GetTrainerLevel(), 5);
+    EXPECT_TRUE(AchievementsMemory::IsAchieved(AchievementId::TRAINER_LVL1));
+}
+
+TEST_F(Trainer, WritesFlushAndResetForgetsTheLevel) {
+    const int before = store.FlushCount();
+    PetTrainer::SetExp(3);
+    EXPECT_GT(store.FlushCount(), before);
+    PetTrainer::SetLevel(7);
+    PetTrainer::Reset();
+    EXPECT_EQ(PetTrainer::GetTrainerLevel(), 1);
+    EXPECT_EQ(PetTrainer::GetTrainerExp(), 0);
+}
+
+} // namespace
+} // namespace tolvane
