@@ -1,0 +1,24 @@
+#pragma once
+#include "game/core/SoundSpace.h"
+
+#include <functional>
+
+namespace tolvane {
+
+// A zone of the exploration world (a cave) that tells the exploration controller
+// which sound space the dragon is in.
+class SoundSpaceController {
+public:
+    SoundSpace soundSpace = SoundSpace::OUTDOOR;
+    // Sets the exploration controller's current sound space.
+    std::function<void(SoundSpace)> setCurrentSoundSpace;
+
+    void OnDragonEnter() {
+        if (setCurrentSoundSpace) setCurrentSoundSpace(soundSpace);
+    }
+    void OnDragonExit() {
+        if (setCurrentSoundSpace) setCurrentSoundSpace(SoundSpace::OUTDOOR);
+    }
+};
+
+} // namespace tolvane

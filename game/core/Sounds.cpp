@@ -1,0 +1,42 @@
+#include "game/core/Sounds.h"
+
+#include "game/core/RunClock.h"
+
+#include <algorithm>
+
+namespace tolvane {
+
+void Sounds::snore() {
+    if (snorings.empty()) return;
+    const int64_t now = RunClock::NowMs();
+    if (snored_ && now - lastSnore_ < SNORE_DELAY) return;
+    snored_ = true;
+    lastSnore_ = now;
+    Play(snorings[Pick(snorings.size())]);
+}
+
+void Sounds::playStepSound() {
+    const size_t n = std::min(STEP_VARIANTS, step.size());
+    if (n == 0) return;
+    if (isExplorerMode) {
+        const int64_t now = RunClock::NowMs();
+        if (stepped_ && now - lastStep_ < STEPS_DELAY) return;
+        stepped_ = true;
+        lastStep_ = now;
+    }
+    Play(step[Pick(n)]);
+}
+
+void Sounds::playWingSound() { Play(wingsSound); }
+void Sounds::yawn() { Play(yawnSound); }
+void Sounds::ShakeHead() { Play(shakeHead); }
+void Sounds::SayNo() { Play(refuseSound); }
+void Sounds::PlayAngry() { Play(angry); }
+
+void Sounds::Play(const std::string& clip) {
+    if (source && !clip.empty()) source->PlayOneShot(clip);
+}
+
+size_t Sounds::Pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
+
+} // namespace tolvane

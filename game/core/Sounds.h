@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/audio/SoundPlayer.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+// The dragon's voice and steps, played from its animation events. Snores and
+// (in exploration) steps are throttled on the monotonic clock.
+class Sounds {
+public:
+    static constexpr int64_t SNORE_DELAY = 10000;
+    static constexpr int64_t STEPS_DELAY = 400;
+    // Steps choose among the first clips only.
+    static constexpr size_t STEP_VARIANTS = 8;
+
+    // Clip names (scene content) and the source that plays them.
+    std::vector<std::string> step;
+    std::string wingsSound, yawnSound, shakeHead, refuseSound, angry;
+    std::vector<std::string> snorings;
+    bool isExplorerMode = false;
+    engine::SoundPlayer* source = nullptr;
+
+    // One of the snores, at most once per SNORE_DELAY; nothing when there are none.
+    void snore();
+    // One of the first min(8, n) step clips; in explorer mode at most once per STEPS_DELAY.
+    void playStepSound();
+    void playWingSound();
+    void yawn();
+    void ShakeHead();
+    void SayNo();
+    void PlayAngry();
+
+    void Seed(uint32_t seed) { rng_.seed(seed); }
+
+private:
+    void Play(const std::string& clip);
+    size_t Pick(size_t n);
+
+    std::mt19937 rng_{std::random_device{}()};
+    bool snored_ = false, stepped_ = false;
+    int64_t lastSnore_ = 0, lastStep_ = 0;
+};
+
+} // namespace tolvane
