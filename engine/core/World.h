@@ -1,0 +1,173 @@
+#pragma once
+#include "engine/core/FramePhase.h"
+#include "engine/core/GameObject.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The loaded scene and everything that lives in it: owns the game objects, runs
+// their lifecycle and the frame, loads scenes and instantiates templates.
+//
+// Frame order (Frame): Input hooks; pending Starts; the fixed steps that fit into
+// the game time that passed (FixedUpdate, then AfterFixedStep hooks, per step);
+// Update; AfterUpdate hooks; invocations then routines; LateUpdate; AfterLateUpdate
+// hooks; end of frame (destruction, then a requested scene change); Render hooks.
+//
+// Destruction: Destroy takes effect at the end of the frame (OnDisable, then
+// OnDestroy, then the memory goes), but from the moment it is called the object
+// (with its subtree) counts as gone: no find, GetComponent or weak reference
+// returns it and it gets no further Update. Raw pointers stay valid to the end of
+// the frame.
+//
+// Finds (Find, FindWithTag, ...) look at objects active in the hierarchy unless
+// asked to include inactive ones, and return matches in creation order.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the app runs (the most recently created one that is still alive).
+    static World* Current();
+
+    // ---- objects ----
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // A copy of a registered template, named "<template>(Clone)". With a parent it keeps the
+    // template's local placement under it. Unknown names log an error and give nullptr.
+    GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
+    GameObject* Instantiate(std::string_view templateName, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void Destroy(GameObject& object) { Destroy(&object); }
+    void Destroy(Component& component) { Destroy(&component); }
+    // Keeps a root object (with its subtree) across scene loads; on a child it applies to its root.
+    void DontDestroyOnLoad(GameObject& object);
+
+    GameObject* Find(std::string_view name, bool includeInactive = false) const;
+    GameObject* FindWithTag(std::string_view tag, bool includeInactive = false) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag, bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_)
+            if (Visible(*o, includeInactive))
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (Visible(*o, includeInactive))
+                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+    // Every live object in creation order (destroyed ones left out).
+    std::vector<GameObject*> Objects(bool includeInactive = true) const;
+    std::size_t ObjectCount() const;
+
+    // Objects made while a Batch is alive are awoken together when the outermost batch
+    // ends: every Awake first, then every OnEnable. Scene builders and template
+    // instantiation run inside one; use it when a component builds several objects that
+    // must see each other in Awake.
+    class Batch {
+    public:
+        explicit Batch(World& world);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    private:
+        World& world_;
+    };
+
+    // ---- scenes ----
+    // Replaces the current scene at the end of this frame. A name without a builder is
+    // logged and changes nothing. If asked twice in one frame the last request wins.
+    bool LoadScene(std::string_view name);
+    // Loads a scene now (start-up, tests); same as LoadScene followed by the end of a frame.
+    bool LoadSceneNow(std::string_view name);
+    const std::string& sceneName() const { return sceneName_; }
+    bool sceneChangePending() const { return !pendingScene_.empty(); }
+
+    // ---- the frame ----
+    void Frame(double realDeltaSeconds);
+    using Hook = std::function<void()>;
+    int AddFrameHook(FramePhase phase, Hook hook);
+    void RemoveFrameHook(int id);
+
+    // ---- application ----
+    // Pause: every pause handler runs (OnApplicationPause(true)), then the store is flushed.
+    // Resume: OnApplicationPause(false). Repeated calls with the same state do nothing.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    // Asks the app to stop after this frame.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // The final teardown: OnApplicationQuit, then every object is destroyed (OnDisable,
+    // OnDestroy), the scene-unloaded event fires, and the store gets its final flush.
+    void Shutdown();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    struct PendingRef {
+        Component* component;
+        std::shared_ptr<Liveness> life;
+    };
+    struct HookEntry {
+        int id;
+        FramePhase phase;
+        Hook hook;
+    };
+
+    static bool Visible(const GameObject& o, bool includeInactive) {
+        return !o.destroyed() && (includeInactive || o.activeInHierarchy_);
+    }
+
+    void OnComponentAdded(Component& c);
+    void OnParentChanged(GameObject& o);
+    void OnActiveChanged(GameObject& o);
+    void UpdateHierarchy(GameObject& root);
+    void Activate(Component& c);
+    void RefreshEnabled(Component& c);
+    void EndBatch();
+    void RunHooks(FramePhase phase);
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void EndOfFrame();
+    void ProcessDestruction();
+    void MarkDestroyed(GameObject& o);
+    void SwitchScene(const std::string& name);
+    void UnloadAll(bool keepPersistent);
+    GameObject* InstantiateInto(std::string_view templateName, Transform* parent);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    uint64_t nextSerial_ = 1;
+    int batchDepth_ = 0;
+    std::vector<PendingRef> batchQueue_;
+    std::vector<PendingRef> startQueue_;
+    bool destroyPending_ = false;
+    std::vector<HookEntry> hooks_;
+    int nextHookId_ = 1;
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    World* previousCurrent_ = nullptr;
+};
+
+} // namespace engine
