@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t i = 0; i < list.size(); ++i) Check(SameBits(again[i], list[i]));
     }
 
-    const glm::vec4 c = Colors::stringToColor(text);
+    const engine::Color c = Colors::stringToColor(text);
     Check(Colors::stringToColor(Colors::colorToString(c)) == c);
     return 0;
 }

@@ -21,20 +21,21 @@ int ChannelByte(float c) {
 
 } // namespace
 
-std::string Colors::colorToString(const glm::vec4& color) {
+std::string Colors::colorToString(const engine::Color& color) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(8);
+    const float channels[4] = {color.r, color.g, color.b, color.a};
     for (int i = 0; i < 4; ++i) {
-        const int b = ChannelByte(color[i]);
+        const int b = ChannelByte(channels[i]);
         out += kHex[b >> 4];
         out += kHex[b & 15];
     }
     return out;
 }
 
-glm::vec4 Colors::stringToColor(std::string_view text) {
-    const glm::vec4 black(0.0f, 0.0f, 0.0f, 1.0f);
+engine::Color Colors::stringToColor(std::string_view text) {
+    const engine::Color black(0.0f, 0.0f, 0.0f, 1.0f);
     const size_t n = text.size();
     if (n != 3 && n != 4 && n != 6 && n != 8) return black;
     int digits[8] = {};
@@ -47,7 +48,7 @@ glm::vec4 Colors::stringToColor(std::string_view text) {
     const size_t channels = shortForm ? n : n / 2;
     for (size_t c = 0; c < channels; ++c)
         bytes[c] = shortForm ? digits[c] * 17 : digits[2 * c] * 16 + digits[2 * c + 1];
-    return glm::vec4(float(bytes[0]) / 255.0f, float(bytes[1]) / 255.0f, float(bytes[2]) / 255.0f,
+    return engine::Color(float(bytes[0]) / 255.0f, float(bytes[1]) / 255.0f, float(bytes[2]) / 255.0f,
                      float(bytes[3]) / 255.0f);
 }
 

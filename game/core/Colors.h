@@ -1,5 +1,5 @@
 #pragma once
-#include <glm/vec4.hpp>
+#include "engine/render/Color.h"
 
 #include <string>
 #include <string_view>
@@ -10,10 +10,10 @@ namespace tolvane {
 class Colors {
 public:
     // Each channel is clamped to 0..1, scaled to 0..255 and rounded (halves to even).
-    static std::string colorToString(const glm::vec4& color);
+    static std::string colorToString(const engine::Color& color);
     // Reads the text as an HTML colour once a "#" is put in front: RGB, RGBA, RRGGBB or
     // RRGGBBAA hex digits in either case. Anything else is opaque black.
-    static glm::vec4 stringToColor(std::string_view text);
+    static engine::Color stringToColor(std::string_view text);
 };
 
 } // namespace tolvane

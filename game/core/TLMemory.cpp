@@ -82,11 +82,11 @@ void TLMemory::setVector3List(std::string_view key, std::span<const glm::vec3> p
     Prefs().Flush();
 }
 
-glm::vec4 TLMemory::getColor(std::string_view key, const glm::vec4& def) {
+engine::Color TLMemory::getColor(std::string_view key, const engine::Color& def) {
     const std::string text = Prefs().GetString(key);
     if (text.empty()) return def;
     return Colors::stringToColor(text);
 }
-void TLMemory::setColor(std::string_view key, const glm::vec4& value) { setString(key, Colors::colorToString(value)); }
+void TLMemory::setColor(std::string_view key, const engine::Color& value) { setString(key, Colors::colorToString(value)); }
 
 } // namespace tolvane

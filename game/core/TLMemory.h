@@ -1,6 +1,7 @@
 #pragma once
+#include "engine/render/Color.h"
+
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <span>
@@ -52,8 +53,8 @@ public:
     static void setVector3List(std::string_view key, std::span<const glm::vec3> positions);
 
     // Colours are 8 hex digits (see Colors); a missing or empty text reads as the default.
-    static glm::vec4 getColor(std::string_view key, const glm::vec4& def);
-    static void setColor(std::string_view key, const glm::vec4& value);
+    static engine::Color getColor(std::string_view key, const engine::Color& def);
+    static void setColor(std::string_view key, const engine::Color& value);
 };
 
 } // namespace tolvane

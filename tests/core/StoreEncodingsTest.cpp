@@ -103,7 +103,7 @@ TEST(Colors, ToTextAndBack) {
     EXPECT_EQ(Colors::colorToString({2, -1, std::nanf(""), 1}), "FF0000FF"); // out of range clamps
     EXPECT_EQ(Colors::colorToString({10 / 255.0f, 171 / 255.0f, 205 / 255.0f, 239 / 255.0f}), "0AABCDEF");
 
-    struct Parse { const char* text; glm::vec4 expected; };
+    struct Parse { const char* text; engine::Color expected; };
     const Parse parses[] = {
         {"FF0000FF", {1, 0, 0, 1}},
         {"ff000080", {1, 0, 0, 128 / 255.0f}},

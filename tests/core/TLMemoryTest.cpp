@@ -67,15 +67,15 @@ TEST_F(TLMemoryTest, EmptyPositionListRemovesTheKey) {
 }
 
 TEST_F(TLMemoryTest, ColoursWithDefault) {
-    const glm::vec4 def(0.2f, 0.4f, 0.6f, 1);
+    const engine::Color def(0.2f, 0.4f, 0.6f, 1);
     EXPECT_EQ(TLMemory::getColor("c", def), def);
     store.SetString("c", "");
     EXPECT_EQ(TLMemory::getColor("c", def), def);
     TLMemory::setColor("c", {1, 0, 0, 1});
     EXPECT_EQ(store.GetString("c"), "FF0000FF");
-    EXPECT_EQ(TLMemory::getColor("c", def), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(TLMemory::getColor("c", def), engine::Color(1, 0, 0, 1));
     store.SetString("c", "zz");
-    EXPECT_EQ(TLMemory::getColor("c", def), glm::vec4(0, 0, 0, 1));
+    EXPECT_EQ(TLMemory::getColor("c", def), engine::Color(0, 0, 0, 1));
 }
 
 TEST_F(TLMemoryTest, SettersAndUpdatesFlush) {
