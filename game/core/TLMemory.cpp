@@ -16,6 +16,7 @@ void TLMemory::setInt(std::string_view key, int32_t value) {
     Prefs().SetInt(key, value);
     Prefs().Flush();
 }
+void TLMemory::setIntNoFlush(std::string_view key, int32_t value) { Prefs().SetInt(key, value); }
 void TLMemory::setString(std::string_view key, std::string_view value) {
     Prefs().SetString(key, value);
     Prefs().Flush();

@@ -20,6 +20,7 @@ public:
     static void setFloat(std::string_view key, float value);
     static void setInt(std::string_view key, int32_t value);
     static void setString(std::string_view key, std::string_view value);
+    static void setIntNoFlush(std::string_view key, int32_t value);
     static void updateFloat(std::string_view key, float increase);
     static void updateInt(std::string_view key, int32_t increase);
 

@@ -1,0 +1,86 @@
+#pragma once
+#include "game/pet/DragonParameters.h"
+#include "game/pet/DragonStadium.h"
+#include "game/pet/MinMax.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+// The one dragon's persistent record: identity, stage, needs, evolution progress, sleep,
+// home position and droppings. Every read has a default, so a fresh store is "no dragon".
+// Setters write and flush at once unless marked otherwise.
+class DragonMemory {
+public:
+    static constexpr float MAX_PARAM_VALUE = 100.0f;
+    static constexpr float DEFAULT_PARAM_VALUE = 66.0f;
+    // Centre coordinate of the home scene's walking area.
+    static constexpr float HOME_CENTER = 505.0f;
+    static constexpr glm::vec3 DRAGON_DEFAULT_POSITION{HOME_CENTER + 3.0f, 0.1f, HOME_CENTER + 21.0f};
+
+    static bool HasDragon();
+    static DragonStadium getDragonStadium();
+    // Stores the stage's code; a value outside the enumeration stores nothing.
+    static void setDragonStadium(DragonStadium stage);
+
+    static float getHunger();
+    static float getHappiness();
+    static float getHealth();
+    static float getEnergy();
+    static float GetParam(DragonParameters param);
+    // Stored as given, without clamping (the needs engine clamps before it calls them).
+    static void SetHunger(float v);
+    static void SetHappiness(float v);
+    static void SetHealth(float v);
+    static void SetEnergy(float v);
+    static void SetDefaultDragonParams();
+    // Care actions and mini-games change needs through these: the sum is clamped to 0..100.
+    static void updateHunger(float d);
+    static void updateHappiness(float d);
+    static void updateHealth(float d);
+    static void updateEnergy(float d);
+    static void UpdateParam(DragonParameters param, float d);
+    static float verifyParamValue(float v);
+
+    static float getEvolutionProgress();
+    static void setEvolutionProgress(float v);
+    static void updateEvolutionProgress(float d);
+    static bool IsEvolutionAtMax();
+    static bool IsDragonEvolveable();
+
+    static int32_t GetGeneration();
+    // Does not flush.
+    static void SetGeneration(int32_t n);
+    static void UpdateGeneration();
+
+    static bool isDragonSleeping();
+    static void putDragonToSleep();
+    static void wakeUpDragon();
+
+    static std::string getDragonName();
+    static void setDragonName(std::string_view name);
+    static int64_t getBirthDate();
+    static void setBirthDate(int64_t t);
+
+    static glm::vec3 GetLastPosition();
+    // Does not flush: the dragon's movement writes it often.
+    static void SetLastPosition(const glm::vec3& p);
+
+    // Droppings in the home scene. Storing none removes the key; flushes.
+    static std::vector<glm::vec3> GetPoopsPositions();
+    static void SetPoopsPositions(std::span<const glm::vec3> positions);
+
+    static MinMax GetStadiumMinMaxHeight(DragonStadium stage);
+    static MinMax GetStadiumMinMaxWeight(DragonStadium stage);
+    // Translation key of the current stage's name: "dragonTeen", "dragonAdult" or "dragonBaby".
+    static std::string_view GetDragonStadiumTranslationKey();
+    static std::string_view GetDragonStadiumTranslationKey(DragonStadium stage);
+};
+
+} // namespace tolvane
