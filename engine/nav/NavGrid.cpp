@@ -1,0 +1,200 @@
+#include "engine/nav/NavGrid.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+NavGrid::NavGrid(glm::vec2 origin, float cellSize, int width, int depth)
+    : origin_(origin), cellSize_(cellSize > 0.0f ? cellSize : 1.0f), width_(std::max(1, width)), depth_(std::max(1, depth)) {
+    const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(depth_);
+    walkable_.assign(n, 1);
+    heights_.assign(n, 0.0f);
+    region_.assign(n, 0);
+}
+
+NavGrid::Cell NavGrid::CellAt(float x, float z) const {
+    return {static_cast<int>(std::floor((x - origin_.x) / cellSize_)), static_cast<int>(std::floor((z - origin_.y) / cellSize_))};
+}
+
+glm::vec3 NavGrid::CellCenter(Cell c) const {
+    const float x = origin_.x + (static_cast<float>(c.x) + 0.5f) * cellSize_;
+    const float z = origin_.y + (static_cast<float>(c.z) + 0.5f) * cellSize_;
+    return {x, Inside(c) ? heights_[Index(c)] : 0.0f, z};
+}
+
+float NavGrid::HeightAt(float x, float z) const {
+    if (sampler_) return sampler_(x, z);
+    const Cell c = CellAt(x, z);
+    return Inside(c) ? heights_[Index(c)] : 0.0f;
+}
+
+void NavGrid::SetTerrain(const HeightSampler& heights, float maxSlopeDegrees) {
+    sampler_ = heights;
+    if (!heights) return;
+    for (int z = 0; z < depth_; ++z) {
+        for (int x = 0; x < width_; ++x) {
+            const glm::vec3 c = CellCenter({x, z});
+            heights_[Index({x, z})] = heights(c.x, c.z);
+        }
+    }
+    const float maxRise = std::tan(glm::radians(std::clamp(maxSlopeDegrees, 0.0f, 89.0f))) * cellSize_;
+    std::vector<uint8_t> steep(walkable_.size(), 0);
+    for (int z = 0; z < depth_; ++z) {
+        for (int x = 0; x < width_; ++x) {
+            const float h = heights_[Index({x, z})];
+            const Cell around[] = {{x + 1, z}, {x, z + 1}};
+            for (const Cell& n : around) {
+                if (Inside(n) && std::fabs(heights_[Index(n)] - h) > maxRise) {
+                    steep[Index({x, z})] = 1;
+                    steep[Index(n)] = 1;
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < steep.size(); ++i) {
+        if (steep[i]) walkable_[i] = 0;
+    }
+}
+
+void NavGrid::SetWalkable(Cell c, bool walkable) {
+    if (Inside(c)) walkable_[Index(c)] = walkable ? 1 : 0;
+}
+
+void NavGrid::BlockBox(glm::vec3 center, glm::vec2 halfExtentsXZ, float yawRadians, float clearance) {
+    const glm::vec2 half = glm::abs(halfExtentsXZ) + glm::vec2(std::max(0.0f, clearance));
+    const float c = std::cos(yawRadians);
+    const float s = std::sin(yawRadians);
+    // Bounding square of the turned box, then an exact test of each cell centre in the box's own axes.
+    const float rx = std::fabs(c) * half.x + std::fabs(s) * half.y;
+    const float rz = std::fabs(s) * half.x + std::fabs(c) * half.y;
+    const Cell lo = CellAt(center.x - rx, center.z - rz);
+    const Cell hi = CellAt(center.x + rx, center.z + rz);
+    for (int z = std::max(0, lo.z); z <= std::min(depth_ - 1, hi.z); ++z) {
+        for (int x = std::max(0, lo.x); x <= std::min(width_ - 1, hi.x); ++x) {
+            const glm::vec3 p = CellCenter({x, z});
+            const float dx = p.x - center.x;
+            const float dz = p.z - center.z;
+            // Local axes of a box turned by yaw about the up axis (x' = x cos + z sin, z' = -x sin + z cos).
+            const float lx = dx * c - dz * s;
+            const float lz = dx * s + dz * c;
+            if (std::fabs(lx) <= half.x && std::fabs(lz) <= half.y) walkable_[Index({x, z})] = 0;
+        }
+    }
+}
+
+void NavGrid::BlockCircle(glm::vec3 center, float radius, float clearance) {
+    const float r = std::max(0.0f, radius) + std::max(0.0f, clearance);
+    const Cell lo = CellAt(center.x - r, center.z - r);
+    const Cell hi = CellAt(center.x + r, center.z + r);
+    for (int z = std::max(0, lo.z); z <= std::min(depth_ - 1, hi.z); ++z) {
+        for (int x = std::max(0, lo.x); x <= std::min(width_ - 1, hi.x); ++x) {
+            const glm::vec3 p = CellCenter({x, z});
+            const float dx = p.x - center.x;
+            const float dz = p.z - center.z;
+            if (dx * dx + dz * dz <= r * r) walkable_[Index({x, z})] = 0;
+        }
+    }
+}
+
+void NavGrid::Finish() {
+    std::fill(region_.begin(), region_.end(), -1);
+    std::vector<size_t> stack;
+    int next = 0;
+    for (size_t start = 0; start < walkable_.size(); ++start) {
+        if (!walkable_[start] || region_[start] >= 0) continue;
+        stack.push_back(start);
+        region_[start] = next;
+        while (!stack.empty()) {
+            const Cell c = CellOf(stack.back());
+            stack.pop_back();
+            // Eight neighbours, diagonals only when both sides are open (as the planner moves).
+            for (int dz = -1; dz <= 1; ++dz) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (dx == 0 && dz == 0) continue;
+                    const Cell n{c.x + dx, c.z + dz};
+                    if (!Walkable(n) || region_[Index(n)] >= 0) continue;
+                    if (dx != 0 && dz != 0 && (!Walkable({c.x + dx, c.z}) || !Walkable({c.x, c.z + dz}))) continue;
+                    region_[Index(n)] = next;
+                    stack.push_back(Index(n));
+                }
+            }
+        }
+        ++next;
+    }
+}
+
+bool NavGrid::LineWalkable(glm::vec3 from, glm::vec3 to) const {
+    // Walks every cell the segment touches (a supercover line), so corners are never cut.
+    const float fx = (from.x - origin_.x) / cellSize_;
+    const float fz = (from.z - origin_.y) / cellSize_;
+    const float tx = (to.x - origin_.x) / cellSize_;
+    const float tz = (to.z - origin_.y) / cellSize_;
+    Cell c{static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fz))};
+    const Cell end{static_cast<int>(std::floor(tx)), static_cast<int>(std::floor(tz))};
+    if (!Walkable(c)) return false;
+    const float dx = tx - fx;
+    const float dz = tz - fz;
+    const int stepX = dx > 0 ? 1 : -1;
+    const int stepZ = dz > 0 ? 1 : -1;
+    const float inf = 1e30f;
+    const float tDeltaX = dx != 0.0f ? std::fabs(1.0f / dx) : inf;
+    const float tDeltaZ = dz != 0.0f ? std::fabs(1.0f / dz) : inf;
+    float tMaxX = dx != 0.0f ? (stepX > 0 ? (std::floor(fx) + 1.0f - fx) : (fx - std::floor(fx))) * tDeltaX : inf;
+    float tMaxZ = dz != 0.0f ? (stepZ > 0 ? (std::floor(fz) + 1.0f - fz) : (fz - std::floor(fz))) * tDeltaZ : inf;
+    const int maxSteps = std::abs(end.x - c.x) + std::abs(end.z - c.z) + 2;
+    for (int i = 0; i < maxSteps && !(c == end); ++i) {
+        if (std::fabs(tMaxX - tMaxZ) < 1e-6f) {
+            // Through a corner exactly: both side cells must be open.
+            if (!Walkable({c.x + stepX, c.z}) || !Walkable({c.x, c.z + stepZ})) return false;
+            c.x += stepX;
+            c.z += stepZ;
+            tMaxX += tDeltaX;
+            tMaxZ += tDeltaZ;
+        } else if (tMaxX < tMaxZ) {
+            c.x += stepX;
+            tMaxX += tDeltaX;
+        } else {
+            c.z += stepZ;
+            tMaxZ += tDeltaZ;
+        }
+        if (!Walkable(c)) return false;
+    }
+    return true;
+}
+
+std::optional<NavGrid::Cell> NavGrid::NearestWalkable(Cell near, int maxCells, int region) const {
+    auto fits = [&](Cell c) { return Walkable(c) && (region < 0 || region_[Index(c)] == region); };
+    if (fits(near)) return near;
+    const glm::vec3 target = CellCenter(near);
+    for (int r = 1; r <= maxCells; ++r) {
+        std::optional<Cell> best;
+        float bestD = 0.0f;
+        auto consider = [&](Cell c) {
+            if (!fits(c)) return;
+            const glm::vec3 p = CellCenter(c);
+            const float d = (p.x - target.x) * (p.x - target.x) + (p.z - target.z) * (p.z - target.z);
+            if (!best || d < bestD) {
+                best = c;
+                bestD = d;
+            }
+        };
+        for (int i = -r; i <= r; ++i) {
+            consider({near.x + i, near.z - r});
+            consider({near.x + i, near.z + r});
+        }
+        for (int i = -r + 1; i <= r - 1; ++i) {
+            consider({near.x - r, near.z + i});
+            consider({near.x + r, near.z + i});
+        }
+        if (best) return best;
+        // A ring entirely outside the grid on every side ends the search.
+        if (near.x - r < 0 && near.z - r < 0 && near.x + r >= width_ && near.z + r >= depth_) break;
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/nav/NavPathfinder.h"
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+using namespace engine;
+
+namespace {
+
+// A 40 x 40 unit field of 1-unit cells with a wall across the middle (x = 20) open only near z = 38.
+NavGrid WalledField() {
+    NavGrid g({0.0f, 0.0f}, 1.0f, 40, 40);
+    g.BlockBox({20.0f, 0.0f, 17.0f}, {1.0f, 17.0f}, 0.0f, 0.0f);
+    g.Finish();
+    return g;
+}
+
+bool PathStaysWalkable(const NavGrid& g, const NavPath& p) {
+    for (size_t i = 1; i < p.corners.size(); ++i) {
+        if (!g.LineWalkable(p.corners[i - 1], p.corners[i])) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(NavPathfinder, GoesAroundAnObstacle) {
+    NavGrid g = WalledField();
+    NavPathfinder pf(g);
+    const NavPath p = pf.FindPath({5, 0, 5}, {35, 0, 5});
+    ASSERT_EQ(p.status, NavPathStatus::Complete);
+    EXPECT_EQ(p.corners.front(), glm::vec3(5, 0, 5));
+    EXPECT_EQ(p.corners.back(), glm::vec3(35, 0, 5));
+    EXPECT_TRUE(PathStaysWalkable(g, p));
+    EXPECT_GT(p.Length(), 60.0f); // up to the gap and back down
+    EXPECT_LT(p.Length(), 75.0f); // but with straight legs, not a staircase
+    EXPECT_LE(p.corners.size(), 6u);
+    const NavPath direct = pf.FindPath({5, 0, 5}, {15, 0, 25});
+    EXPECT_EQ(direct.corners.size(), 2u);
+}
+
+TEST(NavPathfinder, UnreachableTargetsGivePartialPathsToTheNearestReachablePoint) {
+    NavGrid g({0.0f, 0.0f}, 1.0f, 40, 40);
+    // A closed pen around (30, 30).
+    g.BlockBox({30, 0, 25}, {6, 1}, 0, 0);
+    g.BlockBox({30, 0, 35}, {6, 1}, 0, 0);
+    g.BlockBox({25, 0, 30}, {1, 6}, 0, 0);
+    g.BlockBox({35, 0, 30}, {1, 6}, 0, 0);
+    g.BlockCircle({5, 0, 35}, 2.0f, 0.0f);
+    g.Finish();
+    NavPathfinder pf(g);
+    struct Case { glm::vec3 target; NavPathStatus status; float maxGap; };
+    const Case cases[] = {
+        {{30, 0, 30}, NavPathStatus::Partial, 7.0f},   // inside the pen
+        {{5, 0, 35}, NavPathStatus::Partial, 3.5f},    // inside a rock
+        {{80, 0, 10}, NavPathStatus::Partial, 41.0f},  // off the map
+        {{10, 0, 10}, NavPathStatus::Complete, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const NavPath p = pf.FindPath({2, 0, 2}, c.target);
+        EXPECT_EQ(p.status, c.status) << c.target.x << "," << c.target.z;
+        ASSERT_FALSE(p.corners.empty());
+        EXPECT_LE(glm::distance(p.corners.back(), c.target), c.maxGap);
+        EXPECT_TRUE(PathStaysWalkable(g, p));
+    }
+}
+
+TEST(NavAgent, WalksAroundTheWallBrakesAtTheStoppingDistanceAndTurns) {
+    NavGrid g = WalledField();
+    NavPathfinder pf(g);
+    NavAgent agent(&pf);
+    agent.Warp({5, 0, 5});
+    agent.speed = 6.0f;
+    agent.acceleration = 20.0f;
+    agent.stoppingDistance = 0.5f;
+    ASSERT_TRUE(agent.SetDestination({35, 0, 5}));
+    const float start = agent.RemainingDistance();
+    EXPECT_GT(start, 60.0f);
+    float t = 0.0f;
+    for (; t < 30.0f && agent.RemainingDistance() > 0.5f + 1e-3f; t += 1.0f / 60.0f) {
+        agent.Update(1.0f / 60.0f);
+        ASSERT_TRUE(g.Walkable(g.CellAt(agent.Position().x, agent.Position().z)));
+    }
+    EXPECT_NEAR(t, start / 6.0f, 1.5f);
+    EXPECT_NEAR(agent.RemainingDistance(), 0.5f, 0.05f);
+    for (int i = 0; i < 60; ++i) agent.Update(1.0f / 60.0f);
+    EXPECT_NEAR(glm::length(agent.Velocity()), 0.0f, 1e-3f);
+    EXPECT_GT(agent.Forward().z, -1.01f);
+    EXPECT_LT(agent.Forward().z, 0.0f); // last leg heads down towards z = 5
+}
+
+TEST(NavAgent, StopWarpAndPausedTime) {
+    NavGrid g = WalledField();
+    NavPathfinder pf(g);
+    NavAgent agent(&pf);
+    agent.Warp({5, 0, 5});
+    ASSERT_TRUE(agent.SetDestination({5, 0, 30}));
+    agent.Update(0.0f); // a paused game does not move agents
+    EXPECT_EQ(agent.Position(), glm::vec3(5, 0, 5));
+    agent.Update(0.5f);
+    EXPECT_GT(agent.Position().z, 5.0f);
+    agent.Stop();
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_EQ(agent.RemainingDistance(), 0.0f);
+    agent.Warp({20, 0, 10}); // inside the wall: put on the nearest open ground
+    EXPECT_TRUE(g.Walkable(g.CellAt(agent.Position().x, agent.Position().z)));
+    EXPECT_LT(glm::distance(agent.Position(), glm::vec3(20, 0, 10)), 2.0f);
+}
+
+TEST(NavGrid, TerrainHeightsAndSteepSlopes) {
+    NavGrid g({0.0f, 0.0f}, 1.0f, 20, 20);
+    // A cliff at x = 10: 5 units up within one cell.
+    g.SetTerrain([](float x, float) { return x < 10.0f ? 0.0f : 5.0f; }, 45.0f);
+    g.Finish();
+    NavPathfinder pf(g);
+    EXPECT_EQ(pf.FindPath({2, 0, 2}, {15, 5, 2}).status, NavPathStatus::Partial);
+    const NavPath flat = pf.FindPath({12, 5, 2}, {18, 5, 18});
+    ASSERT_EQ(flat.status, NavPathStatus::Complete);
+    EXPECT_FLOAT_EQ(flat.corners.back().y, 5.0f);
+}
