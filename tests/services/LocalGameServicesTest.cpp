@@ -1,0 +1,156 @@
+#include "game/services/LocalGameServices.h"
+
+#include "game/services/GameServicesSetup.h"
+#include "game/services/LeaderboardIds.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace tolvane {
+namespace {
+
+class LocalServices : public ::testing::Test {
+protected:
+    std::unique_ptr<LocalGameServices> Open(bool available = true) {
+        auto s = GameServicesSetup::Create(dir.path() / "store.db", available);
+        s->Init();
+        return s;
+    }
+    static void SignIn(LocalGameServices& s) {
+        bool result = false;
+        s.Authenticate([&](bool ok) { result = ok; });
+        s.Pump();
+        ASSERT_TRUE(result);
+    }
+    test::TempFolder dir;
+};
+
+TEST_F(LocalServices, DataLivesBesideTheStoreAndSurvivesARestart) {
+    {
+        auto s = Open();
+        SignIn(*s);
+        s->IncrementAchievement("POOPS_CLEANER", 3, {});
+        s->UnlockAchievement("EVOLUTION_FIRST_BABY", {});
+        s->ReportScore(std::string(LeaderboardIds::WEALTH), 1350, {});
+        s->ReportScore(std::string(LeaderboardIds::WEALTH), 900, {});
+        s->Pump();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "store.services" / "achievements.json"));
+    auto s = Open();
+    EXPECT_EQ(s->Achievement("POOPS_CLEANER").steps, 3);
+    EXPECT_FALSE(s->Achievement("POOPS_CLEANER").unlocked);
+    EXPECT_TRUE(s->Achievement("EVOLUTION_FIRST_BABY").unlocked);
+    const auto wealth = s->Score(std::string(LeaderboardIds::WEALTH));
+    EXPECT_EQ(wealth.best, 1350);
+    EXPECT_EQ(wealth.last, 900);
+    EXPECT_EQ(wealth.submissions, 2);
+    EXPECT_EQ(s->PlayerName(), "Player");
+}
+
+TEST_F(LocalServices, CompletionsWaitForThePump) {
+    auto s = Open();
+    SignIn(*s);
+    std::vector<std::string> order;
+    s->IncrementAchievement("POOPS_CLEANER", 1, [&](bool ok) { order.push_back(ok ? "inc ok" : "inc failed"); });
+    s->UnlockAchievement("no-such-achievement", [&](bool ok) { order.push_back(ok ? "unlock ok" : "unlock failed"); });
+    EXPECT_TRUE(order.empty());
+    s->Pump();
+    EXPECT_EQ(order, (std::vector<std::string>{"inc ok", "unlock failed"}));
+}
+
+TEST_F(LocalServices, IncrementsUnlockAtTheirStepCount) {
+    auto s = Open();
+    SignIn(*s);
+    // The spender entries count in tens: 5000 spent is 500 steps.
+    s->IncrementAchievement("RUNNER_SPENDER_LVL1", 499, {});
+    EXPECT_FALSE(s->Achievement("RUNNER_SPENDER_LVL1").unlocked);
+    s->IncrementAchievement("RUNNER_SPENDER_LVL1", 50, {});
+    EXPECT_TRUE(s->Achievement("RUNNER_SPENDER_LVL1").unlocked);
+    EXPECT_EQ(s->Achievement("RUNNER_SPENDER_LVL1").steps, 500);
+
+    bool result = true;
+    s->IncrementAchievement("EVOLUTION_FIRST_BABY", 1, [&](bool ok) { result = ok; });  // not incremental
+    s->Pump();
+    EXPECT_FALSE(result);
+}
+
+TEST_F(LocalServices, SwitchedOffItAnswersLikeAMissingService) {
+    auto s = Open(/*available*/ false);
+    EXPECT_FALSE(s->IsSupported());
+    bool signedIn = true;
+    s->Authenticate([&](bool ok) { signedIn = ok; });
+    bool incremented = true;
+    s->IncrementAchievement("POOPS_CLEANER", 1, [&](bool ok) { incremented = ok; });
+    s->Pump();
+    EXPECT_FALSE(signedIn);
+    EXPECT_FALSE(incremented);
+    EXPECT_FALSE(s->IsAuthenticated());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "store.services" / "achievements.json"));
+}
+
+TEST_F(LocalServices, SignedOutPlayerMakesNoProgress) {
+    auto s = Open();
+    SignIn(*s);
+    s->SignOut();
+    bool result = true;
+    s->IncrementAchievement("POOPS_CLEANER", 1, [&](bool ok) { result = ok; });
+    s->Pump();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(s->Achievement("POOPS_CLEANER").steps, 0);
+}
+
+TEST_F(LocalServices, SavedGameSlotsAreFilesInAFolder) {
+    auto s = Open();
+    SignIn(*s);
+    std::filesystem::create_directories(s->SavesFolder());
+    { std::ofstream(s->SavesFolder() / "Snapshot-0") << "{\"a\":1}"; }
+
+    SavedGameMetadata opened;
+    SavedGameStatus status = SavedGameStatus::Failure;
+    s->OpenSavedGame("Snapshot-0", {}, [&](SavedGameStatus st, const SavedGameMetadata& m) { status = st; opened = m; });
+    s->Pump();
+    ASSERT_EQ(status, SavedGameStatus::Success);
+    EXPECT_EQ(opened.sizeBytes, 7);
+    std::string text;
+    s->ReadSavedGame(opened, [&](SavedGameStatus st, const GameServices::Bytes& b) { status = st; text.assign(b.begin(), b.end()); });
+    s->Pump();
+    EXPECT_EQ(status, SavedGameStatus::Success);
+    EXPECT_EQ(text, "{\"a\":1}");
+
+    // A slot never written opens empty.
+    s->OpenSavedGame("Snapshot-1", {}, [&](SavedGameStatus st, const SavedGameMetadata& m) { status = st; opened = m; });
+    s->Pump();
+    EXPECT_EQ(status, SavedGameStatus::Success);
+    text = "x";
+    s->ReadSavedGame(opened, [&](SavedGameStatus, const GameServices::Bytes& b) { text.assign(b.begin(), b.end()); });
+    s->Pump();
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(LocalServices, SlotNamesCannotLeaveTheFolder) {
+    for (const char* bad : {"../store.db", "a/b", "", ".", "..", "Snapshot 0"}) EXPECT_FALSE(LocalGameServices::IsValidSlotName(bad)) << bad;
+    EXPECT_TRUE(LocalGameServices::IsValidSlotName("Snapshot-0"));
+    auto s = Open();
+    SignIn(*s);
+    SavedGameStatus status = SavedGameStatus::Success;
+    s->OpenSavedGame("../store", {}, [&](SavedGameStatus st, const SavedGameMetadata&) { status = st; });
+    s->Pump();
+    EXPECT_EQ(status, SavedGameStatus::Failure);
+}
+
+TEST_F(LocalServices, DamagedFileIsSetAsideAndServicesStartAfresh) {
+    std::filesystem::create_directories(dir.path() / "store.services");
+    { std::ofstream(dir.path() / "store.services" / "achievements.json") << "{ not json"; }
+    auto s = Open();
+    SignIn(*s);
+    EXPECT_EQ(s->Achievement("POOPS_CLEANER").steps, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "store.services" / "achievements.json.damaged"));
+    s->IncrementAchievement("POOPS_CLEANER", 2, {});
+    auto again = Open();
+    EXPECT_EQ(again->Achievement("POOPS_CLEANER").steps, 2);
+}
+
+} // namespace
+} // namespace tolvane
