@@ -2,6 +2,7 @@
 
 #include "game/core/MemKeys.h"
 #include "game/core/TLMemory.h"
+#include "game/core/Utils.h"
 #include "game/pet/DragonParams.h"
 
 #include <limits>
@@ -127,11 +128,15 @@ std::string_view DragonMemory::GetDragonStadiumTranslationKey() { return GetDrag
 
 std::string_view DragonMemory::GetDragonStadiumTranslationKey(DragonStadium stage) {
     switch (stage) {
-    case DragonStadium::TEEN: return "dragonTeen";
+    case DragonStadium::TEEN: return TextKey("dragonTeen");
     case DragonStadium::ADULT:
-    case DragonStadium::ADULT_WITH_EGG: return "dragonAdult";
-    default: return "dragonBaby";
+    case DragonStadium::ADULT_WITH_EGG: return TextKey("dragonAdult");
+    default: return TextKey("dragonBaby");
     }
 }
+
+std::string DragonMemory::GetDragonStadiumTranslation() { return Utils::Translate(GetDragonStadiumTranslationKey()); }
+
+std::string DragonMemory::GetDragonAgeString(int64_t ageMs) { return Utils::FormatTimestampAsTime(ageMs); }
 
 } // namespace tolvane

@@ -81,6 +81,10 @@ public:
     // Translation key of the current stage's name: "dragonTeen", "dragonAdult" or "dragonBaby".
     static std::string_view GetDragonStadiumTranslationKey();
     static std::string_view GetDragonStadiumTranslationKey(DragonStadium stage);
+    // The current stage's name in the current language.
+    static std::string GetDragonStadiumTranslation();
+    // An age (now minus the birth time) as the information panel shows it.
+    static std::string GetDragonAgeString(int64_t ageMs);
 };
 
 } // namespace tolvane

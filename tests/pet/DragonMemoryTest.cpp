@@ -1,3 +1,4 @@
+#include "engine/i18n/Localization.h"
 #include "game/core/MemKeys.h"
 #include "game/pet/DragonMath.h"
 #include "game/pet/DragonMemory.h"
@@ -180,4 +181,23 @@ TEST(DragonMath, StageTablesAndFigures) {
     EXPECT_EQ(DragonMath::GetWeight(2000, 7000, 100, 1e30f), INT32_MAX);
     EXPECT_EQ(DragonMath::GetBMI2(1), 21.5f);
     EXPECT_EQ(DragonMath::GetBMI2(2), 43.0f);
+}
+
+TEST_F(DragonMemoryTest, StageNameAndAgeInTheCurrentLanguage) {
+    engine::Localization::Reset();
+    ASSERT_TRUE(engine::Localization::Table().LoadTsv("key\tEnglish\tGerman\n"
+                                                      "dragonBaby\tBaby\tBaby\n"
+                                                      "dragonTeen\tTeenager\tJugendlich\n"
+                                                      "dragonAdult\tAdult\tErwachsen\n"
+                                                      "time/abbr/day\td\tT\n"
+                                                      "time/abbr/hour\th\tStd\n"
+                                                      "time/abbr/minute\tm\tMin\n"
+                                                      "time/abbr/second\ts\tSek\n"));
+    engine::Localization::SetCurrentLanguage("German");
+    DragonMemory::setDragonStadium(DragonStadium::ADULT_WITH_EGG);
+    EXPECT_EQ(DragonMemory::GetDragonStadiumTranslation(), "Erwachsen");
+    DragonMemory::setDragonStadium(DragonStadium::TEEN);
+    EXPECT_EQ(DragonMemory::GetDragonStadiumTranslation(), "Jugendlich");
+    EXPECT_EQ(DragonMemory::GetDragonAgeString(26 * 3600000LL + 61000), "1T 2Std 1Min 1Sek");
+    engine::Localization::Reset();
 }
