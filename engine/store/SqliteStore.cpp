@@ -93,19 +93,13 @@ Status HasPrefs(sqlite3* db, bool* exists, std::string* why) {
 }
 
 // Opens (creating if needed) the database the game writes to, in WAL mode with its table.
-Status ConnectStore(const std::filesystem::path& path, sqlite3** out, bool check, std::string* why) {
+Status ConnectStore(const std::filesystem::path& path, sqlite3** out, std::string* why) {
     sqlite3* db = nullptr;
     int rc = OpenDb(path.string(), kStoreFlags, &db);
     if (rc != SQLITE_OK) {
         SetWhy(why, ErrorOf(db, rc));
         CloseDb(db);
         return Classify(rc);
-    }
-    if (check) {
-        if (Status s = QuickCheck(db, why); s != Status::Ok) {
-            CloseDb(db);
-            return s;
-        }
     }
     bool exists = false;
     if (Status s = HasPrefs(db, &exists, why); s != Status::Ok) {
@@ -254,7 +248,10 @@ bool SqliteStore::Prepare() {
     auto prepare = [this](const char* sql, sqlite3_stmt** st) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) == SQLITE_OK;
     };
-    return prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &upsert_) &&
+    // An upsert changes the row in place, so a commit writes one page to the log, not two.
+    return prepare("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                   &upsert_) &&
            prepare("DELETE FROM prefs WHERE key = ?1", &erase_) && prepare("DELETE FROM prefs", &clear_) &&
            prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_);
 }
@@ -280,7 +277,12 @@ SqliteStore::OpenStatus SqliteStore::Open(std::string* why) {
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
 
-    Status s = ConnectStore(path_, &db_, true, &reason);
+    // The check runs on a read-only connection first, so that a damaged file and its
+    // log are kept exactly as they are: a writing connection could replay or reset the log.
+    Status s = Status::Ok;
+    if (std::filesystem::file_size(path_, ec) > 0 && !ec) s = Check(path_, &reason);
+    if (s == Status::Damaged) return SetWhy(why, reason), s;
+    s = ConnectStore(path_, &db_, &reason);
     if (s == Status::Ok && sqlite3_db_readonly(db_, "main")) {
         s = Status::Unavailable;
         reason = "the file is read-only";
@@ -422,7 +424,7 @@ bool SqliteStore::Reconnect() {
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
     std::string reason;
-    Status s = ConnectStore(path_, &db_, false, &reason);
+    Status s = ConnectStore(path_, &db_, &reason);
     if (s == Status::Ok && sqlite3_db_readonly(db_, "main")) {
         s = Status::Unavailable;
         reason = "the file is read-only";

@@ -1,0 +1,89 @@
+// The store under SIGKILL: a child writes as fast as it can and is killed at random
+// moments, again and again on the same file. After each kill the file must be intact
+// and hold every flushed write the child had seen return.
+#include "StoreTestSupport.h"
+#include "engine/store/SqliteStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path WriterProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "store_kill_writer"; }
+
+// Starts the writer, kills it after `delay` and returns everything it printed.
+std::string RunAndKill(const fs::path& file, uint32_t seed, int32_t base, std::chrono::microseconds delay) {
+    int fds[2];
+    if (pipe(fds) != 0) return "<pipe failed>";
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        std::string program = WriterProgram().string();
+        std::string seedText = std::to_string(seed), baseText = std::to_string(base);
+        execl(program.c_str(), program.c_str(), file.c_str(), seedText.c_str(), baseText.c_str(), nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    usleep(useconds_t(delay.count()));
+    kill(pid, SIGKILL);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFSIGNALED(status)) out += "<writer ended on its own: " + std::to_string(WEXITSTATUS(status)) + ">";
+    return out;
+}
+
+TEST(StoreKill, FlushedWritesSurviveRepeatedSigkill) {
+    ASSERT_TRUE(fs::exists(WriterProgram())) << WriterProgram();
+    storetest::TempDir dir;
+    auto file = dir / "store.db";
+    std::mt19937 rng(20261223);
+    std::map<std::string, int32_t> acknowledged; // the largest flushed value per key
+    const auto start = std::chrono::steady_clock::now();
+    int kills = 0;
+    size_t acks = 0;
+    while (kills < 120 && std::chrono::steady_clock::now() - start < std::chrono::seconds(50)) {
+        // Many kills land while the store is opening or backing up, the rest mid-writing.
+        auto delay = std::chrono::microseconds(rng() % 40000);
+        std::string out = RunAndKill(file, rng(), kills * 1000000, delay);
+        ++kills;
+        ASSERT_EQ(out.find('<'), std::string::npos) << out;
+        std::istringstream lines(out);
+        std::string key;
+        int64_t value = 0;
+        while (lines >> key >> value) {
+            acknowledged[key] = std::max<int32_t>(acknowledged[key], int32_t(value));
+            ++acks;
+        }
+
+        ASSERT_EQ(storetest::Sql(file, "PRAGMA integrity_check"), "ok") << "after kill " << kills;
+        engine::SqliteStore s(file);
+        ASSERT_EQ(s.Open(), engine::SqliteStore::OpenStatus::Ok) << "after kill " << kills;
+        for (const auto& [k, v] : acknowledged) {
+            int32_t stored = k[0] == 't' ? std::stoi(s.GetString(k, "-1")) : s.GetInt(k, -1);
+            ASSERT_GE(stored, v) << k << " after kill " << kills;
+        }
+    }
+    auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(kills, 100);
+    EXPECT_LT(took, std::chrono::seconds(60));
+    EXPECT_GT(acks, 1000u) << "the writer hardly got to write";
+    std::printf("%d kills, %zu acknowledged flushes, %lld ms\n", kills, acks,
+                (long long)std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
+}
+
+} // namespace
