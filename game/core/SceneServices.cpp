@@ -1,5 +1,8 @@
 #include "game/core/SceneServices.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/core/Tags.h"
 #include "game/economy/LevelNotifier.h"
 #include "game/economy/ResourceNotifier.h"
 #include "game/progression/AchievementNotifier.h"
@@ -8,40 +11,20 @@
 namespace tolvane {
 
 namespace {
-ResourceNotifier* g_resources = nullptr;
-LevelNotifier* g_notifications = nullptr;
-AchievementNotifier* g_achievements = nullptr;
-TrainerRing* g_trainer = nullptr;
+template <class T>
+T* FindService(std::string_view tag) {
+    engine::World* world = engine::World::Current();
+    if (!world) return nullptr;
+    engine::GameObject* object = world->FindWithTag(tag);
+    return object ? object->GetComponentInChildren<T>() : nullptr;
+}
 } // namespace
 
-ResourceNotifier* SceneServices::Resources() { return g_resources; }
-LevelNotifier* SceneServices::Notifications() { return g_notifications; }
-AchievementNotifier* SceneServices::Achievements() { return g_achievements; }
-TrainerRing* SceneServices::Trainer() { return g_trainer; }
-
-void SceneServices::SetResources(ResourceNotifier* service) { g_resources = service; }
-void SceneServices::SetNotifications(LevelNotifier* service) { g_notifications = service; }
-void SceneServices::SetAchievements(AchievementNotifier* service) { g_achievements = service; }
-void SceneServices::SetTrainer(TrainerRing* ring) { g_trainer = ring; }
-
-void SceneServices::Unregister(const ResourceNotifier* service) {
-    if (g_resources == service) g_resources = nullptr;
+ResourceNotifier* SceneServices::Resources() { return FindService<ResourceNotifier>(Tags::RESOURCE_SERVICE); }
+LevelNotifier* SceneServices::Notifications() { return FindService<LevelNotifier>(Tags::NOTIFICATION_SERVICE); }
+AchievementNotifier* SceneServices::Achievements() {
+    return FindService<AchievementNotifier>(Tags::ACHIEVEMENTS_SERVICE);
 }
-void SceneServices::Unregister(const LevelNotifier* service) {
-    if (g_notifications == service) g_notifications = nullptr;
-}
-void SceneServices::Unregister(const AchievementNotifier* service) {
-    if (g_achievements == service) g_achievements = nullptr;
-}
-void SceneServices::Unregister(const TrainerRing* ring) {
-    if (g_trainer == ring) g_trainer = nullptr;
-}
-
-void SceneServices::Clear() {
-    g_resources = nullptr;
-    g_notifications = nullptr;
-    g_achievements = nullptr;
-    g_trainer = nullptr;
-}
+TrainerRing* SceneServices::Trainer() { return FindService<TrainerRing>(Tags::TRAINER_PROGRESS); }
 
 } // namespace tolvane

@@ -28,14 +28,14 @@ TEST_F(BattleRecord, ExperienceLevelsUpAndAsksForOnePanel) {
     for (const Case& c : cases) {
         store.DeleteAll();
         test::FakeSceneServices fresh;
-        fresh.Install();
+        engine::World caseWorld;
+        fresh.Install(caseWorld);
         BattleDragon::AddExp(c.grant);
         EXPECT_EQ(BattleDragon::getLevel(), c.level) << c.grant;
         EXPECT_EQ(BattleDragon::GetExp(), c.exp) << c.grant;
         EXPECT_EQ(BattleDragon::GetPointsToSpend(), c.points) << c.grant;
         EXPECT_EQ(fresh.dragonLevelUps, c.level > 1 ? 1 : 0) << c.grant;
         EXPECT_EQ(StatsMemory::GetStat(Stat::ARENA_DRAGON_LEVEL), c.level > 1 ? c.level : 0);
-        SceneServices::Clear();
     }
 }
 

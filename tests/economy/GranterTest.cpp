@@ -19,7 +19,7 @@ TEST_F(GranterTest, RewardRecordTakesDragonExperienceFirst) {
 }
 
 TEST_F(GranterTest, RewardGrantsOnlyItsPositiveParts) {
-    scene.Install();
+    scene.Install(world);
     Granter::grantReward(TlReward(/*dragonExp*/ 0, /*coins*/ 0, /*premium*/ 5, /*trainerExp*/ 10));
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::DIAMONDS), 5);
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 0);
@@ -35,7 +35,7 @@ TEST_F(GranterTest, RewardGrantsOnlyItsPositiveParts) {
 }
 
 TEST_F(GranterTest, FullRewardGoesEverywhereInOrder) {
-    scene.Install();
+    scene.Install(world);
     Granter::grantReward(TlReward(446, 100, 2, 30));
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 100);
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::DIAMONDS), 2);

@@ -42,7 +42,7 @@ TEST_F(Trainer, GainsAcrossLevels) {
 }
 
 TEST_F(Trainer, LevelUpShowsPopupRingAndOnePanel) {
-    scene.Install();
+    scene.Install(world);
     PetTrainer::AddExp(1300);
     EXPECT_EQ(scene.trainerPopups, std::vector<int32_t>{1300});
     EXPECT_EQ(scene.trainerLevelUps, 1);

@@ -53,7 +53,7 @@ TEST_F(Stats, WritesWaitForTheNextFlush) {
 TEST_F(Stats, TwentyFifthBattleWonPaysAndReportsProgress) {
     StatsMemory::SetStat(Stat::ARENA_BATTLES_WON, 24);
     services.calls.clear();
-    scene.Install();
+    scene.Install(world);
     StatsMemory::SetStat(Stat::ARENA_BATTLES_WON, 25);
 
     EXPECT_TRUE(AchievementsMemory::IsAchieved(AchievementId::ARENA_BATTLES_WON_LVL1));
@@ -95,7 +95,7 @@ TEST_F(Stats, LessThanOneStepIsNotSent) {
 }
 
 TEST_F(Stats, JumpPastTwoThresholdsUnlocksBothInTableOrder) {
-    scene.Install();
+    scene.Install(world);
     StatsMemory::SetStat(Stat::TRAINER_LEVEL, 20);
     EXPECT_TRUE(AchievementsMemory::IsAchieved(AchievementId::TRAINER_LVL1));
     EXPECT_TRUE(AchievementsMemory::IsAchieved(AchievementId::TRAINER_LVL2));
