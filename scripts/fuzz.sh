@@ -5,8 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 TOTAL_SECONDS="${FUZZ_SECONDS:-20}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-mapfile -t fuzzers < <(find build/fuzz/fuzz -maxdepth 1 -type f -executable -name '*Fuzzer' | sort)
+cmake --build --preset fuzz --target tolvane_fuzzers
+fuzzers=()
+for src in fuzz/*.cpp; do
+  [ -e "$src" ] && fuzzers+=("build/fuzz/fuzz/$(basename "$src" .cpp)")
+done
 if [ ${#fuzzers[@]} -eq 0 ]; then echo "no fuzz targets were built" >&2; exit 1; fi
 per=$(( TOTAL_SECONDS / ${#fuzzers[@]} ))
 [ "$per" -ge 1 ] || per=1
