@@ -30,7 +30,10 @@ UiCanvas::UiCanvas() : root_(std::make_unique<Widget>("Canvas")) {
     root_->SetWorldRect({0, 0, size_.x, size_.y});
 }
 
-UiCanvas::~UiCanvas() { root_->canvas_ = nullptr; }
+UiCanvas::~UiCanvas() {
+    shuttingDown_ = true;
+    root_->canvas_ = nullptr;
+}
 
 void UiCanvas::SetScreenSize(float widthPx, float heightPx) {
     if (widthPx <= 0 || heightPx <= 0) return;
@@ -66,9 +69,13 @@ void UiCanvas::DrawRecursive(const Widget& w, UiPainter& painter) {
         painter.PushScale({r.x + r.w * w.transform.pivot.x, r.y + r.h * w.transform.pivot.y}, w.visualScale);
     }
     w.Draw(painter);
+    bool tinted = w.TintsChildren();
+    if (tinted) painter.PushTint(w.ChildTint());
     if (w.clipChildren) painter.PushClip(w.WorldRect());
     for (auto& c : w.Children()) DrawRecursive(*c, painter);
     if (w.clipChildren) painter.PopClip();
+    w.DrawOverChildren(painter);
+    if (tinted) painter.PopTint();
     if (scaled) painter.PopScale();
 }
 

@@ -55,6 +55,7 @@ public:
     Widget* FindByName(std::string_view name) const;
     Widget* FindByLabel(std::string_view text) const;
 
+    bool ShuttingDown() const { return shuttingDown_; }
     // Drops every reference to a widget (and its descendants) about to go.
     void Forget(const Widget* w);
 
@@ -78,6 +79,7 @@ private:
     std::map<int, PointerState> pointers_;
     Widget* focus_ = nullptr;
     bool sweepNeeded_ = false;
+    bool shuttingDown_ = false;
 };
 
 } // namespace engine

@@ -53,6 +53,12 @@ void UiPainter::PopScale() {
     if (!scales_.empty()) scales_.pop_back();
 }
 
+void UiPainter::PushTint(const Color& c) { tints_.push_back(CurrentTint() * c); }
+
+void UiPainter::PopTint() {
+    if (!tints_.empty()) tints_.pop_back();
+}
+
 void UiPainter::PushClip(const UiRect& r) {
     UiRect m = Map(r);
     batch_.PushClip({m.x, m.y, m.w, m.h});
@@ -62,13 +68,13 @@ void UiPainter::PopClip() { batch_.PopClip(); }
 
 void UiPainter::Rect(const UiRect& r, const Color& c) {
     UiRect m = Map(r);
-    batch_.AddRect(m.x, m.y, m.w, m.h, c.ToRgba());
+    batch_.AddRect(m.x, m.y, m.w, m.h, Pack(c));
 }
 
 void UiPainter::RoundedRect(const UiRect& r, float radius, const Color& top, const Color& bottom) {
     UiRect m = Map(r);
     if (m.Empty()) return;
-    batch_.AddRoundedGradientRect(m.x, m.y, m.w, m.h, radius * CurrentScale(), top.ToRgba(), bottom.ToRgba());
+    batch_.AddRoundedGradientRect(m.x, m.y, m.w, m.h, radius * CurrentScale(), Pack(top), Pack(bottom));
 }
 
 void UiPainter::Shadow(const UiRect& r, float radius, float blur, const Color& c) {
@@ -85,7 +91,7 @@ void UiPainter::Shadow(const UiRect& r, float radius, float blur, const Color& c
     RoundedOutline(inner, innerRadius, 6, in);
     UiRect outer = m.Inset(-blur * 0.5f, -blur * 0.5f, -blur * 0.5f, -blur * 0.5f);
     RoundedOutline(outer, innerRadius + blur, 6, out);
-    uint32_t solid = c.ToRgba(), clear = solid & 0xFFFFFF00u;
+    uint32_t solid = Pack(c), clear = solid & 0xFFFFFF00u;
     verts_.clear();
     indices_.clear();
     glm::vec2 centre = m.Center();
@@ -104,14 +110,14 @@ void UiPainter::Shadow(const UiRect& r, float radius, float blur, const Color& c
 
 void UiPainter::Image(const UiRect& r, TextureHandle tex, const Color& tint, float u0, float v0, float u1, float v1) {
     UiRect m = Map(r);
-    batch_.AddQuad(tex, m.x, m.y, m.Right(), m.Bottom(), u0, v0, u1, v1, tint.ToRgba());
+    batch_.AddQuad(tex, m.x, m.y, m.Right(), m.Bottom(), u0, v0, u1, v1, Pack(tint));
 }
 
 void UiPainter::RadialFill(const UiRect& r, float fraction, TextureHandle tex, const Color& tint, bool clockwise) {
     fraction = std::clamp(fraction, 0.0f, 1.0f);
     if (fraction <= 0) return;
     UiRect m = Map(r);
-    uint32_t rgba = tint.ToRgba();
+    uint32_t rgba = Pack(tint);
     int steps = std::max(2, int(std::ceil(fraction * 64)));
     verts_.clear();
     indices_.clear();
@@ -132,7 +138,7 @@ void UiPainter::RadialFill(const UiRect& r, float fraction, TextureHandle tex, c
 
 void UiPainter::Circle(glm::vec2 centre, float radius, const Color& c) {
     glm::vec2 p = Map(centre);
-    batch_.AddCircle(p.x, p.y, radius * CurrentScale(), c.ToRgba());
+    batch_.AddCircle(p.x, p.y, radius * CurrentScale(), Pack(c));
 }
 
 void UiPainter::Ring(glm::vec2 centre, float radius, float thickness, float fraction, const Color& c) {
@@ -140,10 +146,13 @@ void UiPainter::Ring(glm::vec2 centre, float radius, float thickness, float frac
     if (fraction <= 0) return;
     glm::vec2 p = Map(centre);
     float s = CurrentScale();
-    batch_.AddArc(p.x, p.y, radius * s, thickness * s, -kPi * 0.5f, -kPi * 0.5f + fraction * 2.0f * kPi, c.ToRgba());
+    batch_.AddArc(p.x, p.y, radius * s, thickness * s, -kPi * 0.5f, -kPi * 0.5f + fraction * 2.0f * kPi, Pack(c));
 }
 
 void UiPainter::Triangles(TextureHandle tex, std::vector<Vertex2D>& verts, const std::vector<std::uint32_t>& indices) {
+    if (!tints_.empty()) {
+        for (Vertex2D& v : verts) v.rgba = (Color::FromRgba(v.rgba) * tints_.back()).ToRgba();
+    }
     if (!scales_.empty()) {
         for (Vertex2D& v : verts) {
             glm::vec2 p = Map(glm::vec2(v.x, v.y));

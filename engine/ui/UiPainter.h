@@ -40,6 +40,10 @@ public:
     void PopClip();
     void PushScale(glm::vec2 centre, float s);
     void PopScale();
+    // A colour multiplied into everything drawn until popped (a disabled button greys its caption too).
+    void PushTint(const Color& c);
+    void PopTint();
+    const Color& CurrentTint() const { return tints_.empty() ? kNoTint : tints_.back(); }
     // Maps a canvas point or rectangle through the current scales.
     glm::vec2 Map(glm::vec2 p) const;
     UiRect Map(const UiRect& r) const;
@@ -53,6 +57,9 @@ private:
     float pixelScale_;
     TextRenderer* text_;
     std::vector<ScaleFrame> scales_;
+    std::vector<Color> tints_;
+    static inline const Color kNoTint{};
+    uint32_t Pack(const Color& c) const { return tints_.empty() ? c.ToRgba() : (c * tints_.back()).ToRgba(); }
     std::vector<Vertex2D> verts_;
     std::vector<std::uint32_t> indices_;
 };

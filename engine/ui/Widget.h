@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/Color.h"
 #include "engine/ui/PointerData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -68,6 +69,13 @@ public:
     // Frame and drawing.
     virtual void Update(float dt) {}
     virtual void Draw(UiPainter& painter) const {}
+    // Drawn over the children (scroll indicators, carets).
+    virtual void DrawOverChildren(UiPainter& painter) const {}
+    // A colour laid over everything drawn inside this widget (white: none).
+    virtual bool TintsChildren() const { return false; }
+    virtual Color ChildTint() const { return {}; }
+    // The text a player reads on it (for checks by name); by default its visible label.
+    virtual std::string DisplayedText() const { return VisibleLabel(); }
     // Text a player sees on it, for finding buttons by their label (a button reports its label's text).
     virtual std::string VisibleLabel() const { return {}; }
     // Whether a point (canvas units) is inside for hit testing.

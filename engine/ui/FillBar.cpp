@@ -1,0 +1,34 @@
+#include "engine/ui/FillBar.h"
+
+#include "engine/ui/UiPainter.h"
+
+#include <algorithm>
+
+namespace engine {
+
+FillBar::FillBar(std::string name) : Widget(std::move(name)) { transform.sizeDelta = {500, 56}; }
+
+void FillBar::Draw(UiPainter& p) const {
+    const UiRect& r = WorldRect();
+    if (r.Empty()) return;
+    float radius = cornerRadius >= 0 ? cornerRadius : std::min(r.w, r.h) * 0.5f;
+    p.RoundedRect(r, radius, trackColor);
+    float v = std::clamp(value, 0.0f, 1.0f);
+    if (v <= 0) return;
+    UiRect inner = r.Inset(inset, inset, inset, inset);
+    float ir = std::max(0.0f, radius - inset);
+    UiRect f = inner;
+    if (vertical) {
+        f.h = std::max(std::min(inner.w, inner.h) * (ir > 0 ? 1.0f : 0.0f), inner.h * v);
+        f.y = inner.Bottom() - f.h;
+    } else {
+        // Never thinner than its own rounded ends, so a small value still reads as a pill.
+        f.w = std::max(std::min(inner.w, ir * 2), inner.w * v);
+    }
+    p.RoundedRect(f, ir, fillColor, fillBottomColor);
+    // A soft highlight along the top of the fill.
+    UiRect gloss{f.x + ir * 0.5f, f.y + f.h * 0.12f, std::max(0.0f, f.w - ir), f.h * 0.28f};
+    if (gloss.w > 2) p.RoundedRect(gloss, gloss.h * 0.5f, Color(1, 1, 1, 0.28f));
+}
+
+} // namespace engine
