@@ -75,3 +75,34 @@ TEST_F(Trainer, WritesFlushAndResetForgetsTheLevel) {
 
 } // namespace
 } // namespace tolvane
+
+#include "engine/i18n/Localization.h"
+#include "game/core/LanguageSettings.h"
+#include "game/progression/TrainerDisplay.h"
+
+namespace tolvane {
+namespace {
+
+TEST_F(Trainer, LockCoversItsControlBelowTheRequiredLevel) {
+    const std::pair<int32_t, bool> cases[] = {{1, true}, {2, true}, {3, false}, {4, false}};
+    for (auto [level, locked] : cases) {
+        PetTrainer::SetLevel(level);
+        EXPECT_EQ(TrainerDisplay::IsLocked(3), locked) << "level " << level;
+    }
+    EXPECT_FALSE(TrainerDisplay::IsLocked(0));
+}
+
+TEST_F(Trainer, PanelTexts) {
+    engine::Localization::Reset();
+    ASSERT_TRUE(engine::Localization::Table().LoadFile(LanguageSettings::DefaultTablePath()));
+    engine::Localization::SetCurrentLanguage("English");
+    EXPECT_EQ(TrainerDisplay::LevelText(3), "Level 3");
+    EXPECT_EQ(TrainerDisplay::LockText(3), "Lvl 3");
+    EXPECT_EQ(TrainerDisplay::LockText(0), "");
+    EXPECT_EQ(TrainerDisplay::ExpText(68, 976), "68 / 976");
+    EXPECT_FLOAT_EQ(TrainerDisplay::RingFillSpeed(500), 125.0f);
+    engine::Localization::Reset();
+}
+
+} // namespace
+} // namespace tolvane

@@ -1,0 +1,34 @@
+#include "game/economy/BackpackContents.h"
+
+#include "game/economy/ResourceCatalogue.h"
+#include "game/economy/ResourcesMemory.h"
+#include "support/GameFixture.h"
+
+namespace tolvane {
+namespace {
+
+using Backpack = test::GameFixture;
+
+TEST_F(Backpack, HaulListsOnlyWhatWasCollected) {
+    ResourcesMemory::SetResource(Resource::STONE, 9);
+    const std::map<Resource, int32_t> haul{{Resource::WOOD, 3}, {Resource::STONE, 0}};
+    const auto entries = BackpackContents::Build(ResourceCatalogue::Default(), haul, true);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].resource, Resource::WOOD);
+    EXPECT_TRUE(entries[0].isCollected);
+    EXPECT_EQ(BackpackContents::AmountText(entries[0].quantity), "x 3");
+    EXPECT_TRUE(BackpackContents::Build(ResourceCatalogue::Default(), std::nullopt, true).empty());
+}
+
+TEST_F(Backpack, WalletListsEveryResourceInServiceOrder) {
+    ResourcesMemory::SetResource(Resource::DIAMONDS, 2);
+    const auto entries = BackpackContents::Build(ResourceCatalogue::Default(), std::nullopt, false);
+    ASSERT_EQ(entries.size(), 25u);
+    EXPECT_EQ(entries[1].resource, Resource::DIAMONDS);
+    EXPECT_EQ(entries[1].quantity, 2);
+    EXPECT_FALSE(entries[1].isCollected);
+    EXPECT_EQ(entries[0].quantity, 0);
+}
+
+} // namespace
+} // namespace tolvane
