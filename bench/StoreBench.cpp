@@ -24,7 +24,7 @@ constexpr int kKeys = 300;
 fs::path BenchDir() {
     const char* env = std::getenv("TOLVANE_BENCH_DIR");
     fs::path dir = (env && *env ? fs::path(env) : fs::temp_directory_path()) /
-                   ("tolvane-bench-" + std::to_string(getpid()));
+                   ("tolvane-store-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
     return dir;
 }

@@ -281,7 +281,8 @@ SqliteStore::OpenStatus SqliteStore::Open(std::string* why) {
     // log are kept exactly as they are: a writing connection could replay or reset the log.
     Status s = Status::Ok;
     if (std::filesystem::file_size(path_, ec) > 0 && !ec) s = Check(path_, &reason);
-    if (s == Status::Damaged) return SetWhy(why, reason), s;
+    damaged_ = s == Status::Damaged;
+    if (damaged_) return SetWhy(why, reason), s;
     s = ConnectStore(path_, &db_, &reason);
     if (s == Status::Ok && sqlite3_db_readonly(db_, "main")) {
         s = Status::Unavailable;
@@ -297,7 +298,10 @@ SqliteStore::OpenStatus SqliteStore::Open(std::string* why) {
             healthy_ = true;
             return s;
         }
-        if (s == Status::Damaged) values_.clear();
+        if (s == Status::Damaged) {
+            values_.clear();
+            damaged_ = true;
+        }
     }
     Close();
     if (s == Status::Unavailable && values_.empty()) {
@@ -420,6 +424,7 @@ bool SqliteStore::Flush() {
 }
 
 bool SqliteStore::Reconnect() {
+    if (damaged_) return false;
     Close();
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);

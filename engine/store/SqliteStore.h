@@ -97,6 +97,8 @@ private:
     bool pendingClear_ = false;
     bool inTransaction_ = false;
     bool healthy_ = false;
+    // The file failed its check at open: it is never written to (StoreOpener moves it aside).
+    bool damaged_ = false;
     std::string lastProblem_;
 };
 

@@ -172,4 +172,29 @@ TEST(SqliteStore, UnwritablePlaceAtStartIsRetriedOnFlush) {
     EXPECT_EQ(Sql(file, "SELECT group_concat(key) FROM prefs"), "a");
 }
 
+// Left where it is (when it cannot be moved aside), a damaged file is never written to.
+TEST(SqliteStore, DamagedFileIsNeverWritten) {
+    storetest::TempDir dir;
+    auto file = dir / "store.db";
+    {
+        SqliteStore s(file);
+        ASSERT_EQ(s.Open(), SqliteStore::OpenStatus::Ok);
+        for (int i = 0; i < 300; ++i) s.SetString("key-" + std::to_string(i), std::string(150, 'v'));
+    }
+    std::string bytes = storetest::ReadFile(file);
+    for (size_t i = 4096 * 3; i < 4096 * 3 + 200; ++i) bytes[i] = char(0xA5);
+    storetest::WriteFile(file, bytes);
+
+    SqliteStore s(file);
+    std::string why;
+    EXPECT_EQ(s.Open(&why), SqliteStore::OpenStatus::Damaged);
+    EXPECT_FALSE(why.empty());
+    s.SetInt("new", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(s.Flush());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.GetInt("new"), 1);
+    EXPECT_EQ(storetest::ReadFile(file), bytes);
+}
+
 } // namespace
