@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +21,10 @@ namespace {
 
 fs::path WriterProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "store_kill_writer"; }
 
-// Starts the writer, kills it after `delay` and returns everything it printed.
-std::string RunAndKill(const fs::path& file, uint32_t seed, int32_t base, std::chrono::microseconds delay) {
+// Starts the writer and kills it `delay` after it started, or, with `afterFirstFlush`,
+// that long after its first acknowledged flush; returns everything it printed.
+std::string RunAndKill(const fs::path& file, uint32_t seed, int32_t base, std::chrono::microseconds delay,
+                       bool afterFirstFlush) {
     int fds[2];
     if (pipe(fds) != 0) return "<pipe failed>";
     pid_t pid = fork();
@@ -35,10 +38,18 @@ std::string RunAndKill(const fs::path& file, uint32_t seed, int32_t base, std::c
         _exit(127);
     }
     close(fds[1]);
-    usleep(useconds_t(delay.count()));
-    kill(pid, SIGKILL);
     std::string out;
     char buf[4096];
+    if (afterFirstFlush) {
+        pollfd p{fds[0], POLLIN, 0};
+        while (out.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+            ssize_t n = read(fds[0], buf, sizeof buf);
+            if (n <= 0) break;
+            out.append(buf, size_t(n));
+        }
+    }
+    usleep(useconds_t(delay.count()));
+    kill(pid, SIGKILL);
     for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
     close(fds[0]);
     int status = 0;
@@ -56,11 +67,15 @@ TEST(StoreKill, FlushedWritesSurviveRepeatedSigkill) {
     const auto start = std::chrono::steady_clock::now();
     int kills = 0;
     size_t acks = 0;
-    while (kills < 120 && std::chrono::steady_clock::now() - start < std::chrono::seconds(50)) {
-        // Many kills land while the store is opening or backing up, the rest mid-writing.
-        auto delay = std::chrono::microseconds(rng() % 40000);
-        std::string out = RunAndKill(file, rng(), kills * 1000000, delay);
+    int runsWithFlushes = 0;
+    while (kills < 150 && std::chrono::steady_clock::now() - start < std::chrono::seconds(50)) {
+        // Every third kill lands while the store may still be opening or backing up,
+        // the others while it is busy writing.
+        bool early = kills % 3 == 0;
+        auto delay = std::chrono::microseconds(rng() % (early ? 15000 : 5000));
+        std::string out = RunAndKill(file, rng(), kills * 1000000, delay, !early);
         ++kills;
+        if (out.find('\n') != std::string::npos) ++runsWithFlushes;
         ASSERT_EQ(out.find('<'), std::string::npos) << out;
         std::istringstream lines(out);
         std::string key;
@@ -81,8 +96,8 @@ TEST(StoreKill, FlushedWritesSurviveRepeatedSigkill) {
     auto took = std::chrono::steady_clock::now() - start;
     EXPECT_GE(kills, 100);
     EXPECT_LT(took, std::chrono::seconds(60));
-    EXPECT_GT(acks, 1000u) << "the writer hardly got to write";
-    std::printf("%d kills, %zu acknowledged flushes, %lld ms\n", kills, acks,
+    EXPECT_GE(runsWithFlushes, kills / 2) << "most kills must come while the writer is writing";
+    std::printf("%d kills (%d while writing), %zu acknowledged flushes, %lld ms\n", kills, runsWithFlushes, acks,
                 (long long)std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
 }
 
