@@ -1,9 +1,14 @@
 #pragma once
 #include "engine/core/Collision.h"
+#include "engine/core/InvokeScheduler.h"
 #include "engine/core/Liveness.h"
+#include "engine/core/Routine.h"
 #include "engine/core/WeakRef.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -60,6 +65,26 @@ public:
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Routines (see Routine.h): run from now up to the first wait, then once per frame.
+    // Starting one on an inactive or destroyed object logs a warning and runs nothing.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Calls on game time: once after delay seconds, or first after `first` seconds and then
+    // every `period` seconds (period > 0). A name lets CancelInvoke/IsInvoking pick them out.
+    // They keep running while the component is disabled or inactive and end with it.
+    using InvokeId = InvokeScheduler::Id;
+    InvokeId Invoke(std::function<void()> action, float delay);
+    InvokeId Invoke(std::string name, std::function<void()> action, float delay);
+    InvokeId InvokeRepeating(std::function<void()> action, float first, float period);
+    InvokeId InvokeRepeating(std::string name, std::function<void()> action, float first, float period);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke(InvokeId id);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view name) const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

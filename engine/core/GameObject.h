@@ -111,6 +111,8 @@ public:
     }
 
     std::size_t componentCount() const { return components_.size(); }
+    // Changes each time the object leaves the active hierarchy (routines end then).
+    uint32_t activationEpoch() const { return deactivations_; }
 
 private:
     friend class World;

@@ -29,6 +29,8 @@ World::World() : previousCurrent_(g_current) { g_current = this; }
 World::~World() {
     if (g_current == this) g_current = previousCurrent_;
     // Plain teardown without callbacks; Shutdown() is the orderly one.
+    routines_.Clear();
+    invokes_.Clear();
     for (auto& o : objects_) o->transform_.children_.clear();
     objects_.clear();
 }
@@ -302,6 +304,8 @@ void World::Frame(double realDeltaSeconds) {
     }
     RunUpdate();
     RunHooks(FramePhase::AfterUpdate);
+    invokes_.Step();
+    routines_.Step();
     RunLateUpdate();
     RunHooks(FramePhase::AfterLateUpdate);
     EndOfFrame();
@@ -320,6 +324,7 @@ void World::EndOfFrame() {
 }
 
 void World::ProcessDestruction() {
+    if (destroyPending_) routines_.Purge(); // no routine frame outlives its owner's memory
     while (destroyPending_) {
         destroyPending_ = false;
 
@@ -388,6 +393,7 @@ void World::ProcessDestruction() {
                 r->transform_.parent_ = nullptr;
             }
         }
+        routines_.Purge();
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->finalized_; }),
                        objects_.end());
     }
@@ -471,6 +477,8 @@ void World::Shutdown() {
         if (p.life->alive) p.component->OnApplicationQuit();
     pendingScene_.clear();
     UnloadAll(false);
+    routines_.Clear();
+    invokes_.Clear();
     if (!sceneName_.empty()) Scenes::NotifyUnloaded(sceneName_);
     sceneName_.clear();
     if (!Prefs().Flush()) LogError("quit: the final flush of the store failed");

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/FramePhase.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -104,6 +106,10 @@ public:
     int AddFrameHook(FramePhase phase, Hook hook);
     void RemoveFrameHook(int id);
 
+    // The routines and invocations of this world's components (Component::StartRoutine, Invoke).
+    RoutineScheduler& routines() { return routines_; }
+    InvokeScheduler& invokes() { return invokes_; }
+
     // ---- application ----
     // Pause: every pause handler runs (OnApplicationPause(true)), then the store is flushed.
     // Resume: OnApplicationPause(false). Repeated calls with the same state do nothing.
@@ -168,6 +174,8 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     World* previousCurrent_ = nullptr;
+    InvokeScheduler invokes_;
+    RoutineScheduler routines_;
 };
 
 } // namespace engine
