@@ -1,22 +1,35 @@
 // The game's entry point: everything it does lives in the libraries.
+#include "engine/runtime/CommandLine.h"
+#include "engine/runtime/HeadlessRunner.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreDump.h"
 #include "engine/store/StoreOpener.h"
+#include "game/core/GameSetup.h"
 
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
 int main(int argc, char** argv) {
-    std::filesystem::path storePath = engine::StoreOpener::DefaultPath();
-    bool dumpStore = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--store") == 0 && i + 1 < argc) storePath = argv[++i];
-        else if (std::strcmp(argv[i], "--dump-store") == 0) dumpStore = true;
-    }
+    engine::CommandLine::Register("--help", false, "print the options and exit");
+    engine::CommandLine::Register("--store", true, "the store file (default: the user's data folder)", "PATH");
+    engine::CommandLine::Register("--dump-store", false, "print the store's keys and values, then exit");
+    engine::HeadlessRunner::RegisterOptions();
+    tolvane::GameSetup::Register();
 
-    if (dumpStore) {
+    std::string error;
+    if (!engine::CommandLine::Parse(argc, argv, &error)) {
+        std::cerr << "tolvane: " << error << "\n" << engine::CommandLine::Usage();
+        return engine::exit_code::kUsage;
+    }
+    if (engine::CommandLine::Has("--help")) {
+        std::cout << engine::CommandLine::Usage();
+        return 0;
+    }
+    std::filesystem::path storePath = engine::CommandLine::Value("--store", engine::StoreOpener::DefaultPath().string());
+
+    if (engine::CommandLine::Has("--dump-store")) {
         std::string why;
         auto store = engine::SqliteStore::ReadOnly(storePath, &why);
         if (!store) {
@@ -25,6 +38,28 @@ int main(int argc, char** argv) {
         }
         engine::DumpStore(*store, std::cout);
         return std::cout.flush() ? 0 : 1;
+    }
+
+    if (!engine::CommandLine::Has("--headless")) {
+        for (const char* only : {"--now", "--scene", "--frames", "--fps", "--scenario", "--frame-report"}) {
+            if (engine::CommandLine::Has(only)) {
+                std::cerr << "tolvane: " << only << " needs --headless\n";
+                return engine::exit_code::kUsage;
+            }
+        }
+    }
+
+    if (engine::CommandLine::Has("--headless")) {
+        engine::HeadlessOptions options;
+        if (!engine::HeadlessRunner::OptionsFromCommandLine(&options, &error)) {
+            std::cerr << "tolvane: " << error << '\n';
+            return engine::exit_code::kUsage;
+        }
+        auto store = engine::StoreOpener::Open(storePath);
+        engine::SetPrefs(store.get());
+        int code = engine::HeadlessRunner(options).Run();
+        engine::SetPrefs(nullptr);
+        return code;
     }
 
     auto store = engine::StoreOpener::Open(storePath);

@@ -1,0 +1,17 @@
+#include "game/core/GameSetup.h"
+
+#include "engine/core/Scenes.h"
+#include "game/scenes/PlaceholderScenes.h"
+
+namespace tolvane {
+
+void GameSetup::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // Real scenes register first; the placeholders fill in the names still missing.
+    PlaceholderScenes::Register();
+    engine::Scenes::SetStartScene("MainMenu");
+}
+
+} // namespace tolvane
