@@ -1,0 +1,498 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kSlop = 0.005f;        // overlap left alone so resting contacts stay in touch
+constexpr float kCorrection = 0.8f;    // share of deeper overlap removed per step
+constexpr float kSkin = 0.01f;         // gap kept when a fast body is stopped at a surface
+constexpr float kBounceThreshold = 1.0f; // slower approaches do not bounce (no endless jitter at rest)
+
+float BoundingRadius(const WorldShape& w) {
+    if (w.isBox) return std::min({w.half.x, w.half.y, w.half.z});
+    return w.radius;
+}
+
+glm::vec3 FrozenMask(uint32_t constraints) {
+    return {constraints & PhysicsBody::FreezePositionX ? 0.0f : 1.0f, constraints & PhysicsBody::FreezePositionY ? 0.0f : 1.0f,
+            constraints & PhysicsBody::FreezePositionZ ? 0.0f : 1.0f};
+}
+} // namespace
+
+PhysicsWorld::PhysicsWorld() { layerMatrix_.fill(0xFFFFFFFFu); }
+PhysicsWorld::~PhysicsWorld() = default;
+
+uint64_t PhysicsWorld::PairKey(const PhysicsCollider* a, const PhysicsCollider* b) {
+    const uint64_t x = a->Id();
+    const uint64_t y = b->Id();
+    return x < y ? (x << 32) | y : (y << 32) | x;
+}
+
+PhysicsBody* PhysicsWorld::CreateBody() {
+    auto b = std::make_unique<PhysicsBody>();
+    b->id_ = nextId_++;
+    bodies_.push_back(std::move(b));
+    return bodies_.back().get();
+}
+
+PhysicsCollider* PhysicsWorld::CreateCollider(const PhysicsShape& shape, PhysicsBody* body) {
+    auto c = std::make_unique<PhysicsCollider>();
+    c->id_ = nextId_++;
+    c->shape = shape;
+    colliders_.push_back(std::move(c));
+    PhysicsCollider* raw = colliders_.back().get();
+    AttachCollider(raw, body);
+    orderDirty_ = true;
+    return raw;
+}
+
+void PhysicsWorld::AttachCollider(PhysicsCollider* collider, PhysicsBody* body) {
+    if (!collider || collider->body_ == body) return;
+    if (collider->body_) std::erase(collider->body_->colliders_, collider);
+    collider->body_ = body;
+    if (body) body->colliders_.push_back(collider);
+}
+
+void PhysicsWorld::EndContactsOf(const PhysicsCollider* c, std::vector<PhysicsEvent>* ended) {
+    auto drop = [&](std::vector<PairRecord>& list, PhysicsEvent::Type type) {
+        for (const PairRecord& p : list) {
+            if ((p.a == c || p.b == c) && ended) {
+                PhysicsEvent e;
+                e.type = type;
+                e.a = p.a;
+                e.b = p.b;
+                e.point = p.point;
+                e.normal = p.normal;
+                ended->push_back(e);
+            }
+        }
+        std::erase_if(list, [&](const PairRecord& p) { return p.a == c || p.b == c; });
+    };
+    drop(triggersBefore_, PhysicsEvent::Type::TriggerExit);
+    drop(collisionsBefore_, PhysicsEvent::Type::CollisionExit);
+    // Events of the last step that name it must not be read after it is gone.
+    std::erase_if(events_, [&](const PhysicsEvent& e) { return e.a == c || e.b == c; });
+}
+
+void PhysicsWorld::DestroyCollider(PhysicsCollider* collider, std::vector<PhysicsEvent>* ended) {
+    if (!collider) return;
+    EndContactsOf(collider, ended);
+    AttachCollider(collider, nullptr);
+    std::erase_if(ignored_, [&](uint64_t key) {
+        return static_cast<uint32_t>(key >> 32) == collider->Id() || static_cast<uint32_t>(key) == collider->Id();
+    });
+    std::erase(order_, collider);
+    std::erase_if(colliders_, [&](const auto& c) { return c.get() == collider; });
+}
+
+void PhysicsWorld::DestroyBody(PhysicsBody* body) {
+    if (!body) return;
+    for (PhysicsCollider* c : std::vector<PhysicsCollider*>(body->colliders_)) AttachCollider(c, nullptr);
+    std::erase_if(bodies_, [&](const auto& b) { return b.get() == body; });
+}
+
+void PhysicsWorld::SetColliderEnabled(PhysicsCollider* collider, bool enabled, std::vector<PhysicsEvent>* ended) {
+    if (!collider || collider->enabled == enabled) return;
+    collider->enabled = enabled;
+    if (!enabled) EndContactsOf(collider, ended);
+    orderDirty_ = true;
+}
+
+void PhysicsWorld::IgnoreCollision(const PhysicsCollider* a, const PhysicsCollider* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    if (ignore) ignored_.insert(PairKey(a, b)); else ignored_.erase(PairKey(a, b));
+}
+
+bool PhysicsWorld::IsIgnored(const PhysicsCollider* a, const PhysicsCollider* b) const {
+    return !ignored_.empty() && ignored_.count(PairKey(a, b)) != 0;
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
+    const uint32_t bitA = 1u << layerA, bitB = 1u << layerB;
+    if (collide) {
+        layerMatrix_[static_cast<size_t>(layerA)] |= bitB;
+        layerMatrix_[static_cast<size_t>(layerB)] |= bitA;
+    } else {
+        layerMatrix_[static_cast<size_t>(layerA)] &= ~bitB;
+        layerMatrix_[static_cast<size_t>(layerB)] &= ~bitA;
+    }
+}
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return true;
+    return (layerMatrix_[static_cast<size_t>(layerA)] >> layerB) & 1u;
+}
+
+bool PhysicsWorld::CanMeet(const PhysicsCollider* a, const PhysicsCollider* b) const {
+    if (a->body_ && a->body_ == b->body_) return false; // parts of one body
+    if (!LayersCollide(a->layer, b->layer)) return false;
+    return !IsIgnored(a, b);
+}
+
+void PhysicsWorld::MoveBody(PhysicsBody& body, glm::vec3 delta) {
+    if (!body.isKinematic) delta *= FrozenMask(body.constraints);
+    body.position += delta;
+    for (PhysicsCollider* c : body.colliders_) c->pose_.position += delta;
+}
+
+void PhysicsWorld::SweepContinuous(PhysicsBody& body, glm::vec3& motion) {
+    const float len = glm::length(motion);
+    if (len <= 1e-6f) return;
+    const glm::vec3 dir = motion / len;
+    for (PhysicsCollider* mine : body.colliders_) {
+        if (!mine->enabled) continue;
+        const WorldShape me = mine->World();
+        const float r = BoundingRadius(me);
+        if (len < r * 0.5f) continue; // slow enough for the discrete test
+        const glm::vec3 from = me.center;
+        const glm::vec3 inv(1.0f / dir.x, 1.0f / dir.y, 1.0f / dir.z);
+        float best = len;
+        PhysicsCollider* hitCollider = nullptr;
+        glm::vec3 hitNormal(0.0f);
+        for (PhysicsCollider* other : order_) {
+            if (other->body_ == &body || !CanMeet(mine, other)) continue;
+            const WorldShape& w = other->cached_;
+            if (!w.RayHitsBounds(from, inv, len, r)) continue;
+            if (other->isTrigger || mine->isTrigger) {
+                if (w.Ray(from, dir, len, r)) sweptTriggers_.push_back({mine, other});
+                continue;
+            }
+            if (auto h = w.Ray(from, dir, best, r)) {
+                if (h->distance < best) {
+                    best = h->distance;
+                    hitCollider = other;
+                    hitNormal = h->normal;
+                }
+            }
+        }
+        if (hitCollider) {
+            // Stop at the surface and let the solver bounce it off this step.
+            motion = dir * std::max(0.0f, best - kSkin);
+            Contact c{};
+            c.a = mine;
+            c.b = hitCollider;
+            c.ba = &body;
+            c.bb = hitCollider->body_;
+            c.normal = -hitNormal;
+            c.point = from + dir * best - hitNormal * r;
+            c.depth = 0.0f;
+            contacts_.push_back(c);
+            return;
+        }
+    }
+}
+
+void PhysicsWorld::Integrate(float dt) {
+    for (auto& up : bodies_) {
+        PhysicsBody& b = *up;
+        if (b.isKinematic) {
+            glm::vec3 target = b.hasTarget_ ? b.targetPosition_ : b.position;
+            b.velocity = (target - b.position) / dt;
+            b.force_ = b.acceleration_ = b.deltaV_ = glm::vec3(0.0f);
+            if (b.hasTargetRotation_) {
+                const glm::quat d = b.targetRotation_ * glm::inverse(b.rotation);
+                for (PhysicsCollider* c : b.colliders_) {
+                    c->pose_.position = b.position + d * (c->pose_.position - b.position);
+                    c->pose_.rotation = glm::normalize(d * c->pose_.rotation);
+                }
+                b.rotation = glm::normalize(b.targetRotation_);
+            }
+            b.hasTarget_ = b.hasTargetRotation_ = false;
+            MoveBody(b, target - b.position);
+            continue;
+        }
+        const float inv = b.InverseMass();
+        b.velocity += b.deltaV_ + (b.force_ * inv + b.acceleration_) * dt;
+        if (b.useGravity) b.velocity += gravity * dt;
+        if (b.drag > 0.0f) b.velocity *= 1.0f / (1.0f + b.drag * dt);
+        b.force_ = b.acceleration_ = b.deltaV_ = glm::vec3(0.0f);
+        b.velocity *= FrozenMask(b.constraints);
+        // Game code may place a dynamic body directly; that is a jump, not a move.
+        if (b.hasTarget_) {
+            MoveBody(b, b.targetPosition_ - b.position);
+            b.hasTarget_ = false;
+        }
+        glm::vec3 motion = b.velocity * dt;
+        if (b.detection == PhysicsBody::Detection::Continuous) SweepContinuous(b, motion);
+        MoveBody(b, motion);
+        // Spin, unless frozen about an axis.
+        glm::vec3 w = b.angularVelocity;
+        if (b.constraints & PhysicsBody::FreezeRotationX) w.x = 0.0f;
+        if (b.constraints & PhysicsBody::FreezeRotationY) w.y = 0.0f;
+        if (b.constraints & PhysicsBody::FreezeRotationZ) w.z = 0.0f;
+        b.angularVelocity = w * (1.0f / (1.0f + b.angularDrag * dt));
+        const float angle = glm::length(w) * dt;
+        if (angle > 1e-7f) {
+            const glm::quat d = glm::angleAxis(angle, glm::normalize(w));
+            b.rotation = glm::normalize(d * b.rotation);
+            for (PhysicsCollider* c : b.colliders_) {
+                c->pose_.position = b.position + d * (c->pose_.position - b.position);
+                c->pose_.rotation = glm::normalize(d * c->pose_.rotation);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::RefreshShapes() {
+    if (orderDirty_) {
+        order_.clear();
+        for (auto& c : colliders_) {
+            if (c->enabled) order_.push_back(c.get());
+        }
+        orderDirty_ = false;
+    }
+    for (PhysicsCollider* c : order_) c->cached_ = c->World();
+    // Nearly sorted from the last step: insertion sort is linear then.
+    for (size_t i = 1; i < order_.size(); ++i) {
+        PhysicsCollider* c = order_[i];
+        const float key = c->cached_.boundsMin.x;
+        size_t j = i;
+        while (j > 0 && order_[j - 1]->cached_.boundsMin.x > key) {
+            order_[j] = order_[j - 1];
+            --j;
+        }
+        order_[j] = c;
+    }
+}
+
+void PhysicsWorld::Consider(PhysicsCollider* a, PhysicsCollider* b) {
+    const bool trigger = a->isTrigger || b->isTrigger;
+    if (trigger) {
+        if (!a->body_ && !b->body_) return;
+    } else {
+        const bool dynA = a->body_ && a->body_->IsDynamic();
+        const bool dynB = b->body_ && b->body_->IsDynamic();
+        if (!dynA && !dynB) return;
+    }
+    if (!CanMeet(a, b)) return;
+    auto touch = ShapesTouch(a->cached_, b->cached_);
+    if (!touch) return;
+    if (trigger) {
+        triggersNow_.push_back({PairKey(a, b), a, b, touch->point, touch->normal, glm::vec3(0.0f), glm::vec3(0.0f)});
+        return;
+    }
+    Contact c{};
+    c.a = a;
+    c.b = b;
+    c.ba = a->body_;
+    c.bb = b->body_;
+    c.normal = touch->normal;
+    c.point = touch->point;
+    c.depth = touch->depth;
+    contacts_.push_back(c);
+}
+
+void PhysicsWorld::FindPairs() {
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+        PhysicsCollider* a = order_[i];
+        const WorldShape& wa = a->cached_;
+        for (size_t j = i + 1; j < n; ++j) {
+            PhysicsCollider* b = order_[j];
+            const WorldShape& wb = b->cached_;
+            if (wb.boundsMin.x > wa.boundsMax.x) break;
+            if (wb.boundsMin.y > wa.boundsMax.y || wa.boundsMin.y > wb.boundsMax.y) continue;
+            if (wb.boundsMin.z > wa.boundsMax.z || wa.boundsMin.z > wb.boundsMax.z) continue;
+            if (!a->body_ && !b->body_) continue; // fixed scenery never meets fixed scenery
+            Consider(a, b);
+        }
+    }
+    for (const auto& [mine, other] : sweptTriggers_) {
+        triggersNow_.push_back({PairKey(mine, other), mine, other, other->cached_.center, glm::vec3(0, 1, 0), glm::vec3(0.0f), glm::vec3(0.0f)});
+    }
+}
+
+void PhysicsWorld::Solve() {
+    auto velocity = [](const PhysicsBody* b) { return b ? b->velocity : glm::vec3(0.0f); };
+    for (Contact& c : contacts_) {
+        c.relativeVelocity = velocity(c.bb) - velocity(c.ba);
+        const float vn = glm::dot(c.relativeVelocity, c.normal);
+        const float bounce = 0.5f * ((c.ba ? c.ba->bounciness : 0.0f) + (c.bb ? c.bb->bounciness : 0.0f));
+        // Approaching along the normal means vn < 0 seen from a (the normal points from a to b, so b - a < 0).
+        c.targetNormalSpeed = vn < -kBounceThreshold ? -bounce * vn : 0.0f;
+        c.normalImpulse = 0.0f;
+        c.impulse = glm::vec3(0.0f);
+    }
+    for (int it = 0; it < solverIterations; ++it) {
+        for (Contact& c : contacts_) {
+            const float ia = c.ba ? c.ba->InverseMass() : 0.0f;
+            const float ib = c.bb ? c.bb->InverseMass() : 0.0f;
+            const float sum = ia + ib;
+            if (sum <= 0.0f) continue;
+            // Normal: b - a must not close in; accumulated impulse never pulls.
+            glm::vec3 rv = velocity(c.bb) - velocity(c.ba);
+            const float vn = glm::dot(rv, c.normal);
+            float j = (c.targetNormalSpeed - vn) / sum;
+            const float acc = std::max(0.0f, c.normalImpulse + j);
+            j = acc - c.normalImpulse;
+            c.normalImpulse = acc;
+            glm::vec3 p = c.normal * j;
+            // Friction, limited by the normal push.
+            rv = velocity(c.bb) - velocity(c.ba) + p * sum;
+            const glm::vec3 vt = rv - c.normal * glm::dot(rv, c.normal);
+            const float vtLen = glm::length(vt);
+            if (vtLen > 1e-6f && acc > 0.0f) {
+                const float mu = 0.5f * ((c.ba ? c.ba->friction : 0.4f) + (c.bb ? c.bb->friction : 0.4f));
+                const float jt = std::min(vtLen / sum, mu * std::fabs(j));
+                p -= vt / vtLen * jt;
+            }
+            if (c.ba && ia > 0.0f) c.ba->velocity -= p * ia * FrozenMask(c.ba->constraints);
+            if (c.bb && ib > 0.0f) c.bb->velocity += p * ib * FrozenMask(c.bb->constraints);
+            c.impulse += p;
+        }
+    }
+    for (Contact& c : contacts_) {
+        const float ia = c.ba ? c.ba->InverseMass() : 0.0f;
+        const float ib = c.bb ? c.bb->InverseMass() : 0.0f;
+        const float sum = ia + ib;
+        if (sum <= 0.0f || c.depth <= kSlop) continue;
+        const glm::vec3 push = c.normal * ((c.depth - kSlop) * kCorrection / sum);
+        if (c.ba && ia > 0.0f) MoveBody(*c.ba, -push * ia);
+        if (c.bb && ib > 0.0f) MoveBody(*c.bb, push * ib);
+    }
+    for (const Contact& c : contacts_) {
+        collisionsNow_.push_back({PairKey(c.a, c.b), c.a, c.b, c.point, c.normal, c.impulse, c.relativeVelocity});
+    }
+}
+
+void PhysicsWorld::Report(std::vector<PairRecord>& now, std::vector<PairRecord>& before, bool triggers) {
+    auto byKey = [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; };
+    std::sort(now.begin(), now.end(), byKey);
+    // One record per pair: several contacts of a pair (a swept and a resting one) add up.
+    size_t w = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (w > 0 && now[w - 1].key == now[i].key) {
+            now[w - 1].impulse += now[i].impulse;
+            continue;
+        }
+        now[w++] = now[i];
+    }
+    now.resize(w);
+    using T = PhysicsEvent::Type;
+    const T enter = triggers ? T::TriggerEnter : T::CollisionEnter;
+    const T stay = triggers ? T::TriggerStay : T::CollisionStay;
+    const T exit = triggers ? T::TriggerExit : T::CollisionExit;
+    auto emit = [&](T type, const PairRecord& p) {
+        PhysicsEvent e;
+        e.type = type;
+        e.a = p.a;
+        e.b = p.b;
+        e.point = p.point;
+        e.normal = p.normal;
+        e.impulse = p.impulse;
+        e.relativeVelocity = p.relativeVelocity;
+        events_.push_back(e);
+    };
+    // Exits first, so that a body moving from one zone into the next leaves before it arrives.
+    size_t i = 0, j = 0;
+    while (j < before.size()) {
+        if (i < now.size() && now[i].key < before[j].key) { ++i; continue; }
+        if (i < now.size() && now[i].key == before[j].key) { ++i; ++j; continue; }
+        emit(exit, before[j]);
+        ++j;
+    }
+    i = j = 0;
+    std::vector<const PairRecord*> stays;
+    while (i < now.size()) {
+        if (j < before.size() && before[j].key < now[i].key) { ++j; continue; }
+        if (j < before.size() && before[j].key == now[i].key) {
+            stays.push_back(&now[i]);
+            ++i;
+            ++j;
+            continue;
+        }
+        emit(enter, now[i]);
+        ++i;
+    }
+    for (const PairRecord* p : stays) emit(stay, *p);
+    before.swap(now);
+    now.clear();
+}
+
+void PhysicsWorld::Step(float dt) {
+    events_.clear();
+    contacts_.clear();
+    sweptTriggers_.clear();
+    if (!(dt > 0.0f)) return;
+    RefreshShapes(); // poses set by game code since the last step
+    Integrate(dt);
+    RefreshShapes();
+    FindPairs();
+    Solve();
+    Report(triggersNow_, triggersBefore_, true);
+    Report(collisionsNow_, collisionsBefore_, false);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                 uint32_t layerMask, bool hitTriggers) const {
+    std::vector<RaycastHit> hits;
+    const float len = glm::length(direction);
+    if (!(len > 0.0f) || !(maxDistance > 0.0f)) return hits;
+    const glm::vec3 dir = direction / len;
+    const glm::vec3 inv(1.0f / dir.x, 1.0f / dir.y, 1.0f / dir.z);
+    for (const auto& up : colliders_) {
+        const PhysicsCollider* c = up.get();
+        if (!c->enabled || (c->isTrigger && !hitTriggers)) continue;
+        if (c->layer < 0 || c->layer > 31 || !((layerMask >> c->layer) & 1u)) continue;
+        const WorldShape w = c->World();
+        if (!w.RayHitsBounds(origin, inv, maxDistance, 0.0f)) continue;
+        if (auto h = w.Ray(origin, dir, maxDistance)) {
+            hits.push_back({const_cast<PhysicsCollider*>(c), origin + dir * h->distance, h->normal, h->distance});
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.collider->Id() < b.collider->Id();
+    });
+    return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                uint32_t layerMask, bool hitTriggers) const {
+    auto hits = RaycastAll(origin, direction, maxDistance, layerMask, hitTriggers);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                                                   uint32_t layerMask, const PhysicsBody* ignoreBody) const {
+    const float len = glm::length(direction);
+    if (!(len > 0.0f)) return std::nullopt;
+    const glm::vec3 dir = direction / len;
+    const glm::vec3 inv(1.0f / dir.x, 1.0f / dir.y, 1.0f / dir.z);
+    std::optional<RaycastHit> best;
+    for (const auto& up : colliders_) {
+        const PhysicsCollider* c = up.get();
+        if (!c->enabled || c->isTrigger || (ignoreBody && c->body_ == ignoreBody)) continue;
+        if (c->layer < 0 || c->layer > 31 || !((layerMask >> c->layer) & 1u)) continue;
+        const WorldShape w = c->World();
+        if (!w.RayHitsBounds(origin, inv, maxDistance, radius)) continue;
+        if (auto h = w.Ray(origin, dir, maxDistance, radius)) {
+            if (!best || h->distance < best->distance) {
+                best = RaycastHit{const_cast<PhysicsCollider*>(c), origin + dir * h->distance - h->normal * radius, h->normal, h->distance};
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<PhysicsCollider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask,
+                                                          bool hitTriggers) const {
+    std::vector<PhysicsCollider*> out;
+    WorldShape probe = WorldShape::From(PhysicsShape::Sphere(radius), PhysicsPose{center});
+    for (const auto& up : colliders_) {
+        PhysicsCollider* c = up.get();
+        if (!c->enabled || (c->isTrigger && !hitTriggers)) continue;
+        if (c->layer < 0 || c->layer > 31 || !((layerMask >> c->layer) & 1u)) continue;
+        if (ShapesTouch(probe, c->World())) out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace engine
