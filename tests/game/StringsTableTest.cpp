@@ -107,3 +107,24 @@ TEST(StringsTable, EveryKeyTheCodeUsesIsInTheTable) {
     for (auto& [key, where] : KeysUsedByMaps()) keys.emplace(key, where);
     for (const auto& [key, where] : keys) EXPECT_TRUE(Shipped().HasKey(key)) << key << " (used in " << where << ")";
 }
+
+#include "game/economy/Resource.h"
+#include "game/progression/Achievements.h"
+
+TEST(TranslationMaps, CoverEveryResourceAndAchievementOfTheGame) {
+    for (tolvane::Resource r : tolvane::AllResources()) {
+        const std::string key = Translations::KeyOf(Translations::resources(), tolvane::ResourceName(r));
+        if (r == tolvane::Resource::RUNNER_COIN)
+            EXPECT_TRUE(key.empty());
+        else
+            EXPECT_TRUE(Shipped().HasKey(key)) << tolvane::ResourceName(r);
+    }
+    const auto& table = tolvane::Achievements::GetAchievements();
+    EXPECT_EQ(Translations::achievements().size(), table.size());
+    for (const auto& a : table) {
+        const auto it = Translations::achievements().find(tolvane::AchievementIdName(a.id));
+        ASSERT_NE(it, Translations::achievements().end()) << tolvane::AchievementIdName(a.id);
+        EXPECT_EQ(it->second.title, a.title);
+        EXPECT_EQ(it->second.description, a.description);
+    }
+}
