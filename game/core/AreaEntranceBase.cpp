@@ -1,0 +1,62 @@
+#include "game/core/AreaEntranceBase.h"
+
+#include "engine/core/World.h"
+#include "game/core/ButtonAction.h"
+#include "game/core/HomeActions.h"
+#include "game/core/Tags.h"
+#include "game/pet/DragonMemory.h"
+
+namespace tolvane {
+
+void AreaEntranceBase::OnEnable() {
+    isSleeping_ = DragonMemory::isDragonSleeping();
+    ApplyVisibility();
+}
+
+void AreaEntranceBase::Update() {
+    const bool sleeping = DragonMemory::isDragonSleeping();
+    if (sleeping != isSleeping_) {
+        isSleeping_ = sleeping;
+        ApplyVisibility();
+    }
+}
+
+void AreaEntranceBase::OnObjectEnter(engine::GameObject& other) {
+    if (other.CompareTag(Tags::DRAGON)) ShowButton();
+    ApplyVisibility();
+}
+
+void AreaEntranceBase::OnObjectExit(engine::GameObject& other) {
+    if (other.CompareTag(Tags::DRAGON)) RemoveButton();
+    ApplyVisibility();
+}
+
+void AreaEntranceBase::ShowButton() {
+    RemoveButton();
+    engine::GameObject* button = world().Instantiate(activationButton);
+    if (!button) return;
+    button->SetName(std::string(ACTIVATION_BUTTON_NAME));
+    ButtonAction* action = button->GetComponent<ButtonAction>();
+    if (!action) action = &button->AddComponent<ButtonAction>();
+    auto self = Weak(this);
+    action->onClick = [self] {
+        if (self) self->OnActivationButtonClick();
+    };
+    button_ = button->Weak();
+}
+
+void AreaEntranceBase::RemoveButton() {
+    if (engine::GameObject* button = button_.get()) world().Destroy(button);
+    button_.reset();
+}
+
+void AreaEntranceBase::ApplyVisibility() {
+    if (engine::GameObject* button = button_.get()) button->SetActive(!isSleeping_);
+}
+
+HomeActions* AreaEntranceBase::FindHomeActions() const {
+    engine::GameObject* hud = world().FindWithTag(Tags::GAME_UI_ACTIONS);
+    return hud ? hud->GetComponent<HomeActions>() : nullptr;
+}
+
+} // namespace tolvane

@@ -1,0 +1,9 @@
+#include "game/core/DrinkerEntrance.h"
+
+namespace tolvane {
+
+void DrinkerEntrance::OnActivationButtonClick() {
+    if (drinker) drinker();
+}
+
+} // namespace tolvane

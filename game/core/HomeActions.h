@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tolvane {
+
+// What the home scene's HUD (found by the tag "GameUIActions") offers to the
+// entrances and panels around it. The HUD component implements it.
+class HomeActions {
+public:
+    virtual ~HomeActions() = default;
+    virtual void OpenNotEnoughEnergyPanel() = 0;
+    virtual void StartFeeding() = 0;
+    virtual void StopExplorationMode() = 0;
+    virtual void StartPlayBallMode() = 0;
+};
+
+} // namespace tolvane

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Component.h"
+#include "game/core/MiniGame.h"
+
+#include <string>
+
+namespace tolvane {
+
+// One row of the book of games: title, icon, the lock that still covers it, and
+// a click that opens the game.
+class MiniGameItem : public engine::Component {
+public:
+    MiniGame description;
+    engine::SoundPlayer* feedbackSource = nullptr;
+    std::string feedbackSound;
+
+    void Start() override;
+    // Plays the feedback sound (if any) and loads the game's scene. A shown lock
+    // sits over the row and takes the press itself.
+    void OnClick();
+
+    const std::string& TitleText() const { return titleText_; }
+    const std::string& IconName() const { return description.icon; }
+    // Shown again in the current language (the language was switched).
+    void Relabel();
+
+private:
+    std::string titleText_;
+};
+
+} // namespace tolvane

@@ -1,0 +1,32 @@
+#include "game/core/SceneChanger.h"
+
+#include "engine/core/Time.h"
+#include "game/core/TlSceneManager.h"
+
+namespace tolvane {
+
+void SceneChanger::Start() {
+    // Every scene starts at normal speed, which also ends any time acceleration.
+    engine::Time::setTimeScale(1.0f);
+    if (shouldFadeIn) animator.SetTrigger("FadeIn");
+}
+
+void SceneChanger::Update() {
+    // A paused game (time scale 0) still fades, on real time.
+    const float dt = engine::Time::timeScale() == 0.0f ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+    if (animator.Advance(dt)) OnFadeComplete();
+}
+
+void SceneChanger::FadeToLevel(TlScenes scene) {
+    // A scene the game does not have would leave the screen covered for good.
+    if (!TlSceneManager::IsAvailable(scene)) return;
+    sceneToLoad = scene;
+    animator.SetTrigger("FadeOut");
+}
+
+void SceneChanger::OnFadeComplete() {
+    // If the engine refuses the scene, show the current one again rather than a black screen.
+    if (!TlSceneManager::LoadScene(sceneToLoad)) animator.SetTrigger("FadeIn");
+}
+
+} // namespace tolvane

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/WeakRef.h"
+#include "game/economy/AdPanel.h"
+
+namespace tolvane {
+
+// The base of every gameplay panel: while open it holds on to the home cameras so
+// touches on the panel do not move the camera, and it can offer a rewarded video.
+class GameplayBasePanel : public AdPanel {
+public:
+    void OnEnable() override { OnEnableAction(); }
+    void OnDisable() override { OnDisableAction(); }
+    void HandleAdReward() override {}
+
+    // Looks up the camera manager (the object named "CamerasManager").
+    virtual void OnEnableAction();
+    // Forgets the camera manager.
+    virtual void OnDisableAction();
+
+    engine::GameObject* GetCameraManager() const { return cameraManager_.get(); }
+
+private:
+    engine::WeakRef<engine::GameObject> cameraManager_;
+};
+
+} // namespace tolvane

@@ -1,0 +1,167 @@
+#include "NavigationFixture.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "game/core/BackButton.h"
+#include "game/core/ButtonBackToMainMenu.h"
+#include "game/core/GamesBook.h"
+#include "game/minigames/explorer/ExplorerMemory.h"
+
+#include <memory>
+
+using namespace tolvane;
+
+TEST(TlSceneManagerNames, EveryValueHasItsSceneAndOthersGiveTheMainMenu) {
+    const std::pair<TlScenes, const char*> table[] = {
+        {TlScenes::ARENA, "Arena"},
+        {TlScenes::ARENA_MENU, "ArenaMenu"},
+        {TlScenes::ARENA_MENU_ENEMIES_GRID, "ArenaMenu_EnemiesGrid"},
+        {TlScenes::GAMES_BOOK, "GamesBook"},
+        {TlScenes::DRESSER, "Dresser"},
+        {TlScenes::DRAGON_RUNNER_MENU, "DragonRunnerMenu"},
+        {TlScenes::DRAGON_RUNNER_GAME, "DragonRunnerGame"},
+        {TlScenes::GAME_REGULAR, "GameRegular"},
+        {TlScenes::GAME_EGG, "GameEgg"},
+        {TlScenes::FIRE_SHOOTER, "FireShooter"},
+        {TlScenes::EXPLORER, "Explorer"},
+        {TlScenes::MAIN_MENU, "MainMenu"},
+        {TlScenes::TREASURY_CAVE, "TreasureCave"},
+    };
+    for (const auto& [scene, name] : table) EXPECT_EQ(TlSceneManager::GetSceneName(scene), name);
+    EXPECT_EQ(TlSceneManager::GetSceneName(static_cast<TlScenes>(13)), "MainMenu");
+    EXPECT_EQ(TlSceneManager::GetSceneName(static_cast<TlScenes>(-1)), "MainMenu");
+}
+
+using SceneNavigation = NavigationFixture;
+
+TEST_F(SceneNavigation, EverySceneLoadsThroughTheFadeAndFadesIn) {
+    ASSERT_TRUE(world->LoadSceneNow("MainMenu"));
+    for (int value = 0; value <= 12; ++value) {
+        const auto scene = static_cast<TlScenes>(value);
+        if (scene == TlScenes::FIRE_SHOOTER) continue;
+        const std::string before = world->sceneName();
+        StepFor(0.6); // the current scene has faded in
+        ASSERT_TRUE(TlSceneManager::PlayFadeOut(scene)) << value;
+        Step(0.25);
+        EXPECT_EQ(world->sceneName(), before) << "loads only once the screen is covered";
+        EXPECT_GT(Changer()->Opacity(), 0.0f);
+        StepFor(0.3);
+        EXPECT_EQ(world->sceneName(), TlSceneManager::GetSceneName(scene));
+        // The new scene starts covered and clears.
+        Step();
+        EXPECT_EQ(Changer()->animator.state(), ScreenFade::State::FadingIn);
+        StepFor(0.6);
+        EXPECT_EQ(Changer()->Opacity(), 0.0f);
+    }
+}
+
+TEST_F(SceneNavigation, FadeRunsWhilePausedAndTheNewSceneRunsAtNormalSpeed) {
+    world->LoadSceneNow("GameRegular");
+    Step();
+    engine::Time::setTimeScale(0.0f); // a pause panel is open
+    TlSceneManager::PlayFadeOut(TlScenes::MAIN_MENU);
+    StepFor(0.6);
+    EXPECT_EQ(world->sceneName(), "MainMenu");
+    Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    engine::Time::setTimeScale(3.0f); // the HUD's acceleration
+    world->LoadScene("GameRegular");
+    Step();
+    Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(SceneNavigation, FireShooterAndScenesWithoutChangerKeepTheCurrentScene) {
+    world->LoadSceneNow("GamesBook");
+    StepFor(0.6);
+    TlSceneManager::PlayFadeOut(TlScenes::FIRE_SHOOTER);
+    Step();
+    EXPECT_EQ(Changer()->Opacity(), 0.0f); // no fade towards a scene that does not exist
+    EXPECT_FALSE(TlSceneManager::Load(TlScenes::FIRE_SHOOTER));
+    EXPECT_FALSE(TlSceneManager::LoadScene("FireShooter", "GamesBook"));
+    engine::GameObject& bookObject = world->CreateObject("book");
+    auto& book = bookObject.AddComponent<GamesBook>();
+    book.ToFireBallMaster();
+    StepFor(1.0);
+    EXPECT_EQ(world->sceneName(), "GamesBook");
+    EXPECT_EQ(Changer()->Opacity(), 0.0f);
+
+    engine::Scenes::Register("Bare", [](engine::World& w) { w.CreateObject("nothing"); });
+    world->LoadSceneNow("Bare");
+    EXPECT_FALSE(TlSceneManager::PlayFadeOut(TlScenes::GAME_REGULAR));
+    StepFor(1.0);
+    EXPECT_EQ(world->sceneName(), "Bare");
+}
+
+TEST_F(SceneNavigation, BackToMainMenuReturnsToThePreviousSceneOnce) {
+    world->LoadSceneNow("GameRegular");
+    engine::GameObject& holder = world->CreateObject("back");
+    holder.SetTag("kept");
+    world->DontDestroyOnLoad(holder);
+    auto& back = holder.AddComponent<ButtonBackToMainMenu>();
+
+    back.ToMainMenu();
+    Step();
+    EXPECT_EQ(world->sceneName(), "MainMenu");
+
+    // The main menu opened the dresser and asked to come back to the home scene.
+    TlSceneManager::LoadScene("Dresser", "GameRegular");
+    Step();
+    EXPECT_EQ(world->sceneName(), "Dresser");
+    EXPECT_EQ(TlSceneManager::PREVIOUS_SCENE_NAME, "GameRegular");
+    back.ToMainMenu();
+    Step();
+    EXPECT_EQ(world->sceneName(), "GameRegular");
+    EXPECT_TRUE(TlSceneManager::PREVIOUS_SCENE_NAME.empty());
+    back.ToMainMenu();
+    Step();
+    EXPECT_EQ(world->sceneName(), "MainMenu");
+
+    auto& button = holder.AddComponent<BackButton>();
+    button.scene = TlScenes::TREASURY_CAVE;
+    button.goToScene();
+    Step();
+    EXPECT_EQ(world->sceneName(), "TreasureCave");
+}
+
+TEST_F(SceneNavigation, BookButtonsAndTheExplorerStartFresh) {
+    world->LoadSceneNow("GamesBook");
+    engine::GameObject& bookObject = world->CreateObject("book");
+    bookObject.SetTag("book");
+    world->DontDestroyOnLoad(bookObject);
+    auto& book = bookObject.AddComponent<GamesBook>();
+    ExplorerMemory::SaveState(ExplorerState::ARENA);
+
+    const std::pair<void (GamesBook::*)(), const char*> buttons[] = {
+        {&GamesBook::ToMainGame, "GameRegular"},
+        {&GamesBook::ToDragonRunner, "DragonRunnerMenu"},
+        {&GamesBook::ToArenaMenu, "ArenaMenu"},
+        {&GamesBook::ToExplorer, "Explorer"},
+    };
+    for (const auto& [press, scene] : buttons) {
+        (book.*press)();
+        Step();
+        EXPECT_EQ(world->sceneName(), scene);
+    }
+    EXPECT_EQ(ExplorerMemory::LoadState(), ExplorerState::REGULAR);
+}
+
+TEST_F(SceneNavigation, SoundThenSceneWaitsForTheClipInRealTime) {
+    world->LoadSceneNow("MainMenu");
+    engine::AudioMixer mixer;
+    auto source = mixer.CreateSource();
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->samples.assign(22050, 0.0f); // half a second
+    source->SetClip(clip);
+    engine::GameObject& button = world->CreateObject("play");
+    auto& changer = *Changer();
+    engine::Time::setTimeScale(0.0f); // real seconds count even in a pause
+    TlSceneManager::LoadScene(changer, TlScenes::GAME_EGG, source.get());
+    EXPECT_TRUE(source->IsPlaying());
+    StepFor(0.4);
+    EXPECT_EQ(world->sceneName(), "MainMenu");
+    StepFor(0.2);
+    EXPECT_EQ(world->sceneName(), "GameEgg");
+    (void)button;
+}
