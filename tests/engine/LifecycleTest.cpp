@@ -109,13 +109,21 @@ TEST_F(LifecycleTest, FrameOrderRunsFixedStepsUpdateRoutinesLateUpdateThenEndOfF
     world.AddFrameHook(FramePhase::AfterFixedStep, [&] { g_log.push_back("hook.Physics"); });
     world.AddFrameHook(FramePhase::AfterLateUpdate, [&] {
         g_log.push_back("hook.AfterLate");
-        world.Destroy(p.gameObject());
+        if (Time::frameCount() == 2) world.Destroy(p.gameObject());
     });
     world.AddFrameHook(FramePhase::Render, [&] { g_log.push_back("hook.Render"); });
+    p.onStart = [](Probe& self) {
+        self.Invoke([] { g_log.push_back("invoke"); }, 0.01f);
+        self.StartRoutine([]() -> Routine {
+            co_await NextFrame();
+            g_log.push_back("routine");
+        }());
+    };
+    world.Frame(0.001);
     g_log.clear();
     world.Frame(0.045); // two fixed steps of 0.02
-    EXPECT_EQ(g_log, (Log{"hook.Input", "p.Start", "p.FixedUpdate", "hook.Physics", "p.FixedUpdate", "hook.Physics",
-                          "p.Update", "p.LateUpdate", "hook.AfterLate", "p.OnDisable", "p.OnDestroy",
+    EXPECT_EQ(g_log, (Log{"hook.Input", "p.FixedUpdate", "hook.Physics", "p.FixedUpdate", "hook.Physics", "p.Update",
+                          "invoke", "routine", "p.LateUpdate", "hook.AfterLate", "p.OnDisable", "p.OnDestroy",
                           "hook.Render"}));
 }
 
