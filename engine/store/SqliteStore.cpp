@@ -66,9 +66,12 @@ int RunOne(sqlite3* db, const char* sql, std::string* first = nullptr) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-Status QuickCheck(sqlite3* db, std::string* why) {
+// The full integrity check, not just quick_check: a damaged key in the table leaves its
+// index out of step, which quick_check does not look at, and writing into such a file
+// fails or duplicates keys. On a store of a few hundred keys it costs about a millisecond.
+Status IntegrityCheck(sqlite3* db, std::string* why) {
     std::string result;
-    int rc = RunOne(db, "PRAGMA quick_check", &result);
+    int rc = RunOne(db, "PRAGMA integrity_check", &result);
     if (rc != SQLITE_OK) {
         SetWhy(why, ErrorOf(db, rc));
         return Classify(rc);
@@ -486,7 +489,7 @@ SqliteStore::OpenStatus SqliteStore::Check(const std::filesystem::path& file, st
     }
     sqlite3* db = nullptr;
     int rc = OpenDb(file.string(), kReadFlags, &db);
-    Status s = rc == SQLITE_OK ? QuickCheck(db, why) : Classify(rc);
+    Status s = rc == SQLITE_OK ? IntegrityCheck(db, why) : Classify(rc);
     if (rc != SQLITE_OK) SetWhy(why, ErrorOf(db, rc));
     bool exists = false;
     if (s == Status::Ok) s = HasPrefs(db, &exists, why);

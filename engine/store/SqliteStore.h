@@ -56,8 +56,8 @@ public:
     // True while writes reach the file (false: playing from memory until a flush succeeds).
     bool IsWritingToDisk() const { return healthy_; }
 
-    // Checks a database file without changing it: it opens, passes `PRAGMA quick_check`
-    // and has a readable prefs table (or none yet).
+    // Checks a database file without changing it: it opens, passes `PRAGMA integrity_check`
+    // (which includes everything `PRAGMA quick_check` tests) and has a readable prefs table (or none yet).
     static OpenStatus Check(const std::filesystem::path& file, std::string* why = nullptr);
     // Copies the database file `from` to `to` with SQLite's online backup API;
     // `to` is written as a self-contained file (no WAL).

@@ -125,6 +125,35 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStore,
                              return name + (std::get<1>(p.param) ? "_with_backup" : "_without_backup");
                          });
 
+// Damage in random places: whatever SQLite makes of it, the game starts with a store it
+// can save to, and the bytes it could not use are kept.
+TEST(StoreOpener, RandomlyFlippedBytesNeverStopTheGame) {
+    storetest::TempDir dir;
+    WriteGoodStore(dir / "template.db");
+    const std::string good = ReadFile(dir / "template.db");
+    std::mt19937 rng(99);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        storetest::TempDir run;
+        auto file = run / "store.db";
+        std::string bytes = good;
+        for (int flips = 1 + int(rng() % 8); flips > 0; --flips) bytes[rng() % bytes.size()] ^= char(1 + rng() % 255);
+        WriteFile(file, bytes);
+
+        std::unique_ptr<engine::SqliteStore> s;
+        std::string err = OpenAndCapture(file, &s);
+        ASSERT_TRUE(s->IsWritingToDisk()) << err;
+        s->SetInt("after", round);
+        ASSERT_TRUE(s->Flush()) << err;
+        auto aside = CorruptCopies(run.Path());
+        if (!aside.empty()) {
+            EXPECT_EQ(ReadFile(aside[0]), bytes);
+        }
+        s.reset();
+        EXPECT_EQ(Sql(file, "PRAGMA integrity_check"), "ok") << err;
+    }
+}
+
 TEST(StoreOpener, EachStartRotatesThreeBackups) {
     storetest::TempDir dir;
     auto file = dir / "store.db";
