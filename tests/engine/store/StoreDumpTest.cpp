@@ -80,13 +80,32 @@ TEST(StoreDump, FormatsValuesSoTheyReadBack) {
                          "t\ttext\ta\\\\b\\tc\\r\n");
 }
 
-TEST(StoreDump, GameRunSavesToTheStoreItWasGiven) {
+// End to end: one headless game writes keys, a second one finds them, the dump lists them.
+TEST(StoreDump, WhatAGameSavedIsThereForTheNextRunAndTheDump) {
     storetest::TempDir dir;
     auto file = dir / "sub" / "store.db";
-    GameRun game = RunGame("--store " + file.string());
-    EXPECT_EQ(game.exitCode, 0);
-    EXPECT_TRUE(fs::exists(file)) << "the game opens (and creates) its store at start";
-    EXPECT_TRUE(fs::exists(file.string() + ".bak1"));
+    storetest::WriteFile(dir / "write.scn", "set-key key_dragon_name text Ember Two\n"
+                                            "set-key key_dragon_attr_hunger float 12.25\n"
+                                            "set-key key_dragon_stadium int 1\n");
+    storetest::WriteFile(dir / "read.scn", "expect-key key_dragon_name == Ember Two\n"
+                                           "expect-key key_dragon_attr_hunger == 12.25\n"
+                                           "expect-key key_dragon_stadium == 1\n");
+    const std::string store = " --store " + file.string();
+    EXPECT_EQ(RunGame("--headless" + store + " --scenario " + (dir / "write.scn").string()).exitCode, 0);
+    EXPECT_TRUE(fs::exists(file.string() + ".bak1")) << "each start backs the store up";
+    EXPECT_EQ(RunGame("--headless" + store + " --scenario " + (dir / "read.scn").string()).exitCode, 0);
+    GameRun dump = RunGame("--dump-store" + store);
+    EXPECT_EQ(dump.exitCode, 0);
+    // The game may save keys of its own besides these; ours come in key order.
+    std::string ours;
+    std::istringstream lines(dump.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("key_dragon_attr_hunger\t", 0) == 0 || line.rfind("key_dragon_name\t", 0) == 0 ||
+            line.rfind("key_dragon_stadium\t", 0) == 0)
+            ours += line + "\n";
+    EXPECT_EQ(ours, "key_dragon_attr_hunger\tfloat\t12.25\n"
+                    "key_dragon_name\ttext\tEmber Two\n"
+                    "key_dragon_stadium\tint\t1\n");
 }
 
 } // namespace
