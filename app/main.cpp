@@ -6,6 +6,7 @@
 #include "engine/store/StoreDump.h"
 #include "engine/store/StoreOpener.h"
 #include "game/core/GameSetup.h"
+#include "game/services/GameServicesSetup.h"
 
 #include <cstdio>
 #include <cstring>
@@ -57,7 +58,13 @@ int main(int argc, char** argv) {
         }
         auto store = engine::StoreOpener::Open(storePath);
         engine::SetPrefs(store.get());
+        if (!tolvane::GameServicesSetup::Start(storePath, &error)) {
+            std::cerr << "tolvane: " << error << '\n';
+            engine::SetPrefs(nullptr);
+            return engine::exit_code::kUsage;
+        }
         int code = engine::HeadlessRunner(options).Run();
+        tolvane::GameServicesSetup::Stop();
         engine::SetPrefs(nullptr);
         return code;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "game/scenes/PlaceholderScenes.h"
+#include "game/services/GameServicesSetup.h"
 
 namespace tolvane {
 
@@ -11,6 +12,7 @@ void GameSetup::Register() {
     done = true;
     // Real scenes register first; the placeholders fill in the names still missing.
     PlaceholderScenes::Register();
+    GameServicesSetup::Register();
     engine::Scenes::SetStartScene("MainMenu");
 }
 

@@ -99,6 +99,11 @@ bool LocalGameServices::IsValidSlotName(const std::string& name) {
     });
 }
 
+void LocalGameServices::SetAvailable(bool available) {
+    available_ = available;
+    if (!available_) authenticated_ = false;
+}
+
 void LocalGameServices::Init() {
     if (!available_ || loaded_) return;
     Load();

@@ -45,6 +45,8 @@ public:
 
     void Init() override;
     bool IsSupported() const override { return available_; }
+    // The services appear on or vanish from the device (vanishing signs the player out).
+    void SetAvailable(bool available);
     void Authenticate(Completion done) override;
     bool IsAuthenticated() const override { return authenticated_; }
     void SignOut() override;
