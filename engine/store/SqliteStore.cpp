@@ -301,10 +301,10 @@ SqliteStore::OpenStatus SqliteStore::Open(std::string* why) {
             healthy_ = true;
             return s;
         }
-        if (s == Status::Damaged) {
-            values_.clear();
-            damaged_ = true;
-        }
+    }
+    if (s == Status::Damaged) {
+        values_.clear();
+        damaged_ = true;
     }
     Close();
     if (s == Status::Unavailable && values_.empty()) {
