@@ -8,7 +8,7 @@
 namespace {
 
 // A home-sized map: 1300 x 1300 units in 2-unit cells, with buildings, trees and a long fence to walk around.
-engine::NavGrid HomeMap() {
+engine::NavGrid HomeMap(bool fence) {
     engine::NavGrid g({0.0f, 0.0f}, 2.0f, 650, 650);
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> pos(60.0f, 1240.0f);
@@ -16,15 +16,31 @@ engine::NavGrid HomeMap() {
     std::uniform_real_distribution<float> yaw(0.0f, 3.14159f);
     for (int i = 0; i < 120; ++i) g.BlockBox({pos(rng), 0.0f, pos(rng)}, {size(rng), size(rng)}, yaw(rng), 1.5f);
     for (int i = 0; i < 400; ++i) g.BlockCircle({pos(rng), 0.0f, pos(rng)}, 2.0f, 1.5f);
-    g.BlockBox({650.0f, 0.0f, 560.0f}, {4.0f, 560.0f}, 0.0f, 1.5f); // a fence with a gap at the far end
+    if (fence) g.BlockBox({650.0f, 0.0f, 560.0f}, {4.0f, 560.0f}, 0.0f, 1.5f); // a fence with a gap at the far end
     g.Finish();
     return g;
 }
 
 } // namespace
 
+// Corner to corner past the buildings and trees.
 static void BM_NavPathAcrossHomeMap(benchmark::State& state) {
-    const engine::NavGrid g = HomeMap();
+    const engine::NavGrid g = HomeMap(false);
+    engine::NavPathfinder pf(g);
+    size_t corners = 0;
+    for (auto _ : state) {
+        auto p = pf.FindPath({20.0f, 0.0f, 20.0f}, {1280.0f, 0.0f, 1280.0f});
+        corners = p.corners.size();
+        benchmark::DoNotOptimize(p);
+    }
+    state.counters["corners"] = static_cast<double>(corners);
+    state.counters["expanded"] = pf.LastExpanded();
+}
+BENCHMARK(BM_NavPathAcrossHomeMap)->Unit(benchmark::kMicrosecond);
+
+// The hard case: a fence across most of the map makes the walk a long detour round its end.
+static void BM_NavPathAroundFence(benchmark::State& state) {
+    const engine::NavGrid g = HomeMap(true);
     engine::NavPathfinder pf(g);
     size_t corners = 0;
     for (auto _ : state) {
@@ -35,12 +51,12 @@ static void BM_NavPathAcrossHomeMap(benchmark::State& state) {
     state.counters["corners"] = static_cast<double>(corners);
     state.counters["expanded"] = pf.LastExpanded();
 }
-BENCHMARK(BM_NavPathAcrossHomeMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavPathAroundFence)->Unit(benchmark::kMicrosecond);
 
-static void BM_NavPathDiagonalHomeMap(benchmark::State& state) {
-    const engine::NavGrid g = HomeMap();
+static void BM_NavPathDiagonalFence(benchmark::State& state) {
+    const engine::NavGrid g = HomeMap(true);
     engine::NavPathfinder pf(g);
     for (auto _ : state) benchmark::DoNotOptimize(pf.FindPath({20.0f, 0.0f, 1280.0f}, {1280.0f, 0.0f, 20.0f}));
     state.counters["expanded"] = pf.LastExpanded();
 }
-BENCHMARK(BM_NavPathDiagonalHomeMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavPathDiagonalFence)->Unit(benchmark::kMicrosecond);

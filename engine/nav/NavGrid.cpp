@@ -101,6 +101,7 @@ void NavGrid::BlockCircle(glm::vec3 center, float radius, float clearance) {
 }
 
 void NavGrid::Finish() {
+    BuildJumpTable();
     std::fill(region_.begin(), region_.end(), -1);
     std::vector<size_t> stack;
     int next = 0;
@@ -124,6 +125,46 @@ void NavGrid::Finish() {
             }
         }
         ++next;
+    }
+}
+
+void NavGrid::BuildJumpTable() {
+    static constexpr int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+    static constexpr int kDz[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    jump_.assign(walkable_.size() * 8, 0);
+    auto W = [&](int x, int z) { return Walkable({x, z}); };
+    // A cell a straight walk along (dx, dz) must stop at: a side cell opens up that could not be reached
+    // diagonally from behind (diagonals never pass between two blocked cells).
+    auto turning = [&](int x, int z, int dx, int dz) {
+        if (dx != 0) return (W(x, z - 1) && !W(x - dx, z - 1)) || (W(x, z + 1) && !W(x - dx, z + 1));
+        return (W(x - 1, z) && !W(x - 1, z - dz)) || (W(x + 1, z) && !W(x + 1, z - dz));
+    };
+    auto at = [&](int x, int z, int d) -> int16_t& { return jump_[Index({x, z}) * 8 + static_cast<size_t>(d)]; };
+    auto next = [](int16_t v) { return static_cast<int16_t>(v > 0 ? v + 1 : v - 1); };
+    // Straight directions first (each sweep visits a cell after the one ahead of it), then diagonals, which
+    // stop where a straight run from the next cell finds a turning point.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int d = pass; d < 8; d += 2) {
+            const int dx = kDx[d], dz = kDz[d];
+            for (int zi = 0; zi < depth_; ++zi) {
+                const int z = dz > 0 ? depth_ - 1 - zi : zi;
+                for (int xi = 0; xi < width_; ++xi) {
+                    const int x = dx > 0 ? width_ - 1 - xi : xi;
+                    if (!W(x, z)) continue;
+                    const int nx = x + dx, nz = z + dz;
+                    int16_t& out = at(x, z, d);
+                    if (!W(nx, nz)) { out = 0; continue; }
+                    if (pass == 0) {
+                        out = turning(nx, nz, dx, dz) ? int16_t{1} : next(at(nx, nz, d));
+                        continue;
+                    }
+                    if (!W(x + dx, z) || !W(x, z + dz)) { out = 0; continue; }
+                    const int alongX = dx > 0 ? 0 : 4;
+                    const int alongZ = dz > 0 ? 2 : 6;
+                    out = (at(nx, nz, alongX) > 0 || at(nx, nz, alongZ) > 0) ? int16_t{1} : next(at(nx, nz, d));
+                }
+            }
+        }
     }
 }
 

@@ -30,8 +30,12 @@ public:
     void BlockBox(glm::vec3 center, glm::vec2 halfExtentsXZ, float yawRadians, float clearance);
     void BlockCircle(glm::vec3 center, float radius, float clearance);
     void SetWalkable(Cell c, bool walkable);
-    // Must follow the last change: labels connected areas so unreachable targets are known at once.
+    // Must follow the last change: labels connected areas so unreachable targets are known at once, and
+    // measures, for every cell and each of the eight directions, how far a straight walk goes before it meets a
+    // turning point (> 0) or a wall (-cells, 0 = blocked at once). Planning then skips whole runs at a time.
     void Finish();
+    // Directions 0..7: +x, +x+z, +z, -x+z, -x, -x-z, -z, +x-z.
+    int JumpDistance(size_t index, int direction) const { return jump_[index * 8 + static_cast<size_t>(direction)]; }
 
     int Width() const { return width_; }
     int Depth() const { return depth_; }
@@ -54,6 +58,8 @@ public:
     std::optional<Cell> NearestWalkable(Cell near, int maxCells, int region = -1) const;
 
 private:
+    void BuildJumpTable();
+
     glm::vec2 origin_;
     float cellSize_;
     int width_;
@@ -61,6 +67,7 @@ private:
     std::vector<uint8_t> walkable_;
     std::vector<float> heights_;
     std::vector<int> region_;
+    std::vector<int16_t> jump_;
     HeightSampler sampler_;
 };
 

@@ -14,10 +14,7 @@ constexpr int kSnapCells = 8; // a start or end this many cells inside an obstac
 
 NavPathfinder::NavPathfinder(const NavGrid& grid) : grid_(grid) {
     const size_t n = static_cast<size_t>(grid.Width()) * static_cast<size_t>(grid.Depth());
-    g_.assign(n, 0.0f);
-    parent_.assign(n, 0);
-    seen_.assign(n, 0);
-    closed_.assign(n, 0);
+    visits_.assign(n, Visit{0.0f, 0, 0});
 }
 
 void NavPathfinder::Push(Node n) {
@@ -32,56 +29,92 @@ NavPathfinder::Node NavPathfinder::Pop() {
     return n;
 }
 
+namespace {
+int Sign(int v) { return (v > 0) - (v < 0); }
+constexpr int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+constexpr int kDz[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+int DirectionOf(int dx, int dz) {
+    for (int k = 0; k < 8; ++k) {
+        if (kDx[k] == dx && kDz[k] == dz) return k;
+    }
+    return -1;
+}
+} // namespace
+
 bool NavPathfinder::Search(NavGrid::Cell start, NavGrid::Cell goal, std::vector<uint32_t>& cells) {
-    if (++generation_ == 0) { // stamps wrapped: start clean
-        std::fill(seen_.begin(), seen_.end(), 0);
-        std::fill(closed_.begin(), closed_.end(), 0);
+    if (++generation_ >= (1u << 31)) { // stamps wrapped: start clean
+        for (Visit& v : visits_) v.stamp = 0;
         generation_ = 1;
     }
     heap_.clear();
     expanded_ = 0;
-    const int w = grid_.Width();
-    auto heuristic = [&](NavGrid::Cell c) {
-        const float dx = static_cast<float>(std::abs(c.x - goal.x));
-        const float dz = static_cast<float>(std::abs(c.z - goal.z));
-        // Octile distance, nudged up a hair so ties resolve towards the goal.
-        return (std::max(dx, dz) + (kSqrt2 - 1.0f) * std::min(dx, dz)) * 1.0001f;
+    const uint32_t w = static_cast<uint32_t>(grid_.Width());
+    auto octile = [](int dx, int dz) {
+        const float ax = static_cast<float>(std::abs(dx));
+        const float az = static_cast<float>(std::abs(dz));
+        return std::max(ax, az) + (kSqrt2 - 1.0f) * std::min(ax, az);
     };
     const uint32_t s = static_cast<uint32_t>(grid_.Index(start));
     const uint32_t goalIndex = static_cast<uint32_t>(grid_.Index(goal));
-    g_[s] = 0.0f;
-    parent_[s] = s;
-    seen_[s] = generation_;
-    Push({heuristic(start), s});
-    static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-    static constexpr int kDz[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+    visits_[s] = Visit{0.0f, s, generation_ << 1};
+    Push({octile(goal.x - start.x, goal.z - start.z), s});
     while (!heap_.empty()) {
         const Node n = Pop();
-        if (closed_[n.index] == generation_) continue;
-        closed_[n.index] = generation_;
+        if (Closed(n.index)) continue;
+        visits_[n.index].stamp = (generation_ << 1) | 1u;
         ++expanded_;
         if (n.index == goalIndex) {
             cells.clear();
-            for (uint32_t i = goalIndex;; i = parent_[i]) {
+            for (uint32_t i = goalIndex;; i = visits_[i].parent) {
                 cells.push_back(i);
                 if (i == s) break;
             }
             std::reverse(cells.begin(), cells.end());
             return true;
         }
-        const NavGrid::Cell c{static_cast<int>(n.index % static_cast<uint32_t>(w)), static_cast<int>(n.index / static_cast<uint32_t>(w))};
-        for (int k = 0; k < 8; ++k) {
-            const NavGrid::Cell nb{c.x + kDx[k], c.z + kDz[k]};
-            if (!grid_.Walkable(nb)) continue;
-            if (k >= 4 && (!grid_.Walkable({c.x + kDx[k], c.z}) || !grid_.Walkable({c.x, c.z + kDz[k]}))) continue;
-            const uint32_t ni = static_cast<uint32_t>(grid_.Index(nb));
-            if (closed_[ni] == generation_) continue;
-            const float g = g_[n.index] + (k >= 4 ? kSqrt2 : 1.0f);
-            if (seen_[ni] == generation_ && g >= g_[ni]) continue;
-            seen_[ni] = generation_;
-            g_[ni] = g;
-            parent_[ni] = n.index;
-            Push({g + heuristic(nb), ni});
+        const NavGrid::Cell c{static_cast<int>(n.index % w), static_cast<int>(n.index / w)};
+        // Directions worth trying: all from the start; otherwise straight on, and the sides a turn can open.
+        int dirs[8];
+        int count = 0;
+        if (n.index == s) {
+            for (int k = 0; k < 8; ++k) dirs[count++] = k;
+        } else {
+            const NavGrid::Cell p = grid_.CellOf(visits_[n.index].parent);
+            const int k = DirectionOf(Sign(c.x - p.x), Sign(c.z - p.z));
+            dirs[count++] = k;
+            dirs[count++] = (k + 1) & 7;
+            dirs[count++] = (k + 7) & 7;
+            if ((k & 1) == 0) {
+                dirs[count++] = (k + 2) & 7;
+                dirs[count++] = (k + 6) & 7;
+            }
+        }
+        const int gx = goal.x - c.x;
+        const int gz = goal.z - c.z;
+        for (int i = 0; i < count; ++i) {
+            const int k = dirs[i];
+            const int jd = grid_.JumpDistance(n.index, k);
+            const int reach = std::abs(jd);
+            int steps = 0;
+            if ((k & 1) == 0) {
+                const bool towardsGoal = kDx[k] != 0 ? (gz == 0 && Sign(gx) == kDx[k]) : (gx == 0 && Sign(gz) == kDz[k]);
+                const int toGoal = std::abs(gx) + std::abs(gz);
+                if (towardsGoal && toGoal <= reach) steps = toGoal;
+                else if (jd > 0) steps = jd;
+            } else {
+                const bool quadrant = Sign(gx) == kDx[k] && Sign(gz) == kDz[k];
+                if (quadrant && (std::abs(gx) <= reach || std::abs(gz) <= reach)) steps = std::min(std::abs(gx), std::abs(gz));
+                else if (jd > 0) steps = jd;
+            }
+            if (steps <= 0) continue;
+            const NavGrid::Cell jp{c.x + kDx[k] * steps, c.z + kDz[k] * steps};
+            const uint32_t ji = static_cast<uint32_t>(grid_.Index(jp));
+            if (Closed(ji)) continue;
+            const float g = visits_[n.index].g + static_cast<float>(steps) * ((k & 1) ? kSqrt2 : 1.0f);
+            if (Seen(ji) && g >= visits_[ji].g) continue;
+            visits_[ji] = Visit{g, n.index, generation_ << 1};
+            // Nudged up a hair so ties resolve towards the goal.
+            Push({g + octile(goal.x - jp.x, goal.z - jp.z) * 1.0001f, ji});
         }
     }
     return false;
@@ -94,13 +127,8 @@ void NavPathfinder::Smooth(const std::vector<uint32_t>& cells, glm::vec3 from, g
     std::vector<glm::vec3> pts;
     pts.reserve(cells.size() + 1);
     pts.push_back(from);
-    // Only cells where the grid walk changes direction can be corners.
-    for (size_t i = 1; i + 1 < cells.size(); ++i) {
-        const NavGrid::Cell a = grid_.CellOf(cells[i - 1]);
-        const NavGrid::Cell b = grid_.CellOf(cells[i]);
-        const NavGrid::Cell c = grid_.CellOf(cells[i + 1]);
-        if (b.x - a.x != c.x - b.x || b.z - a.z != c.z - b.z) pts.push_back(grid_.CellCenter(b));
-    }
+    // The search gives turning points only; the straight runs between them are open.
+    for (size_t i = 1; i + 1 < cells.size(); ++i) pts.push_back(grid_.CellCenter(grid_.CellOf(cells[i])));
     pts.push_back(to);
     if (grid_.LineWalkable(from, to)) pts = {from, to};
     out.clear();

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Plans paths on a walkable grid with A*; keeps its scratch memory between queries so planning allocates nothing.
+// Plans paths on a walkable grid with A* over jump points (straight runs are skipped, not queued); keeps its scratch memory between queries so planning allocates nothing.
 // A target that cannot be reached gives a partial path to the reachable point nearest to it.
 class NavPathfinder {
 public:
@@ -30,10 +30,15 @@ private:
     Node Pop();
 
     const NavGrid& grid_;
-    std::vector<float> g_;
-    std::vector<uint32_t> parent_;
-    std::vector<uint32_t> seen_;   // generation stamp: g_/parent_ valid this query
-    std::vector<uint32_t> closed_; // generation stamp: expanded this query
+    // One record per cell, so that a visit touches one cache line.
+    struct Visit {
+        float g;
+        uint32_t parent;
+        uint32_t stamp; // generation * 2 when reached this query, + 1 once expanded
+    };
+    bool Seen(uint32_t i) const { return (visits_[i].stamp >> 1) == generation_; }
+    bool Closed(uint32_t i) const { return visits_[i].stamp == ((generation_ << 1) | 1u); }
+    std::vector<Visit> visits_;
     std::vector<Node> heap_;
     uint32_t generation_ = 0;
     int expanded_ = 0;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include <queue>
+#include <random>
+
 using namespace engine;
 
 namespace {
@@ -119,4 +122,68 @@ TEST(NavGrid, TerrainHeightsAndSteepSlopes) {
     const NavPath flat = pf.FindPath({12, 5, 2}, {18, 5, 18});
     ASSERT_EQ(flat.status, NavPathStatus::Complete);
     EXPECT_FLOAT_EQ(flat.corners.back().y, 5.0f);
+}
+
+namespace {
+
+// Plain Dijkstra over the eight-way grid (no squeezing between blocked cells): the reference cost.
+float GridCost(const NavGrid& g, NavGrid::Cell from, NavGrid::Cell to) {
+    std::vector<float> dist(static_cast<size_t>(g.Width() * g.Depth()), 1e30f);
+    using Item = std::pair<float, size_t>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    dist[g.Index(from)] = 0.0f;
+    open.push({0.0f, g.Index(from)});
+    while (!open.empty()) {
+        auto [d, i] = open.top();
+        open.pop();
+        if (d > dist[i]) continue;
+        const NavGrid::Cell c = g.CellOf(i);
+        if (c == to) return d;
+        for (int dz = -1; dz <= 1; ++dz) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const NavGrid::Cell n{c.x + dx, c.z + dz};
+                if ((!dx && !dz) || !g.Walkable(n)) continue;
+                if (dx && dz && (!g.Walkable({c.x + dx, c.z}) || !g.Walkable({c.x, c.z + dz}))) continue;
+                const float nd = d + ((dx && dz) ? 1.41421356f : 1.0f);
+                if (nd < dist[g.Index(n)]) {
+                    dist[g.Index(n)] = nd;
+                    open.push({nd, g.Index(n)});
+                }
+            }
+        }
+    }
+    return -1.0f;
+}
+
+} // namespace
+
+TEST(NavPathfinder, MatchesAPlainSearchOnRandomClutter) {
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 40; ++trial) {
+        NavGrid g({0.0f, 0.0f}, 1.0f, 32, 24);
+        std::bernoulli_distribution blocked(0.28);
+        for (int z = 0; z < g.Depth(); ++z) {
+            for (int x = 0; x < g.Width(); ++x) g.SetWalkable({x, z}, !blocked(rng));
+        }
+        std::uniform_int_distribution<int> px(0, g.Width() - 1), pz(0, g.Depth() - 1);
+        const NavGrid::Cell a{px(rng), pz(rng)}, b{px(rng), pz(rng)};
+        g.SetWalkable(a, true);
+        g.SetWalkable(b, true);
+        g.Finish();
+        NavPathfinder pf(g);
+        const glm::vec3 from = g.CellCenter(a), to = g.CellCenter(b);
+        const NavPath p = pf.FindPath(from, to);
+        const float reference = GridCost(g, a, b);
+        ASSERT_FALSE(p.corners.empty()) << trial;
+        EXPECT_TRUE(PathStaysWalkable(g, p)) << trial;
+        if (reference < 0.0f) {
+            EXPECT_EQ(p.status, NavPathStatus::Partial) << trial;
+            continue;
+        }
+        ASSERT_EQ(p.status, NavPathStatus::Complete) << trial;
+        EXPECT_EQ(p.corners.back(), to);
+        // Straightened corners can only shorten the best grid walk, never beat a straight line.
+        EXPECT_LE(p.Length(), reference + 1e-3f) << trial;
+        EXPECT_GE(p.Length(), glm::distance(from, to) - 1e-3f) << trial;
+    }
 }
