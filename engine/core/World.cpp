@@ -90,6 +90,25 @@ void World::Destroy(Component* component) {
     destroyPending_ = true;
 }
 
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroyed()) return;
+    if (!(delaySeconds > 0.0f)) {
+        Destroy(object);
+        return;
+    }
+    delayedDestroys_.push_back({object->Weak(), Time::time() + delaySeconds});
+}
+
+void World::RunDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    const double now = Time::time() + 1e-6;
+    auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                     [now](const DelayedDestroy& d) { return d.object && d.due > now; });
+    std::vector<DelayedDestroy> fire(due, delayedDestroys_.end());
+    delayedDestroys_.erase(due, delayedDestroys_.end());
+    for (auto& d : fire) Destroy(d.object.get());
+}
+
 void World::DontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
 
 GameObject* World::Find(std::string_view name, bool includeInactive) const {
@@ -260,10 +279,10 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-    for (std::size_t i = 0, n = objects_.size(); i < n; ++i) {
+    for (std::size_t i = 0, n = objects_.size(); i < n && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (!o->activeInHierarchy_ || o->destroyed()) continue;
-        for (std::size_t j = 0, m = o->components_.size(); j < m; ++j) {
+        for (std::size_t j = 0, m = o->components_.size(); j < m && j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
             if (c->started_ && c->onEnabled_ && c->life_->alive) c->FixedUpdate();
         }
@@ -271,10 +290,10 @@ void World::RunFixedUpdate() {
 }
 
 void World::RunUpdate() {
-    for (std::size_t i = 0, n = objects_.size(); i < n; ++i) {
+    for (std::size_t i = 0, n = objects_.size(); i < n && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (!o->activeInHierarchy_ || o->destroyed()) continue;
-        for (std::size_t j = 0, m = o->components_.size(); j < m; ++j) {
+        for (std::size_t j = 0, m = o->components_.size(); j < m && j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
             if (c->started_ && c->onEnabled_ && c->life_->alive) c->Update();
         }
@@ -282,10 +301,10 @@ void World::RunUpdate() {
 }
 
 void World::RunLateUpdate() {
-    for (std::size_t i = 0, n = objects_.size(); i < n; ++i) {
+    for (std::size_t i = 0, n = objects_.size(); i < n && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (!o->activeInHierarchy_ || o->destroyed()) continue;
-        for (std::size_t j = 0, m = o->components_.size(); j < m; ++j) {
+        for (std::size_t j = 0, m = o->components_.size(); j < m && j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
             if (c->started_ && c->onEnabled_ && c->life_->alive) c->LateUpdate();
         }
@@ -293,6 +312,7 @@ void World::RunLateUpdate() {
 }
 
 void World::Frame(double realDeltaSeconds) {
+    inFrame_ = true;
     Time::BeginFrame(realDeltaSeconds);
     RunHooks(FramePhase::Input);
     RunStarts();
@@ -305,10 +325,12 @@ void World::Frame(double realDeltaSeconds) {
     RunUpdate();
     RunHooks(FramePhase::AfterUpdate);
     invokes_.Step();
+    RunDelayedDestroys();
     routines_.Step();
     RunLateUpdate();
     RunHooks(FramePhase::AfterLateUpdate);
     EndOfFrame();
+    inFrame_ = false;
     RunHooks(FramePhase::Render);
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const HookEntry& h) { return !h.hook; }),
                  hooks_.end());
@@ -324,6 +346,8 @@ void World::EndOfFrame() {
 }
 
 void World::ProcessDestruction() {
+    if (processing_) return; // an OnDestroy destroyed more: the running loop picks it up
+    processing_ = true;
     if (destroyPending_) routines_.Purge(); // no routine frame outlives its owner's memory
     while (destroyPending_) {
         destroyPending_ = false;
@@ -397,6 +421,7 @@ void World::ProcessDestruction() {
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->finalized_; }),
                        objects_.end());
     }
+    processing_ = false;
 }
 
 // ---------------------------------------------------------------- scenes
@@ -412,6 +437,7 @@ bool World::LoadScene(std::string_view name) {
 
 bool World::LoadSceneNow(std::string_view name) {
     if (!LoadScene(name)) return false;
+    if (inFrame_ || switching_ || processing_) return true; // at the end of the frame
     EndOfFrame();
     return true;
 }
@@ -438,6 +464,7 @@ void World::SwitchScene(const std::string& name) {
     if (!builder) return;
     Scenes::Builder build = *builder; // the registry may change while building
     std::string old = sceneName_;
+    switching_ = true;
     UnloadAll(true);
     if (!old.empty()) Scenes::NotifyUnloaded(old);
     sceneName_ = name;
@@ -445,6 +472,7 @@ void World::SwitchScene(const std::string& name) {
         Batch batch(*this);
         build(*this);
     }
+    switching_ = false;
     Scenes::NotifyLoaded(name);
 }
 
@@ -465,6 +493,11 @@ void World::SetApplicationPaused(bool paused) {
 }
 
 void World::Shutdown() {
+    if (inFrame_) {
+        LogWarning("Shutdown during a frame: quitting after it instead");
+        Quit();
+        return;
+    }
     if (shutDown_) return;
     shutDown_ = true;
     std::vector<PendingRef> comps;

@@ -51,6 +51,8 @@ public:
     void Destroy(GameObject* object);
     void Destroy(Component* component);
     void Destroy(GameObject& object) { Destroy(&object); }
+    // Destroys the object once delaySeconds of game time have passed (with the invocations of that frame).
+    void Destroy(GameObject* object, float delaySeconds);
     void Destroy(Component& component) { Destroy(&component); }
     // Keeps a root object (with its subtree) across scene loads; on a child it applies to its root.
     void DontDestroyOnLoad(GameObject& object);
@@ -96,6 +98,7 @@ public:
     // logged and changes nothing. If asked twice in one frame the last request wins.
     bool LoadScene(std::string_view name);
     // Loads a scene now (start-up, tests); same as LoadScene followed by the end of a frame.
+    // Asked during a frame (or while a scene is being replaced) it waits for the end of the frame.
     bool LoadSceneNow(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
     bool sceneChangePending() const { return !pendingScene_.empty(); }
@@ -118,7 +121,7 @@ public:
     // Asks the app to stop after this frame.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // The final teardown: OnApplicationQuit, then every object is destroyed (OnDisable,
+    // The final teardown (outside a frame): OnApplicationQuit, then every object is destroyed (OnDisable,
     // OnDestroy), the scene-unloaded event fires, and the store gets its final flush.
     void Shutdown();
 
@@ -170,6 +173,15 @@ private:
     int nextHookId_ = 1;
     std::string sceneName_;
     std::string pendingScene_;
+    struct DelayedDestroy {
+        WeakRef<GameObject> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    void RunDelayedDestroys();
+    bool inFrame_ = false;
+    bool processing_ = false;
+    bool switching_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;

@@ -275,3 +275,29 @@ TEST_F(LifecycleTest, LookupsFindByNameTagTypeAndInterfaceInCreationOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, CallbacksThatChangeTheWorldDuringTeardownLeaveNothingBehind) {
+    Scenes::Register("A", [](World& w) {
+        auto& p = w.CreateObject("a").AddComponent<Probe>("a");
+        p.onDestroy = [](Probe& self) {
+            self.world().CreateObject("Ghost");      // made while the old scene goes
+            self.world().LoadSceneNow("A");          // asked again while switching: next frame
+        };
+        auto& q = w.CreateObject("loader").AddComponent<Probe>("loader");
+        q.onUpdate = [](Probe& self) { self.world().LoadSceneNow("B"); }; // during a frame: at its end
+    });
+    Scenes::Register("B", [](World& w) { w.CreateObject("b"); });
+    world.LoadSceneNow("A");
+    world.Frame(0.01);
+    EXPECT_EQ(world.sceneName(), "B");
+    EXPECT_EQ(world.Find("Ghost"), nullptr);
+    EXPECT_NE(world.Find("b"), nullptr);
+    EXPECT_TRUE(world.sceneChangePending());
+    world.Frame(0.01);
+    EXPECT_EQ(world.sceneName(), "A");
+    EXPECT_EQ(world.ObjectCount(), 2u);
+}
+
+} // namespace

@@ -221,3 +221,30 @@ TEST_F(TimersTest, AWeakReferenceTurnsAStepOnAGoneObjectIntoNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TimersTest, DelayedDestroyAndGuardedCallbacksFollowTheirObjects) {
+    GameObject& coin = world.CreateObject("Coin");
+    world.Destroy(&coin, 0.25f);
+    Play(2);
+    EXPECT_NE(world.Find("Coin"), nullptr);
+    Time::setTimeScale(0.0f); // game time: a paused game keeps it
+    Play(5);
+    EXPECT_NE(world.Find("Coin"), nullptr);
+    Time::setTimeScale(1.0f);
+    Play(1);
+    EXPECT_EQ(world.Find("Coin"), nullptr);
+
+    Host& panel = world.CreateObject("Panel").AddComponent<Host>();
+    int calls = 0;
+    std::function<void()> onArrival = panel.Guard([&] { ++calls; });
+    onArrival();
+    world.Destroy(panel.gameObject());
+    onArrival();
+    Play(1);
+    onArrival();
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
