@@ -5,6 +5,7 @@
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/HeadlessRunner.h"
 #include "engine/runtime/Scenario.h"
+#include "engine/runtime/ScenarioCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,45 @@ TEST(CommandLineTest, OnlyRegisteredOptionsParse) {
     EXPECT_FALSE(CommandLine::Parse({"--debug=1"}, &error));
     EXPECT_FALSE(CommandLine::Parse({"stray"}, &error));
     CommandLine::Reset(true);
+}
+
+} // namespace
+
+namespace {
+
+// A command added from outside the interpreter sees the runner's clocks as the built-ins leave them.
+TEST(ScenarioExtensionTest, RegisteredCommandsRunInLineWithTheBuiltIns) {
+    std::vector<int64_t> seen;
+    ScenarioCommands::Register(
+        "note-wall", "note-wall",
+        [](const ScenarioLine& l) -> std::string { return l.args.empty() ? "" : "no arguments"; },
+        [&seen](ScenarioContext& ctx, const ScenarioLine&) -> std::string {
+            seen.push_back(ctx.runner().wallNowMs());
+            return {};
+        });
+    HeadlessOptions options;
+    options.nowMs = 1'700'000'000'000;
+    options.fps = 30;
+    HeadlessRunner runner(options);
+    std::vector<ScenarioLine> lines;
+    std::string error;
+    ASSERT_TRUE(Scenario::Parse("note-wall\n"
+                                "seconds 1.5\n"   // 45 frames of 1/30 s
+                                "note-wall\n"
+                                "wall +3h\n"
+                                "note-wall\n"
+                                "wall -20m\n"
+                                "pause\n"
+                                "frames 30\n"     // the clocks run in the background
+                                "resume\n"
+                                "note-wall\n",
+                                "inline.scn", &lines, &error))
+        << error;
+    EXPECT_EQ(Scenario::Play(runner, lines), exit_code::kOk);
+    const int64_t t0 = 1'700'000'000'000;
+    EXPECT_EQ(seen, (std::vector<int64_t>{t0, t0 + 1500, t0 + 1500 + 10'800'000, t0 + 2500 + 10'800'000 - 1'200'000}));
+    EXPECT_FALSE(Scenario::Parse("note-wall now\n", "inline.scn", &lines, &error));
+    EXPECT_EQ(error.rfind("inline.scn:1: note-wall: expected no arguments", 0), 0u) << error;
 }
 
 } // namespace
