@@ -44,17 +44,24 @@ bool TlSceneManager::PlayFadeOut(TlScenes scene) {
 } // namespace tolvane
 
 #include "engine/audio/AudioSource.h"
-#include "game/core/DelayedSceneLoad.h"
+#include "game/core/CoroutineUtil.h"
 
 namespace tolvane {
 
+namespace {
+engine::Routine LoadAfter(TlScenes scene, float seconds) {
+    co_await CoroutineUtil::WaitForRealSeconds(seconds);
+    TlSceneManager::LoadScene(scene);
+}
+} // namespace
+
 void TlSceneManager::LoadScene(engine::Component& component, TlScenes scene, engine::AudioSource* audio) {
-    double seconds = 0.0;
+    float seconds = 0.0f;
     if (audio) {
         audio->Play();
         if (auto clip = audio->Clip()) seconds = clip->LengthSeconds();
     }
-    component.gameObject().AddComponent<DelayedSceneLoad>(scene, seconds, component.Weak(&component));
+    component.StartRoutine(LoadAfter(scene, seconds));
 }
 
 } // namespace tolvane
