@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SoundPlayer.h"
 
 #include <functional>
@@ -14,6 +15,9 @@ public:
     using Resolver = std::function<ClipPtr(std::string_view name)>;
 
     SourceSoundPlayer(AudioSource& source, Resolver resolve) : source_(source), resolve_(std::move(resolve)) {}
+    // Names resolved through the game's sound library.
+    explicit SourceSoundPlayer(AudioSource& source)
+        : SourceSoundPlayer(source, [](std::string_view name) { return SoundLibrary::Instance().Get(name); }) {}
 
     void PlayOneShot(std::string_view clipName, float volume = 1.0f) override {
         if (!resolve_) return;

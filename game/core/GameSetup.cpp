@@ -1,6 +1,8 @@
 #include "game/core/GameSetup.h"
 
 #include "engine/core/Scenes.h"
+#include "game/core/FoundationSetup.h"
+#include "game/scenes/GamesBookScene.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/services/GameServicesSetup.h"
 
@@ -10,7 +12,9 @@ void GameSetup::Register() {
     static bool done = false;
     if (done) return;
     done = true;
+    FoundationSetup::Register();
     // Real scenes register first; the placeholders fill in the names still missing.
+    GamesBookScene::Register();
     PlaceholderScenes::Register();
     GameServicesSetup::Register();
     engine::Scenes::SetStartScene("MainMenu");

@@ -1,6 +1,8 @@
 #include "game/core/SceneChanger.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/core/Tags.h"
 #include "game/core/TlSceneManager.h"
 
 namespace tolvane {
@@ -27,6 +29,16 @@ void SceneChanger::FadeToLevel(TlScenes scene) {
 void SceneChanger::OnFadeComplete() {
     // If the engine refuses the scene, show the current one again rather than a black screen.
     if (!TlSceneManager::LoadScene(sceneToLoad)) animator.SetTrigger("FadeIn");
+}
+
+} // namespace tolvane
+
+namespace tolvane {
+
+SceneChanger& SceneChanger::AddTo(engine::World& world) {
+    engine::GameObject& holder = world.CreateObject(std::string(Tags::SCENE_CHANGER));
+    holder.SetTag(std::string(Tags::SCENE_CHANGER));
+    return holder.AddComponent<SceneChanger>();
 }
 
 } // namespace tolvane

@@ -23,6 +23,9 @@ public:
     void OnFadeComplete();
 
     float Opacity() const { return animator.Opacity(); }
+
+    // Puts a scene changer, on an object named and tagged "SceneChanger", into a scene being built.
+    static SceneChanger& AddTo(engine::World& world);
 };
 
 } // namespace tolvane

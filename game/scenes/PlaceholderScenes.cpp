@@ -2,6 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
+#include "game/core/SceneChanger.h"
 
 #include <string>
 
@@ -18,9 +19,14 @@ const char* const kSceneNames[] = {
 
 void PlaceholderScenes::Register() {
     for (const char* name : kSceneNames) {
-        if (engine::Scenes::Has(name)) continue;
+        // The fire-shooter game is not part of this game: its name loads nothing.
+        if (engine::Scenes::Has(name) || std::string_view(name) == "FireShooter") continue;
         std::string scene = name;
-        engine::Scenes::Register(scene, [scene](engine::World& world) { world.CreateObject(scene); });
+        engine::Scenes::Register(scene, [scene](engine::World& world) {
+            world.CreateObject(scene);
+            // Every scene fades in and out through its scene changer.
+            SceneChanger::AddTo(world);
+        });
     }
 }
 

@@ -36,7 +36,7 @@ const LocalizationTable& Shipped() {
 // Text keys written in the code: literals given to the translation helpers or
 // marked with TextKey(), and literals of the unambiguous key families.
 std::map<std::string, std::string> KeysUsedBySources() {
-    static const std::regex call(R"re((?:Translate|FormatTranslation|TextKey|Localization::Get)\(\s*"([^"]+)")re");
+    static const std::regex call(R"re((?:Translate|FormatTranslation|TextKey|Localization::Get|LocalizedText>)\(\s*"([^"]+)")re");
     static const std::regex family(R"re("((?:time/abbr|egg|upgrade|resource)/[A-Za-z0-9_.]+)")re");
     std::map<std::string, std::string> keys;
     for (const char* dir : {"game", "app", "engine"}) {

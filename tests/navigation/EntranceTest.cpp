@@ -145,6 +145,7 @@ TEST_F(EntranceTest, RunnerEntranceSendsATiredDragonBack) {
     EXPECT_EQ(hud.calls.size(), 2u);
 
     DragonMemory::SetEnergy(20.5f);
+    Step(0.06);
     Click(e);
     Step();
     EXPECT_EQ(world->sceneName(), "DragonRunnerMenu");
@@ -170,6 +171,7 @@ TEST_F(EntranceTest, FeederFetchingAndDrinkerEntrancesAskTheHome) {
     for (AreaEntranceBase* e : std::initializer_list<AreaEntranceBase*>{&feeder, &fetching, &drinker}) {
         e->OnObjectEnter(*dragon);
         Click(*e);
+        Step(0.06); // past the shared tap guard
     }
     Step();
     EXPECT_EQ(hud.calls, (std::vector<std::string>{"feed", "stopExploration", "playBall"}));

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tolvane {
+
+// Scenario commands for moving between scenes and languages the way a player does:
+//   press NAME                 press the button object of that name
+//   fade-to SCENE              fade to a scene through the scene's changer
+//   language NAME              choose a language in the settings ("German")
+//   expect-language NAME       the current language
+//   expect-text NAME == TEXT   what the text object of that name shows
+class NavigationCommands {
+public:
+    static void Register();
+};
+
+} // namespace tolvane
