@@ -1,0 +1,58 @@
+#include "game/economy/BackpackView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/Utils.h"
+#include "game/economy/ResourceListItem.h"
+
+namespace tolvane {
+
+BackpackView::BackpackView(const std::vector<BackpackEntry>& entries, std::function<void()> onClose)
+    : Panel("Backpack") {
+    using engine::Color;
+    using engine::RectTransform;
+    // A dimmed backdrop that takes every tap, with the card in the middle.
+    transform = RectTransform::Stretch();
+    color = Color(0, 0, 0, 0.45f);
+    raycastTarget = true;
+
+    auto& card = Add<engine::Panel>("card");
+    card.transform = RectTransform::At({0.5f, 0.5f}, {0, 0}, {1000.0f, 1400.0f});
+    card.Card(Color::FromRgb(0xFBE9C9), 56.0f);
+    card.outlineColor = Color::FromRgb(0xC99A5B);
+    card.outlineWidth = 6.0f;
+
+    auto& title = card.Add<engine::Label>("title", Utils::Translate("panel/backpack"), 72.0f);
+    title.transform = RectTransform::StretchWidth(0, 40.0f, 100.0f, 40.0f, 40.0f);
+    title.style.color = Color::FromRgb(0x6B4423);
+
+    auto& scroll = card.Add<engine::ScrollView>("scroll");
+    scroll.transform = RectTransform::Stretch(40.0f, 170.0f, 40.0f, 190.0f);
+    scroll.clipChildren = true;
+    auto& grid = scroll.MakeContent<engine::GridLayout>("listContent");
+    grid.cellSize = {ResourceListItem::WIDTH, ResourceListItem::HEIGHT};
+    grid.spacing = {20.0f, 20.0f};
+    grid.columns = 3;
+    grid.fitContent = true;
+    grid.centerRows = true;
+    grid.transform.sizeDelta = {920.0f, 0.0f};
+    for (const BackpackEntry& e : entries) grid.Add<ResourceListItem>(e);
+    listContent_ = &grid;
+    if (entries.empty()) {
+        auto& empty = card.Add<engine::Label>("empty", Utils::Translate("panel/backpackEmpty"), 48.0f);
+        empty.transform = RectTransform::Stretch(40.0f, 400.0f, 40.0f, 400.0f);
+        empty.style.color = Color::FromRgb(0x6B4423).WithAlpha(0.7f);
+    }
+
+    auto& close = card.Add<engine::Button>("closeButton", Utils::Translate("close"));
+    close.transform = RectTransform::At({0.5f, 1.0f}, {0, -40.0f}, {420.0f, 120.0f});
+    close.Card(Color::FromRgb(0x5BB8F5), 60.0f);
+    close.GetLabel().style.size = 52.0f;
+    close.GetLabel().style.color = Color(1, 1, 1, 1);
+    close.onClick = std::move(onClose);
+    closeButton_ = &close;
+}
+
+} // namespace tolvane
