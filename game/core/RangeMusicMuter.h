@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Component.h"
+
 #include <glm/vec3.hpp>
 
 #include <functional>
@@ -7,7 +9,7 @@ namespace tolvane {
 
 // Turns a music source down as the dragon comes close to it, so a fountain's tune
 // does not drown the scene when the dragon stands next to it.
-class RangeMusicMuter {
+class RangeMusicMuter : public engine::Component {
 public:
     // Volume for a dragon at `distance` from the centre of a sphere of `radius`:
     // (distance + 0.01) / (radius + 2), kept within 0.1..1.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Component.h"
 #include "game/core/SoundSpace.h"
 
 #include <functional>
@@ -7,7 +8,7 @@ namespace tolvane {
 
 // A zone of the exploration world (a cave) that tells the exploration controller
 // which sound space the dragon is in.
-class SoundSpaceController {
+class SoundSpaceController : public engine::Component {
 public:
     SoundSpace soundSpace = SoundSpace::OUTDOOR;
     // Sets the exploration controller's current sound space.

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/Component.h"
 
 #include <cstdint>
 #include <random>
@@ -10,7 +11,7 @@ namespace tolvane {
 
 // The dragon's voice and steps, played from its animation events. Snores and
 // (in exploration) steps are throttled on the monotonic clock.
-class Sounds {
+class Sounds : public engine::Component {
 public:
     static constexpr int64_t SNORE_DELAY = 10000;
     static constexpr int64_t STEPS_DELAY = 400;

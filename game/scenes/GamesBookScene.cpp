@@ -3,9 +3,11 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/i18n/LocalizedText.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/ButtonAction.h"
 #include "game/core/ButtonBackToMainMenu.h"
 #include "game/core/GamesBook.h"
+#include "game/core/MusicAndSounds.h"
 #include "game/core/SceneChanger.h"
 #include "game/core/TlSceneManager.h"
 #include "game/core/Utils.h"
@@ -27,6 +29,8 @@ engine::GameObject& MakeButton(engine::World& world, engine::Transform* parent, 
 
 void Build(engine::World& world) {
     SceneChanger::AddTo(world);
+    world.CreateObject("MusicAndSounds").AddComponent<MusicAndSounds>();
+    world.CreateObject("Music").AddComponent<BackgroundMusic>("music-home");
     engine::GameObject& root = world.CreateObject("GamesBook");
     GamesBook& book = root.AddComponent<GamesBook>();
     world.CreateObject(GamesBookScene::TITLE_OBJECT, &root.transform())

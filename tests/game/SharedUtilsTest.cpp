@@ -82,3 +82,23 @@ TEST(TagsTest, ExcludedSurfaceLists) {
     EXPECT_TRUE(Tags::IsExcludedDragonWalk("Building"));
     EXPECT_FALSE(Tags::IsExcludedDragonWalk("Poop"));
 }
+
+#include "game/core/FogUtils.h"
+
+TEST(FogUtilsTest, PresetsSetColourAndDistances) {
+    engine::FogSettings fog;
+    fog.enabled = false;
+    tolvane::FogUtils::EnableFog(fog);
+    tolvane::FogUtils::SetFeederDistances(fog);
+    EXPECT_TRUE(fog.enabled);
+    EXPECT_EQ(fog.color.ToRgba(), engine::PackRgba(83, 109, 118, 255));
+    EXPECT_EQ(fog.start, 25.0f);
+    EXPECT_EQ(fog.end, 100.0f);
+    tolvane::FogUtils::SetDefaultDistances(fog);
+    EXPECT_EQ(fog.start, 75.0f);
+    EXPECT_EQ(fog.end, 225.0f);
+    tolvane::FogUtils::EnableEggGameFog(fog);
+    EXPECT_EQ(fog.color.ToRgba(), engine::PackRgba(72, 85, 73, 255));
+    EXPECT_EQ(fog.start, 25.0f);
+    EXPECT_EQ(fog.end, 300.0f);
+}
