@@ -33,6 +33,11 @@ void GestureRecognizer::Emit(const G& g, F method) {
         if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) (l->*method)(g);
 }
 
+void GestureRecognizer::DeliverObjectTap(const ObjectTapGesture& g) {
+    records_.push_back({"object-tap", g.position, GesturePhase::ENDED, 0});
+    Emit(g, &GestureListener::OnObjectTap);
+}
+
 std::vector<Touch> GestureRecognizer::Touches() const {
     std::vector<Touch> out;
     for (const auto& [id, f] : fingers_) {

@@ -42,6 +42,9 @@ public:
     // Delivers everything queued: interface events, then the gestures they make.
     void Dispatch();
 
+    // Tells listeners an object was tapped without a ray (scenarios tapping an object the camera cannot place).
+    void DeliverObjectTap(const ObjectTapGesture& g);
+
     void AddListener(GestureListener* l);
     void RemoveListener(GestureListener* l);
 

@@ -27,8 +27,8 @@ void FillBar::Draw(UiPainter& p) const {
     }
     p.RoundedRect(f, ir, fillColor, fillBottomColor);
     // A soft highlight along the top of the fill.
-    UiRect gloss{f.x + ir * 0.5f, f.y + f.h * 0.12f, std::max(0.0f, f.w - ir), f.h * 0.28f};
-    if (gloss.w > 2) p.RoundedRect(gloss, gloss.h * 0.5f, Color(1, 1, 1, 0.28f));
+    UiRect gloss{f.x + ir * 0.6f, f.y + f.h * 0.14f, std::max(0.0f, f.w - ir * 1.2f), f.h * 0.22f};
+    if (gloss.w > 2) p.RoundedRect(gloss, gloss.h * 0.5f, Color(1, 1, 1, 0.18f));
 }
 
 } // namespace engine

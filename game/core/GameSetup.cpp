@@ -1,9 +1,11 @@
 #include "game/core/GameSetup.h"
 
 #include "engine/core/Scenes.h"
+#include "engine/runtime/UiScenarioCommands.h"
 #include "game/core/FoundationSetup.h"
 #include "game/scenes/GamesBookScene.h"
 #include "game/scenes/PlaceholderScenes.h"
+#include "game/scenes/WidgetGallery.h"
 #include "game/services/GameServicesSetup.h"
 
 namespace tolvane {
@@ -15,7 +17,9 @@ void GameSetup::Register() {
     FoundationSetup::Register();
     // Real scenes register first; the placeholders fill in the names still missing.
     GamesBookScene::Register();
+    WidgetGallery::Register();
     PlaceholderScenes::Register();
+    engine::UiScenarioCommands::Register();
     GameServicesSetup::Register();
     engine::Scenes::SetStartScene("MainMenu");
 }

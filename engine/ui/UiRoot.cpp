@@ -1,0 +1,55 @@
+#include "engine/ui/UiRoot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Batch2D.h"
+#include "engine/ui/TextRenderer.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+
+UiRoot* UiRoot::Find(const World& world) {
+    GameObject* o = world.Find(kObjectName, true);
+    return o ? o->GetComponent<UiRoot>() : nullptr;
+}
+
+UiRoot& UiRoot::Of(World& world) {
+    if (UiRoot* r = Find(world)) return *r;
+    GameObject& o = world.CreateObject(kObjectName);
+    world.DontDestroyOnLoad(o);
+    return o.AddComponent<UiRoot>();
+}
+
+void UiRoot::Awake() {
+    gestures_.SetCanvas(&canvas_);
+    hook_ = world().AddFrameHook(FramePhase::Input, [this] { RunInputPhase(Time::unscaledDeltaTime()); });
+}
+
+void UiRoot::OnDestroy() {
+    if (hook_) world().RemoveFrameHook(hook_);
+    hook_ = 0;
+}
+
+void UiRoot::Push(PointerEvent e) {
+    e.time = Time::unscaledTime();
+    gestures_.Push(e);
+}
+
+void UiRoot::RunInputPhase(float realDelta) {
+    canvas_.Layout();
+    gestures_.Dispatch();
+    canvas_.Update(realDelta);
+}
+
+void UiRoot::BuildOverlay(Batch2D& batch, int widthPx, int heightPx) {
+    canvas_.SetScreenSize(float(widthPx), float(heightPx));
+    batch.Begin(canvas_.Size().x, canvas_.Size().y);
+    TextRenderer* text = TextRenderer::Shared();
+    UiPainter painter(batch, canvas_.Scale(), text);
+    canvas_.Draw(painter);
+    // Glyphs first met while drawing go to the texture before the renderer reads it.
+    if (text) text->Atlas().Sync();
+}
+
+} // namespace engine

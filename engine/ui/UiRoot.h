@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/input/GestureRecognizer.h"
+#include "engine/ui/UiCanvas.h"
+
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+class Batch2D;
+class World;
+
+// The user interface of a running world: the canvas every panel hangs on and the gesture recognizer
+// fed by the platform (or a scenario). It lives on an object kept across scenes and delivers the
+// frame's pointer events, gestures and widget animations in the input phase, before Update.
+class UiRoot : public Component {
+public:
+    static constexpr const char* kObjectName = "UiRoot";
+
+    // The world's UI, made on first use.
+    static UiRoot& Of(World& world);
+    static UiRoot* Find(const World& world);
+
+    UiCanvas& Canvas() { return canvas_; }
+    GestureRecognizer& Gestures() { return gestures_; }
+
+    // Pointer input in canvas units, stamped with the frame's real time; delivered at the next input phase.
+    void Push(PointerEvent e);
+    // Where an object of the 3D scene appears on the canvas (set by the scene's camera); used to tap objects.
+    std::function<std::optional<glm::vec2>(const GameObject&)> projectToCanvas;
+
+    // Draws the interface into the frame's overlay for a drawable of the given size in pixels.
+    void BuildOverlay(Batch2D& batch, int widthPx, int heightPx);
+    // The frame's input work: events, gestures, then widget animations (also called by tests).
+    void RunInputPhase(float realDelta);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    UiCanvas canvas_;
+    GestureRecognizer gestures_;
+    int hook_ = 0;
+};
+
+} // namespace engine
