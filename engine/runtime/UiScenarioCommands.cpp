@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/i18n/LocalizedText.h"
 #include "engine/runtime/HeadlessRunner.h"
 #include "engine/runtime/ScenarioCommands.h"
 #include "engine/ui/UiRoot.h"
@@ -178,15 +179,24 @@ void UiScenarioCommands::Register() {
             return {};
         });
     ScenarioCommands::Register(
-        "expect-text", "expect-text NAME TEXT",
+        "expect-text", "expect-text NAME TEXT | expect-text NAME == TEXT",
         [](const L& l) -> std::string { return l.args.empty() ? "a widget name and the text it shows" : ""; },
         [](C& c, const L& l) -> std::string {
             const std::string& name = l.args[0];
+            const std::string want = l.args.size() >= 2 && l.args[1] == "==" ? l.RestAfter(2) : l.RestAfter(1);
+            std::string seen;
             UiCanvas& canvas = UiRoot::Of(c.world()).Canvas();
-            Widget* w = canvas.FindByName(name);
-            if (!w || !w->ActiveInHierarchy()) return "no visible widget named \"" + name + "\"";
-            std::string want = l.RestAfter(1), seen = w->DisplayedText();
-            if (seen != want) return "expect-text " + name + " failed: saw \"" + seen + "\"";
+            if (Widget* w = canvas.FindByName(name); w && w->ActiveInHierarchy()) {
+                seen = w->DisplayedText();
+            } else if (GameObject* o = c.world().Find(name)) {
+                // A translated text of the scene, with or without a widget to show it on.
+                auto* text = o->GetComponent<LocalizedText>();
+                if (!text) return "\"" + name + "\" shows no text";
+                seen = text->Text();
+            } else {
+                return "no visible widget or active object named \"" + name + "\"";
+            }
+            if (seen != want) return "it shows \"" + seen + "\"";
             return {};
         });
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/i18n/Localization.h"
-#include "engine/i18n/LocalizedText.h"
 #include "engine/runtime/ScenarioCommands.h"
 #include "game/core/ButtonAction.h"
 #include "game/core/LanguageSettings.h"
@@ -64,17 +63,7 @@ void NavigationCommands::Register() {
                                            const std::string now = engine::Localization::CurrentLanguage();
                                            return now == l.args[0] ? "" : "the language is " + now;
                                        });
-    engine::ScenarioCommands::Register(
-        "expect-text", "expect-text NAME == TEXT",
-        [](const L& l) -> std::string { return l.args.size() >= 2 && l.args[1] == "==" ? "" : "NAME == TEXT"; },
-        [](C& c, const L& l) -> std::string {
-            engine::GameObject* o = c.world().Find(l.args[0]);
-            if (!o) return "no active object named \"" + l.args[0] + "\"";
-            auto* text = o->GetComponent<engine::LocalizedText>();
-            if (!text) return "\"" + l.args[0] + "\" shows no text";
-            const std::string want = l.RestAfter(2);
-            return text->Text() == want ? "" : "it shows \"" + text->Text() + "\"";
-        });
+    // expect-text (widgets and translated texts) is one of the interface's scenario commands.
 }
 
 } // namespace tolvane
