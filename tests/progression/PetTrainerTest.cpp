@@ -106,3 +106,28 @@ TEST_F(Trainer, PanelTexts) {
 
 } // namespace
 } // namespace tolvane
+
+#include "engine/core/Time.h"
+#include "game/progression/PetTrainerNotification.h"
+
+namespace tolvane {
+namespace {
+
+TEST_F(Trainer, ExperiencePopupShowsThePlainAmountThenGoes) {
+    engine::Time::Reset();
+    auto& holder = world.CreateObject("popup");
+    auto& popup = holder.AddComponent<PetTrainerNotification>();
+    world.Frame(0.0);
+    popup.Show(50);
+    EXPECT_EQ(popup.ValueText(), "50");
+    engine::Time::setTimeScale(0.0f);
+    for (int i = 0; i < 16; ++i) world.Frame(0.125);
+    EXPECT_TRUE(popup.hiding());
+    EXPECT_NE(world.Find("popup"), nullptr);
+    for (int i = 0; i < 16; ++i) world.Frame(0.125);
+    EXPECT_EQ(world.Find("popup"), nullptr);
+    engine::Time::setTimeScale(1.0f);
+}
+
+} // namespace
+} // namespace tolvane

@@ -1,0 +1,26 @@
+#include "game/progression/PetTrainerNotification.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace tolvane {
+
+void PetTrainerNotification::Show(int32_t exp) {
+    valueText_ = std::to_string(exp);
+    shown_ = true;
+    hiding_ = false;
+    timer_.Restart();
+}
+
+void PetTrainerNotification::Update() {
+    if (!shown_) return;
+    timer_.Advance(engine::Time::unscaledDeltaTime());
+    if (!hiding_ && timer_.Passed(SHOW_SECONDS)) {
+        hiding_ = true;
+        if (onHide) onHide();
+    }
+    if (timer_.Passed(SHOW_SECONDS + HIDE_SECONDS)) world().Destroy(gameObject());
+}
+
+} // namespace tolvane
