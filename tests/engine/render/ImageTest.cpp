@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -32,7 +34,7 @@ TEST(Image, ResizeKeepsTransparentEdgesClean) {
 }
 
 TEST(Image, PngRoundTripAndBadFiles) {
-    const auto dir = std::filesystem::temp_directory_path() / "tolvane_image_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("tolvane_image_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     Image img(5, 3, 0x336699FFu);
     img.SetPixel(4, 2, 0x11223344u);
