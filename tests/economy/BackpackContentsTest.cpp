@@ -32,3 +32,19 @@ TEST_F(Backpack, WalletListsEveryResourceInServiceOrder) {
 
 } // namespace
 } // namespace tolvane
+
+#include "game/economy/ResourceLabel.h"
+
+namespace tolvane {
+namespace {
+
+TEST_F(Backpack, AmountLabelFollowsTheWalletEveryFrame) {
+    ResourceLabel label(Resource::DIAMONDS);
+    EXPECT_EQ(label.Text(), "x 0");
+    ResourcesMemory::AddResource(Resource::DIAMONDS, 3);
+    label.Update(0.016f);
+    EXPECT_EQ(label.Text(), "x 3");
+}
+
+} // namespace
+} // namespace tolvane

@@ -154,3 +154,45 @@ TEST_F(LocalServices, DamagedFileIsSetAsideAndServicesStartAfresh) {
 
 } // namespace
 } // namespace tolvane
+
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/VerticalLayout.h"
+#include "game/core/LanguageSettings.h"
+#include "game/services/GameServicesScreenView.h"
+
+namespace tolvane {
+namespace {
+
+TEST_F(LocalServices, OwnScreensShowWhatTheServicesHold) {
+    engine::Localization::Reset();
+    ASSERT_TRUE(engine::Localization::Table().LoadFile(LanguageSettings::DefaultTablePath()));
+    engine::Localization::SetCurrentLanguage("English");
+    auto s = Open();
+    SignIn(*s);
+    s->IncrementAchievement("POOPS_CLEANER", 7, {});
+    s->ReportScore(std::string(LeaderboardIds::WEALTH), 1350, {});
+    std::vector<std::pair<GameServicesScreen, std::string>> asked;
+    s->SetScreenHandler([&](GameServicesScreen screen, const std::string& detail) { asked.emplace_back(screen, detail); });
+    s->ShowAchievementsUI();
+    s->ShowLeaderboard(std::string(LeaderboardIds::WEALTH));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].second, LeaderboardIds::WEALTH);
+
+    auto rowValue = [](const GameServicesScreenView& view, size_t i) {
+        return view.rows().Children()[i]->FindAs<engine::Label>("value")->Text();
+    };
+    GameServicesScreenView achievements(*s, GameServicesScreen::Achievements, "", [] {});
+    ASSERT_EQ(achievements.rows().Children().size(), 50u);
+    EXPECT_EQ(rowValue(achievements, 13), "7/250");  // the droppings row
+    GameServicesScreenView one(*s, GameServicesScreen::Leaderboard, std::string(LeaderboardIds::WEALTH), [] {});
+    ASSERT_EQ(one.rows().Children().size(), 1u);
+    EXPECT_EQ(rowValue(one, 0), "1350");
+    GameServicesScreenView all(*s, GameServicesScreen::Leaderboards, "", [] {});
+    ASSERT_EQ(all.rows().Children().size(), 8u);
+    EXPECT_EQ(rowValue(all, 0), "No score yet");
+    engine::Localization::Reset();
+}
+
+} // namespace
+} // namespace tolvane
