@@ -3,9 +3,14 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/i18n/LocalizedText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/VerticalLayout.h"
 #include "game/core/BackgroundMusic.h"
-#include "game/core/ButtonAction.h"
 #include "game/core/ButtonBackToMainMenu.h"
+#include "game/core/DelayedTouch.h"
 #include "game/core/GamesBook.h"
 #include "game/core/MusicAndSounds.h"
 #include "game/core/SceneChanger.h"
@@ -16,45 +21,85 @@
 
 namespace tolvane {
 
+using namespace engine;
+
 namespace {
 
-// A button object with its label's text key and its action.
-engine::GameObject& MakeButton(engine::World& world, engine::Transform* parent, std::string name, std::string key,
-                               AdditionalAction action) {
-    engine::GameObject& button = world.CreateObject(std::move(name), parent);
-    button.AddComponent<engine::LocalizedText>(std::move(key));
-    button.AddComponent<ButtonAction>(std::move(action));
-    return button;
+// Shows the key's text on the label in the current language, from an object of the same name.
+void Localize(World& world, Transform* parent, Label& label, const std::string& name, std::string_view key) {
+    world.CreateObject(name, parent).AddComponent<LocalizedText>(std::string(key)).SetLabel(&label);
 }
 
-void Build(engine::World& world) {
+Button& BookButton(Widget& parent, const std::string& name, uint32_t top, uint32_t bottom) {
+    auto& b = parent.Add<Button>(name);
+    b.color = Color::FromRgb(top);
+    b.bottomColor = Color::FromRgb(bottom);
+    b.cornerRadius = 40;
+    b.transform.sizeDelta = {720, 150};
+    b.GetLabel().style.size = 52;
+    b.GetLabel().style.color = Color(1, 1, 1, 1);
+    b.GetLabel().shadowed = true;
+    return b;
+}
+
+void Build(World& world) {
     SceneChanger::AddTo(world);
     world.CreateObject("MusicAndSounds").AddComponent<MusicAndSounds>();
     world.CreateObject("Music").AddComponent<BackgroundMusic>("music-home");
-    engine::GameObject& root = world.CreateObject("GamesBook");
-    GamesBook& book = root.AddComponent<GamesBook>();
-    world.CreateObject(GamesBookScene::TITLE_OBJECT, &root.transform())
-        .AddComponent<engine::LocalizedText>("gamesBook/title");
 
-    engine::GameObject& list = world.CreateObject("GamesList", &root.transform());
+    GameObject& root = world.CreateObject("GamesBook");
+    GamesBook& book = root.AddComponent<GamesBook>();
+    auto& page = root.AddComponent<UiElement>().Build<Panel>("games-book");
+    page.transform = RectTransform::Stretch();
+    page.color = Color::FromRgb(0xF6E7C8);
+    page.bottomColor = Color::FromRgb(0xE2C592);
+    page.gradient = true;
+    page.raycastTarget = false;
+
+    auto& title = page.Add<Label>(GamesBookScene::TITLE_OBJECT, "", 84);
+    title.style.color = Color::FromRgb(0x6B3F1D);
+    title.transform = RectTransform::At({0.5f, 0}, {0, 120}, {960, 140});
+    title.transform.pivot = {0.5f, 0};
+    Localize(world, &root.transform(), title, GamesBookScene::TITLE_OBJECT, TextKey("gamesBook/title"));
+
+    auto& column = page.Add<VerticalLayout>("games-list");
+    column.transform = RectTransform::At({0.5f, 0}, {0, 340}, {760, 760});
+    column.transform.pivot = {0.5f, 0};
+    column.spacing = 36;
+    GameObject& list = world.CreateObject("GamesList", &root.transform());
     book.list = list.Weak();
+
     auto self = book.Weak(&book);
-    auto call = [self](void (GamesBook::*press)()) {
-        return [self, press] {
-            if (self) (self.get()->*press)();
-        };
+    struct Entry {
+        const char* name;
+        std::string_view key;
+        void (GamesBook::*press)();
+        uint32_t top, bottom;
     };
     // The fire-shooter game does not exist, so the book offers no button for it.
-    MakeButton(world, &list.transform(), "ButtonHome", std::string(TextKey("gamesBook/home")), call(&GamesBook::ToMainGame));
-    MakeButton(world, &list.transform(), "ButtonRunner", std::string(TextKey("gamesBook/runner")), call(&GamesBook::ToDragonRunner));
-    MakeButton(world, &list.transform(), "ButtonArena", std::string(TextKey("gamesBook/arena")), call(&GamesBook::ToArenaMenu));
-    MakeButton(world, &list.transform(), "ButtonExplorer", std::string(TextKey("gamesBook/explorer")), call(&GamesBook::ToExplorer));
+    const Entry entries[] = {
+        {"ButtonHome", TextKey("gamesBook/home"), &GamesBook::ToMainGame, 0x6EDB6E, 0x34B24A},
+        {"ButtonRunner", TextKey("gamesBook/runner"), &GamesBook::ToDragonRunner, 0xFFB347, 0xF0802C},
+        {"ButtonArena", TextKey("gamesBook/arena"), &GamesBook::ToArenaMenu, 0xFF7A7A, 0xE04848},
+        {"ButtonExplorer", TextKey("gamesBook/explorer"), &GamesBook::ToExplorer, 0x5DA9FF, 0x3F7FE8},
+    };
+    for (const Entry& e : entries) {
+        Button& button = BookButton(column, e.name, e.top, e.bottom);
+        Localize(world, &list.transform(), button.GetLabel(), e.name, e.key);
+        button.onClick = [self, press = e.press] {
+            if (!DelayedTouch::TryTouch() || !self) return;
+            (self.get()->*press)();
+        };
+    }
 
-    engine::GameObject& back = MakeButton(world, &root.transform(), "ButtonBack", std::string(TextKey("back")), {});
-    ButtonBackToMainMenu& toMenu = back.AddComponent<ButtonBackToMainMenu>();
+    Button& back = BookButton(page, "ButtonBack", 0xB48CFF, 0x7E5BEF);
+    back.transform = RectTransform::At({0.5f, 1}, {0, -120}, {480, 130});
+    back.transform.pivot = {0.5f, 1};
+    Localize(world, &root.transform(), back.GetLabel(), "ButtonBack", TextKey("back"));
+    ButtonBackToMainMenu& toMenu = root.AddComponent<ButtonBackToMainMenu>();
     auto menu = toMenu.Weak(&toMenu);
-    back.GetComponent<ButtonAction>()->onClick = [menu] {
-        if (menu) menu->ToMainMenu();
+    back.onClick = [menu] {
+        if (DelayedTouch::TryTouch() && menu) menu->ToMainMenu();
     };
 }
 
