@@ -39,7 +39,9 @@ TEST(FoodsManager, TheNineteenFoods) {
         EXPECT_EQ(d.prize, (ResourceRequirement{Resource::COINS, c.price}));
         EXPECT_EQ(d.kcal, c.kcal);
         EXPECT_EQ(d.filling, c.filling);
-        if (c.title) EXPECT_EQ(d.title, c.title);
+        if (c.title) {
+            EXPECT_EQ(d.title, c.title);
+        }
     }
     for (const auto& [r, d] : FoodsManager::Table()) {
         EXPECT_GT(d.prize.quantity, 0) << ResourceName(r);
@@ -148,8 +150,12 @@ TEST(FeederMeal, StoppingRefundsWhatWasNotEaten) {
         m.AddFood(Food(Resource::FISH));
         if (when >= 1) m.StartStirring(2);
         if (when >= 2) m.EnterBell();
-        if (when >= 3) ASSERT_TRUE(m.Ring());
-        if (when >= 4) ASSERT_EQ(m.Arrive(), FeederMeal::Arrival::EAT); // the first steps of eating
+        if (when >= 3) {
+            ASSERT_TRUE(m.Ring());
+        }
+        if (when >= 4) { // the first steps of eating
+            ASSERT_EQ(m.Arrive(), FeederMeal::Arrival::EAT);
+        }
         const auto refund = m.Stop();
         EXPECT_EQ(refund.size(), 2u) << when;
         EXPECT_FALSE(m.PayOutOwed()) << when;
