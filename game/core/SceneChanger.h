@@ -1,7 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "game/core/ScreenFade.h"
 #include "game/core/TlScenes.h"
+
+namespace engine {
+class Panel;
+class UiRoot;
+} // namespace engine
 
 namespace tolvane {
 
@@ -16,6 +22,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Remembers the scene and plays the fade-out.
     void FadeToLevel(TlScenes scene);
@@ -24,8 +31,16 @@ public:
 
     float Opacity() const { return animator.Opacity(); }
 
+    static constexpr const char* FADE_WIDGET = "ScreenFade";
+
     // Puts a scene changer, on an object named and tagged "SceneChanger", into a scene being built.
     static SceneChanger& AddTo(engine::World& world);
+
+private:
+    // The black screen over the whole interface; it also takes every tap while it shows.
+    void SyncOverlay();
+    engine::WeakRef<engine::UiRoot> ui_;
+    engine::Panel* overlay_ = nullptr;
 };
 
 } // namespace tolvane

@@ -165,3 +165,40 @@ TEST_F(SceneNavigation, SoundThenSceneWaitsForTheClipInRealTime) {
     EXPECT_EQ(world->sceneName(), "GameEgg");
     (void)button;
 }
+
+#include "engine/ui/Button.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiRoot.h"
+
+TEST_F(SceneNavigation, FadeCoversTheWholeInterfaceAndTakesTapsWhileItShows) {
+    engine::Scenes::Register("Menu", [](engine::World& w) {
+        SceneChanger::AddTo(w);
+        auto& button = w.CreateObject("ui").AddComponent<engine::UiElement>().Build<engine::Button>("play", "Play");
+        button.transform = engine::RectTransform::Stretch();
+        button.onClick = [&w] { w.CreateObject("pressed"); };
+    });
+    world->LoadSceneNow("Menu");
+    engine::UiCanvas& canvas = engine::UiRoot::Of(*world).Canvas();
+    Step();
+    engine::Widget* fade = canvas.FindByName(SceneChanger::FADE_WIDGET);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(canvas.Root().Children().back().get(), fade); // over the menu built before it
+    canvas.Layout();
+    EXPECT_EQ(canvas.HitTest({540, 960}), fade);             // a tap on "Play" hits the black screen
+
+    StepFor(0.6);
+    canvas.Layout();
+    EXPECT_EQ(canvas.FindByName(SceneChanger::FADE_WIDGET), nullptr); // cleared: hidden
+    EXPECT_NE(canvas.HitTest({540, 960}), nullptr);
+    EXPECT_EQ(canvas.HitTest({540, 960})->Name(), "play");
+
+    TlSceneManager::PlayFadeOut(TlScenes::GAME_REGULAR);
+    StepFor(0.6);
+    EXPECT_EQ(world->sceneName(), "GameRegular");
+    Step();
+    // The old scene's black screen went with it; the new scene has its own.
+    int fades = 0;
+    for (const auto& child : canvas.Root().Children())
+        if (child->Name() == SceneChanger::FADE_WIDGET) ++fades;
+    EXPECT_EQ(fades, 1);
+}
