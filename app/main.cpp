@@ -6,6 +6,7 @@
 #include "engine/store/StoreDump.h"
 #include "engine/store/StoreOpener.h"
 #include "game/core/GameSetup.h"
+#include "game/economy/ads/Ads.h"
 #include "game/services/GameServicesSetup.h"
 
 #include <cstdio>
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     if (engine::CommandLine::Has("--help")) {
         std::cout << engine::CommandLine::Usage();
         return 0;
+    }
+    if (!tolvane::Ads::Start(&error)) {
+        std::cerr << "tolvane: " << error << '\n';
+        return engine::exit_code::kUsage;
     }
     std::filesystem::path storePath = engine::CommandLine::Value("--store", engine::StoreOpener::DefaultPath().string());
 

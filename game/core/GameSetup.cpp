@@ -4,6 +4,7 @@
 #include "engine/runtime/UiScenarioCommands.h"
 #include "game/core/FoundationSetup.h"
 #include "game/scenes/GamesBookScene.h"
+#include "game/economy/ads/Ads.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/WidgetGallery.h"
 #include "game/services/GameServicesSetup.h"
@@ -21,6 +22,7 @@ void GameSetup::Register() {
     PlaceholderScenes::Register();
     engine::UiScenarioCommands::Register();
     GameServicesSetup::Register();
+    Ads::Register();
     engine::Scenes::SetStartScene("MainMenu");
 }
 

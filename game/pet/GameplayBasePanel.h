@@ -10,11 +10,12 @@ class GameplayBasePanel : public AdPanel {
 public:
     void OnEnable() override { OnEnableAction(); }
     void OnDisable() override { OnDisableAction(); }
-    void HandleAdReward() override {}
+    // Panels without a reward of their own say so in the log.
+    void HandleAdReward() override;
 
     // Looks up the camera manager (the object named "CamerasManager").
     virtual void OnEnableAction();
-    // Forgets the camera manager.
+    // Forgets the camera manager and stops listening to the panel's video.
     virtual void OnDisableAction();
 
     engine::GameObject* GetCameraManager() const { return cameraManager_.get(); }
