@@ -69,3 +69,29 @@ TEST(LanguagesList, SelectorOrderFlagsAndNativeNames) {
         EXPECT_EQ(Languages::LANGUAGES[i].originalName, expected[i][2]);
     }
 }
+
+#include "engine/core/World.h"
+#include "engine/ui/Dropdown.h"
+
+TEST_F(LanguageSettingsTest, DropDownListsNativeNamesAndSwitchesOnChoice) {
+    engine::World world;
+    engine::Dropdown list("language-dropdown");
+    Localization::SetCurrentLanguage("German");
+    auto& selector = world.CreateObject("settings").AddComponent<Languages>();
+    selector.dropdown = &list;
+    int sounds = 0;
+    selector.buttonSound = [&] { ++sounds; };
+    world.Frame(1.0 / 60.0);
+
+    ASSERT_EQ(list.options.size(), 4u);
+    EXPECT_EQ(list.options[0].text, "Deutsch");
+    EXPECT_EQ(list.options[2].text, "Español");
+    EXPECT_EQ(list.Value(), 0); // the current language is selected, without counting as a choice
+    EXPECT_EQ(sounds, 0);
+    EXPECT_FALSE(store.HasKey(LanguageSettings::KEY));
+
+    list.SetValue(3);
+    EXPECT_EQ(Localization::CurrentLanguage(), "Polish");
+    EXPECT_EQ(store.GetString(LanguageSettings::KEY), "Polish");
+    EXPECT_EQ(sounds, 1);
+}
