@@ -7,6 +7,7 @@
 #include "game/economy/ads/Ads.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/WidgetGallery.h"
+#include "game/progression/ProgressionTemplates.h"
 #include "game/services/GameServicesSetup.h"
 
 namespace tolvane {
@@ -23,6 +24,7 @@ void GameSetup::Register() {
     engine::UiScenarioCommands::Register();
     GameServicesSetup::Register();
     Ads::Register();
+    ProgressionTemplates::Register();
     engine::Scenes::SetStartScene("MainMenu");
 }
 

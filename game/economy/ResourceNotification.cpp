@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiElement.h"
+#include "game/core/PopupChip.h"
 #include "game/economy/BackpackContents.h"
 
 namespace tolvane {
@@ -10,6 +12,11 @@ namespace tolvane {
 void ResourceNotification::Show() {
     shown_ = true;
     timer_.Restart();
+    if (auto* element = GetComponent<engine::UiElement>()) {
+        auto& chip = element->Build<PopupChip>("ResourceNotification", resourceSprite, CounterText(),
+                                               engine::Color::FromRgb(0xFFB300));
+        if (!onHide) onHide = [&chip] { chip.Hide(); };
+    }
 }
 
 std::string ResourceNotification::CounterText() const { return BackpackContents::AmountText(quantity); }

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiElement.h"
+#include "game/core/PopupChip.h"
 
 namespace tolvane {
 
@@ -11,6 +13,11 @@ void PetTrainerNotification::Show(int32_t exp) {
     shown_ = true;
     hiding_ = false;
     timer_.Restart();
+    if (auto* element = GetComponent<engine::UiElement>()) {
+        auto& chip = element->Build<PopupChip>("PetTrainerNotification", "icon-trainer", valueText_,
+                                               engine::Color::FromRgb(0x7C5CFF), 520.0f);
+        if (!onHide) onHide = [&chip] { chip.Hide(); };
+    }
 }
 
 void PetTrainerNotification::Update() {

@@ -1,12 +1,16 @@
 #include "game/services/GameServicesSetup.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiElement.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/ScenarioCommands.h"
 #include "game/progression/Achievements.h"
 #include "game/progression/AchievementsUnlocker.h"
 #include "game/progression/StatsMemory.h"
 #include "game/services/GameServicesPump.h"
+#include "game/services/GameServicesScreenView.h"
 #include "game/services/LeaderboardIds.h"
 #include "game/services/PlayGamesScript.h"
 
@@ -19,6 +23,16 @@ namespace {
 
 std::unique_ptr<LocalGameServices> g_services;
 int g_loadedHandler = 0;
+
+// The services' own screen, drawn over the current scene until closed.
+void OpenScreen(GameServicesScreen screen, const std::string& detail) {
+    engine::World* world = engine::World::Current();
+    if (!world || !g_services) return;
+    if (engine::GameObject* open = world->Find("GameServicesScreen")) world->Destroy(open);
+    engine::GameObject& holder = world->CreateObject("GameServicesScreen");
+    auto& element = holder.AddComponent<engine::UiElement>();
+    element.Build<GameServicesScreenView>(*g_services, screen, detail, [&element] { element.Close(); });
+}
 
 std::optional<Stat> ParseStat(const std::string& name) {
     for (Stat s : AllStats())
@@ -42,12 +56,13 @@ bool KnownAchievement(const std::string& id) {
 // services on | off | sign-in | sign-out | sync | expect-steps ID N | expect-unlocked ID yes|no
 std::string CheckServicesLine(const engine::ScenarioLine& l) {
     const auto& a = l.args;
-    if (a.size() == 1 && (a[0] == "on" || a[0] == "off" || a[0] == "sign-in" || a[0] == "sign-out" || a[0] == "sync"))
+    if (a.size() == 1 && (a[0] == "on" || a[0] == "off" || a[0] == "sign-in" || a[0] == "sign-out" || a[0] == "sync" ||
+                          a[0] == "show-achievements" || a[0] == "show-leaderboards"))
         return {};
     if (a.size() == 3 && a[0] == "expect-steps" && KnownAchievement(a[1]) && ParseInt(a[2])) return {};
     if (a.size() == 3 && a[0] == "expect-unlocked" && KnownAchievement(a[1]) && (a[2] == "yes" || a[2] == "no"))
         return {};
-    return "on, off, sign-in, sign-out, sync, expect-steps ACHIEVEMENT N or expect-unlocked ACHIEVEMENT yes|no";
+    return "on, off, sign-in, sign-out, sync, show-achievements, show-leaderboards, expect-steps ACHIEVEMENT N or expect-unlocked ACHIEVEMENT yes|no";
 }
 
 std::string RunServicesLine(engine::ScenarioContext& ctx, const engine::ScenarioLine& l) {
@@ -64,6 +79,10 @@ std::string RunServicesLine(engine::ScenarioContext& ctx, const engine::Scenario
     } else if (a[0] == "sync") {
         // What the main menu's achievements button does before showing the services' screen.
         AchievementsUnlocker::SynchronizeGooglePlayAchievements();
+    } else if (a[0] == "show-achievements") {
+        PlayGamesScript::ShowAchievementsUI();
+    } else if (a[0] == "show-leaderboards") {
+        PlayGamesScript::ShowLeaderboardsUI();
     } else if (a[0] == "expect-steps") {
         const int32_t steps = services->Achievement(a[1]).steps;
         if (steps != *ParseInt(a[2])) return "the services hold " + std::to_string(steps) + " steps of " + a[1];
@@ -122,7 +141,9 @@ void GameServicesSetup::Register() {
                                       "on|off");
     if (!engine::ScenarioCommands::Find("services"))
         engine::ScenarioCommands::Register(
-            "services", "services on|off|sign-in|sign-out|sync|expect-steps ID N|expect-unlocked ID yes|no",
+            "services",
+            "services on|off|sign-in|sign-out|sync|show-achievements|show-leaderboards|expect-steps ID N|"
+            "expect-unlocked ID yes|no",
             CheckServicesLine, RunServicesLine);
     if (!engine::ScenarioCommands::Find("stat"))
         engine::ScenarioCommands::Register("stat", "stat add|set|expect|expect-backlog STAT N", CheckStatLine,
@@ -136,6 +157,7 @@ bool GameServicesSetup::Start(const std::filesystem::path& storePath, std::strin
         return false;
     }
     g_services = Create(storePath, mode == "on");
+    g_services->SetScreenHandler(OpenScreen);
     PlayGamesScript::SetClient(g_services.get());
     if (!g_loadedHandler)
         g_loadedHandler = engine::Scenes::AddLoadedHandler([](const std::string&) { GameServicesPump::EnsureInWorld(); });

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace tolvane {
+
+// Registers the panels and pop-ups of the wallet, achievements and trainer as
+// templates, and gives every scene the resource and achievements services it
+// needs to show grants and unlocks.
+class ProgressionTemplates {
+public:
+    static constexpr const char* RESOURCE_NOTIFICATION = "ui/resourceNotification";
+    static constexpr const char* ACHIEVEMENT_NOTIFICATION = "ui/achievementNotification";
+    static constexpr const char* PET_TRAINER_NOTIFICATION = "ui/petTrainerNotification";
+
+    static void Register();
+    // Adds the "ResourceService" and "AchievementsService" objects a scene lacks.
+    static void AddSceneServices(engine::World& world);
+};
+
+} // namespace tolvane
