@@ -33,4 +33,9 @@ RenderSettings RenderSettings::Night() {
     return r;
 }
 
+RenderSettings& RenderSettings::Current() {
+    static RenderSettings current;
+    return current;
+}
+
 } // namespace engine

@@ -54,6 +54,10 @@ struct RenderSettings {
     static RenderSettings Day();
     // Night lighting: moonlight and a starry sky.
     static RenderSettings Night();
+
+    // The loaded scene's settings: scene code changes the fog, sky and light here.
+    // They return to Day() when another scene is drawn for the first time.
+    static RenderSettings& Current();
 };
 
 } // namespace engine

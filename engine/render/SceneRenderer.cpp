@@ -1,0 +1,90 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+
+namespace {
+const Batch2D* gOverlay = nullptr;
+std::size_t gCulled = 0;
+
+// The six planes (inward normals) of a view-projection's frustum.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+    const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const glm::vec4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const glm::vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const glm::vec4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+}
+
+bool Outside(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
+    for (const glm::vec4& p : planes) {
+        // The box corner furthest along the plane normal.
+        const glm::vec3 v(p.x >= 0 ? b.max.x : b.min.x, p.y >= 0 ? b.max.y : b.min.y, p.z >= 0 ? b.max.z : b.min.z);
+        if (p.x * v.x + p.y * v.y + p.z * v.z + p.w < 0.0f) return true;
+    }
+    return false;
+}
+} // namespace
+
+void SceneRenderer::SetOverlay(const Batch2D* overlay) { gOverlay = overlay; }
+const Batch2D* SceneRenderer::Overlay() { return gOverlay; }
+std::size_t SceneRenderer::LastCulled() { return gCulled; }
+
+void SceneRenderer::Collect(const World& world, float aspect, RenderFrame& frame) {
+    frame.Clear();
+    // Settings belong to a scene: a newly loaded one starts from the default day.
+    static const World* lastWorld = nullptr;
+    static std::string lastScene;
+    if (lastWorld != &world || lastScene != world.sceneName()) {
+        if (lastWorld) RenderSettings::Current() = RenderSettings::Day();
+        lastWorld = &world;
+        lastScene = world.sceneName();
+    }
+    frame.settings = RenderSettings::Current();
+    frame.time = static_cast<float>(Time::unscaledTime());
+
+    if (const CameraComponent* cam = CameraComponent::Main(world)) frame.camera = cam->Placed();
+    else frame.camera.LookAt({0, 5, -10}, {0, 0, 0});
+
+    // A scene with light objects is lit by its enabled one, or only by ambient light when all are off.
+    const auto lights = world.FindObjectsOfType<Light>(true);
+    if (!lights.empty()) {
+        const Light* sun = nullptr;
+        for (const Light* l : lights)
+            if (l->isActiveAndEnabled()) {
+                sun = l;
+                break;
+            }
+        frame.settings.sun.enabled = sun != nullptr;
+        if (sun) {
+            frame.settings.sun.direction = sun->gameObject().transform().forward();
+            frame.settings.sun.color = sun->color;
+            frame.settings.sun.intensity = sun->intensity;
+        }
+    }
+
+    const auto planes = FrustumPlanes(frame.camera.ViewProjection(aspect));
+    gCulled = 0;
+    for (MeshRenderer* r : MeshRenderer::Active(world)) {
+        if (!r->model()) continue;
+        const glm::mat4 m = r->gameObject().transform().localToWorldMatrix();
+        if (Outside(planes, r->model()->bounds.Transformed(m))) {
+            ++gCulled;
+            continue;
+        }
+        frame.Add(*r->model(), r->materials(), m);
+    }
+    for (const ParticleSystem* p : ParticleSystem::Active(world)) frame.AddParticles(p->emitter());
+    frame.overlay = gOverlay;
+}
+
+} // namespace engine
