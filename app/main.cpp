@@ -1,4 +1,6 @@
 // The game's entry point: everything it does lives in the libraries.
+#include "engine/platform/ScreenshotCommand.h"
+#include "engine/platform/WindowedRunner.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/HeadlessRunner.h"
 #include "engine/store/MemoryStore.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     engine::CommandLine::Register("--store", true, "the store file (default: the user's data folder)", "PATH");
     engine::CommandLine::Register("--dump-store", false, "print the store's keys and values, then exit");
     engine::HeadlessRunner::RegisterOptions();
+    engine::WindowedRunner::RegisterOptions();
+    engine::ScreenshotCommand::Register();
     tolvane::GameSetup::Register();
 
     std::string error;
@@ -47,7 +51,7 @@ int main(int argc, char** argv) {
     }
 
     if (!engine::CommandLine::Has("--headless")) {
-        for (const char* only : {"--now", "--scene", "--frames", "--fps", "--scenario", "--frame-report"}) {
+        for (const char* only : {"--now", "--frames", "--fps", "--scenario"}) {
             if (engine::CommandLine::Has(only)) {
                 std::cerr << "tolvane: " << only << " needs --headless\n";
                 return engine::exit_code::kUsage;
@@ -69,15 +73,28 @@ int main(int argc, char** argv) {
             return engine::exit_code::kUsage;
         }
         int code = engine::HeadlessRunner(options).Run();
+        engine::ScreenshotCommand::Shutdown();
         tolvane::GameServicesSetup::Stop();
         engine::SetPrefs(nullptr);
         return code;
     }
 
+    // The window: the game as players see it.
+    engine::WindowedOptions windowed;
+    if (!engine::WindowedRunner::OptionsFromCommandLine(&windowed, &error)) {
+        std::cerr << "tolvane: " << error << '\n';
+        return engine::exit_code::kUsage;
+    }
     auto store = engine::StoreOpener::Open(storePath);
     engine::SetPrefs(store.get());
-    std::puts("Tolvane");
+    if (!tolvane::GameServicesSetup::Start(storePath, &error)) {
+        std::cerr << "tolvane: " << error << '\n';
+        engine::SetPrefs(nullptr);
+        return engine::exit_code::kUsage;
+    }
+    int code = engine::WindowedRunner(windowed).Run();
+    tolvane::GameServicesSetup::Stop();
     engine::Prefs().Flush();
     engine::SetPrefs(nullptr);
-    return 0;
+    return code;
 }

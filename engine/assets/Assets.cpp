@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 struct Entry {
-    Assets::Kind kind;
+    Assets::Kind kind = Assets::Kind::Picture;
     Assets::PictureMaker picture;
     TextureOptions options;
     Assets::ModelMaker model;
@@ -45,17 +45,24 @@ void Replace(std::string name, Entry entry) {
 } // namespace
 
 void Assets::RegisterPicture(std::string name, PictureMaker maker, TextureOptions options) {
-    Entry e{Kind::Picture, std::move(maker), options, {}, {}};
+    Entry e;
+    e.kind = Kind::Picture;
+    e.picture = std::move(maker);
+    e.options = options;
     Replace(std::move(name), std::move(e));
 }
 
 void Assets::RegisterModel(std::string name, ModelMaker maker) {
-    Entry e{Kind::Model, {}, {}, std::move(maker), {}};
+    Entry e;
+    e.kind = Kind::Model;
+    e.model = std::move(maker);
     Replace(std::move(name), std::move(e));
 }
 
 void Assets::RegisterSound(std::string name, SoundMaker maker) {
-    Entry e{Kind::Sound, {}, {}, {}, std::move(maker)};
+    Entry e;
+    e.kind = Kind::Sound;
+    e.sound = std::move(maker);
     Replace(std::move(name), std::move(e));
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Scenes.h"
 #include "engine/runtime/UiScenarioCommands.h"
 #include "game/core/FoundationSetup.h"
+#include "game/core/GameAssets.h"
+#include "game/scenes/GalleryScene.h"
 #include "game/scenes/GamesBookScene.h"
 #include "game/economy/ads/Ads.h"
 #include "game/scenes/PlaceholderScenes.h"
@@ -17,6 +19,8 @@ void GameSetup::Register() {
     if (done) return;
     done = true;
     FoundationSetup::Register();
+    GameAssets::Register();
+    GalleryScene::Register();
     // Real scenes register first; the placeholders fill in the names still missing.
     GamesBookScene::Register();
     WidgetGallery::Register();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/render/Batch2D.h"
 
 #include <vector>
 
@@ -20,11 +21,15 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     bool night() const { return night_; }
 
 private:
     void ApplyPhase(bool night);
+    // A sample HUD drawn through the 2D overlay: need bars, a radial timer and a tray of icons.
+    void DrawOverlay(float t);
+    engine::Batch2D overlay_;
     bool night_ = false;
     float nextShot_ = 0.0f;
 };

@@ -197,7 +197,7 @@ void GalleryScene::Build(engine::World& world) {
 
     engine::GameObject& camera = world.CreateObject("Main Camera");
     camera.transform().SetLocalPosition({0.0f, 9.5f, -16.5f});
-    camera.transform().LookAt({0.0f, 1.2f, 0.5f});
+    camera.transform().LookAt({0.0f, 1.0f, -1.2f});
     camera.AddComponent<engine::CameraComponent>().lens.fieldOfViewDegrees = 48.0f;
 
     auto& controller = world.CreateObject("Gallery").AddComponent<GalleryController>();

@@ -91,9 +91,9 @@ TEST_F(HeadlessRunnerTest, FailuresExitNonZeroAndSayWhereAndWhat) {
         EXPECT_NE(o.output.find(c.message), std::string::npos) << o.output;
         EXPECT_EQ(o.output.find("played"), std::string::npos) << o.output;
     }
-    Outcome o = RunGame("--scene MainMenu");
+    Outcome o = RunGame("--fps 30");
     EXPECT_EQ(o.code, 2);
-    EXPECT_NE(o.output.find("--scene needs --headless"), std::string::npos);
+    EXPECT_NE(o.output.find("--fps needs --headless"), std::string::npos);
 }
 
 TEST_F(HeadlessRunnerTest, StoreWritesOfAScenarioAreDurableAndTheReportPrints) {
