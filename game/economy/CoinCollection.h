@@ -18,6 +18,7 @@ public:
     bool OnTap();
 
     bool collected() const { return collected_; }
+    void SetType(CoinType type) { type_ = type; }
     CoinType type() const { return type_; }
 
 private:

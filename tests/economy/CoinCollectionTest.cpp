@@ -34,3 +34,60 @@ TEST_F(Coins, EachWayOfPickingUpPaysOnce) {
 
 } // namespace
 } // namespace tolvane
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/core/Tags.h"
+#include "engine/audio/SoundPlayer.h"
+#include "game/economy/Coin.h"
+
+namespace tolvane {
+namespace {
+
+struct SoundLog : engine::SoundPlayer {
+    std::vector<std::string> played;
+    void PlayOneShot(std::string_view clip, float) override { played.emplace_back(clip); }
+};
+
+TEST_F(Coins, CoinOnTheGroundPaysOnceAndGoesWhenItsSoundEnds) {
+    engine::Time::Reset();
+    SoundLog sounds;
+    auto& dragon = world.CreateObject("dragon");
+    dragon.SetTag(std::string(Tags::DRAGON));
+    auto& object = world.CreateObject("coin");
+    auto& coin = object.AddComponent<Coin>();
+    coin.coinType = CoinType::FETCH;
+    coin.audioSource = &sounds;
+    int colliderOff = 0;
+    coin.disableCollider = [&] { ++colliderOff; };
+    world.Frame(0.0);
+
+    coin.TappedHandler();   // a tap and a contact in the same frame
+    coin.OnContact(dragon);
+    EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 1);
+    EXPECT_EQ(StatsMemory::GetStat(Stat::FETCHER_COLLECTED_COINS), 0);
+    EXPECT_EQ(sounds.played, std::vector<std::string>{"coin"});
+    EXPECT_EQ(colliderOff, 0);
+    EXPECT_TRUE(coin.shrink);
+    for (int i = 0; i < 30; ++i) world.Frame(1.0 / 60.0);
+    EXPECT_EQ(world.Find("coin"), nullptr);
+}
+
+TEST_F(Coins, DragonTouchingAFetchCoinCountsIt) {
+    engine::Time::Reset();
+    auto& dragon = world.CreateObject("dragon");
+    dragon.SetTag(std::string(Tags::DRAGON));
+    auto& coin = world.CreateObject("coin").AddComponent<Coin>();
+    coin.coinType = CoinType::FETCH;
+    int colliderOff = 0;
+    coin.disableCollider = [&] { ++colliderOff; };
+    coin.OnContact(dragon);
+    coin.OnContact(dragon);
+    EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 1);
+    EXPECT_EQ(StatsMemory::GetStat(Stat::FETCHER_COLLECTED_COINS), 1);
+    EXPECT_EQ(colliderOff, 1);
+}
+
+} // namespace
+} // namespace tolvane
