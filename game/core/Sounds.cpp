@@ -1,5 +1,8 @@
 #include "game/core/Sounds.h"
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/SourceSoundPlayer.h"
 #include "game/core/RunClock.h"
 
 #include <algorithm>
@@ -25,6 +28,26 @@ void Sounds::playStepSound() {
         lastStep_ = now;
     }
     Play(step[Pick(n)]);
+}
+
+void Sounds::UseBuiltInClips() {
+    if (step.empty())
+        for (int i = 0; i < 8; ++i) step.push_back("step-" + std::to_string(i));
+    if (snorings.empty()) snorings = {"snore-0", "snore-1"};
+    if (wingsSound.empty()) wingsSound = "wings";
+    if (yawnSound.empty()) yawnSound = "yawn";
+    if (refuseSound.empty()) refuseSound = "refuse";
+    if (shakeHead.empty()) shakeHead = "whoosh";
+    if (angry.empty()) angry = "growl";
+}
+
+void Sounds::Start() {
+    if (source) return;
+    engine::AudioMixer* mixer = engine::GetAudioMixer();
+    if (!mixer) return;
+    ownSource_ = mixer->CreateSource();
+    ownPlayer_ = std::make_unique<engine::SourceSoundPlayer>(*ownSource_);
+    source = ownPlayer_.get();
 }
 
 void Sounds::playWingSound() { Play(wingsSound); }

@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,11 +39,18 @@ public:
 
     void Seed(uint32_t seed) { rng_.seed(seed); }
 
+    // The synthesised set (eight steps, two snores, wings, yawn, ...) for whatever the scene left empty.
+    void UseBuiltInClips();
+    // Without a source from the scene, plays through a source of its own on the app's mixer.
+    void Start() override;
+
 private:
     void Play(const std::string& clip);
     size_t Pick(size_t n);
 
     std::mt19937 rng_{std::random_device{}()};
+    std::unique_ptr<engine::AudioSource> ownSource_;
+    std::unique_ptr<engine::SoundPlayer> ownPlayer_;
     bool snored_ = false, stepped_ = false;
     int64_t lastSnore_ = 0, lastStep_ = 0;
 };

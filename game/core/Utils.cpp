@@ -1,7 +1,9 @@
 #include "game/core/Utils.h"
 
 #include "engine/i18n/Localization.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/i18n/TextFormat.h"
+#include "game/core/IconSource.h"
 
 namespace tolvane {
 
@@ -71,6 +73,19 @@ std::string Utils::FormatBuildableItemSecondsAsTime(int64_t ms, int abbreviation
     out += AppendWithZero(p.seconds) + abbr(KEY_SECOND);
     return out;
 }
+
+std::optional<engine::TextureHandle> Utils::LoadSprite(std::string_view path) {
+    const engine::TextureHandle handle = IconSource::Find(path);
+    if (handle == engine::kWhiteTexture) return std::nullopt;
+    return handle;
+}
+
+engine::ClipPtr Utils::LoadClip(std::string_view path) {
+    if (path.empty()) return nullptr;
+    return engine::SoundLibrary::Instance().Get(path);
+}
+
+const engine::Templates::Builder* Utils::LoadPrefab(std::string_view path) { return engine::Templates::Find(path); }
 
 std::string Utils::AddSizedAbbreviation(std::string_view abbreviation, int size) {
     if (size <= 0) return std::string(abbreviation);

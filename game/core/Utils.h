@@ -1,5 +1,10 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Templates.h"
+#include "engine/render/TextureHandle.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +31,11 @@ public:
     // Countdown of a construction: "05s", "3m 05s", "1h 0m 05s", "2d 1h 0m 05s",
     // each abbreviation in size markup when abbreviationSizes > 0.
     static std::string FormatBuildableItemSecondsAsTime(int64_t ms, int abbreviationSizes);
+
+    // Named assets: the picture, sound clip or object template under the path, or nothing.
+    static std::optional<engine::TextureHandle> LoadSprite(std::string_view path);
+    static engine::ClipPtr LoadClip(std::string_view path);
+    static const engine::Templates::Builder* LoadPrefab(std::string_view path);
 
     static std::string AddSizedAbbreviation(std::string_view abbreviation, int size);
     static std::string AppendWithZero(int64_t n);

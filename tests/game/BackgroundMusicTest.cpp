@@ -50,3 +50,29 @@ TEST_F(BackgroundMusicTest, SilentWithoutAnAudioDevice) {
     Step();
     EXPECT_EQ(world->FindObjectOfType<BackgroundMusic>()->Source(), nullptr);
 }
+
+#include "engine/core/Templates.h"
+#include "game/core/Sounds.h"
+#include "game/core/Utils.h"
+
+TEST_F(BackgroundMusicTest, DragonVoiceUsesTheBuiltInClipsOnItsOwnSource) {
+    engine::SetAudioMixer(&mixer);
+    world->LoadSceneNow("GameRegular");
+    auto& sounds = world->CreateObject("dragon").AddComponent<Sounds>();
+    sounds.UseBuiltInClips();
+    Step();
+    ASSERT_NE(sounds.source, nullptr);
+    sounds.playStepSound();
+    sounds.yawn();
+    EXPECT_EQ(mixer.ActiveVoices(), 2);
+}
+
+TEST_F(BackgroundMusicTest, NamedAssetsOrNothing) {
+    EXPECT_NE(Utils::LoadClip("step-3"), nullptr);
+    EXPECT_EQ(Utils::LoadClip("no-such-clip"), nullptr);
+    EXPECT_EQ(Utils::LoadClip(""), nullptr);
+    engine::Templates::Register("buildable/appleTree", [](engine::GameObject&) {});
+    EXPECT_NE(Utils::LoadPrefab("buildable/appleTree"), nullptr);
+    EXPECT_EQ(Utils::LoadPrefab("buildable/unknown"), nullptr);
+    EXPECT_FALSE(Utils::LoadSprite("icon-nothing").has_value());
+}
