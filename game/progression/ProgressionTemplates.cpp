@@ -16,6 +16,7 @@
 #include "game/progression/AchievementsService.h"
 #include "game/progression/PetTrainerNotification.h"
 #include "game/progression/TrainerLevelUpPanel.h"
+#include "game/progression/TrainerProgress.h"
 
 namespace tolvane {
 
@@ -49,15 +50,10 @@ std::string RunShow(engine::ScenarioContext& ctx, const engine::ScenarioLine& l)
 } // namespace
 
 void ProgressionTemplates::Register() {
+    RegisterTemplates();
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterPanel<ResourceNotification>(RESOURCE_NOTIFICATION);
-    RegisterPanel<AchievementNotification>(ACHIEVEMENT_NOTIFICATION);
-    RegisterPanel<PetTrainerNotification>(PET_TRAINER_NOTIFICATION);
-    RegisterPanel<AchievementsPanel>(AchievementsPanel::TEMPLATE);
-    RegisterPanel<Backpack>(Backpack::TEMPLATE);
-    RegisterPanel<TrainerLevelUpPanel>(TrainerLevelUpPanel::TEMPLATE);
     engine::Scenes::AddLoadedHandler([](const std::string&) {
         if (engine::World* world = engine::World::Current()) AddSceneServices(*world);
     });
@@ -65,6 +61,20 @@ void ProgressionTemplates::Register() {
         engine::CommandLine::Register("--debug", false, "debug and cheat controls (the achievements reset, ...)");
     if (!engine::ScenarioCommands::Find("show"))
         engine::ScenarioCommands::Register("show", "show achievements|backpack|trainer-level-up", CheckShow, RunShow);
+}
+
+void ProgressionTemplates::RegisterTemplates() {
+    RegisterPanel<ResourceNotification>(RESOURCE_NOTIFICATION);
+    RegisterPanel<AchievementNotification>(ACHIEVEMENT_NOTIFICATION);
+    RegisterPanel<PetTrainerNotification>(PET_TRAINER_NOTIFICATION);
+    RegisterPanel<AchievementsPanel>(AchievementsPanel::TEMPLATE);
+    RegisterPanel<Backpack>(Backpack::TEMPLATE);
+    RegisterPanel<TrainerLevelUpPanel>(TrainerLevelUpPanel::TEMPLATE);
+    engine::Templates::Register(TRAINER_PROGRESS, [](engine::GameObject& root) {
+        root.SetTag(std::string(Tags::TRAINER_PROGRESS));
+        root.AddComponent<engine::UiElement>();
+        root.AddComponent<TrainerProgress>();
+    });
 }
 
 void ProgressionTemplates::AddSceneServices(engine::World& world) {
