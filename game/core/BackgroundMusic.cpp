@@ -4,12 +4,29 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/core/World.h"
+#include "game/core/MusicAndSounds.h"
+#include "game/core/TlSceneManager.h"
 
 #include <algorithm>
 
 namespace tolvane {
 
 BackgroundMusic::~BackgroundMusic() = default;
+
+const char* BackgroundMusic::TuneFor(std::string_view sceneName) {
+    using M = TlSceneManager;
+    if (sceneName == M::ARENA || sceneName == M::DRAGON_RUNNER_GAME || sceneName == M::EXPLORER ||
+        sceneName == M::TREASURE_CAVE)
+        return ADVENTURE_TUNE;
+    if (sceneName == M::GAME_EGG || sceneName == M::FIRE_SHOOTER) return nullptr;
+    return HOME_TUNE;
+}
+
+void BackgroundMusic::AddTo(engine::World& world, std::string_view sceneName) {
+    world.CreateObject("MusicAndSounds").AddComponent<MusicAndSounds>();
+    if (const char* tune = TuneFor(sceneName)) world.CreateObject("Music").AddComponent<BackgroundMusic>(tune);
+}
 
 void BackgroundMusic::Start() {
     engine::AudioMixer* mixer = engine::GetAudioMixer();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tolvane {
 
@@ -16,6 +17,14 @@ public:
     BackgroundMusic() = default;
     explicit BackgroundMusic(std::string clipName) : clip(std::move(clipName)) {}
     ~BackgroundMusic() override;
+
+    static constexpr const char* HOME_TUNE = "music-home";
+    static constexpr const char* ADVENTURE_TUNE = "music-adventure";
+    // The tune a scene plays: the calm one at home and in the menus, the brisk one in
+    // the arena, the runner and the exploration; none in the egg scene's quiet.
+    static const char* TuneFor(std::string_view sceneName);
+    // Puts the scene's tune and the sound switch into a scene being built.
+    static void AddTo(engine::World& world, std::string_view sceneName);
 
     void Start() override;
     void OnDestroy() override;

@@ -12,7 +12,6 @@
 #include "game/core/ButtonBackToMainMenu.h"
 #include "game/core/DelayedTouch.h"
 #include "game/core/GamesBook.h"
-#include "game/core/MusicAndSounds.h"
 #include "game/core/SceneChanger.h"
 #include "game/core/TlSceneManager.h"
 #include "game/core/Utils.h"
@@ -44,8 +43,7 @@ Button& BookButton(Widget& parent, const std::string& name, uint32_t top, uint32
 
 void Build(World& world) {
     SceneChanger::AddTo(world);
-    world.CreateObject("MusicAndSounds").AddComponent<MusicAndSounds>();
-    world.CreateObject("Music").AddComponent<BackgroundMusic>("music-home");
+    BackgroundMusic::AddTo(world, TlSceneManager::GAMES_BOOK);
 
     GameObject& root = world.CreateObject("GamesBook");
     GamesBook& book = root.AddComponent<GamesBook>();

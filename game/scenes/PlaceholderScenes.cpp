@@ -2,6 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/SceneChanger.h"
 
 #include <string>
@@ -26,6 +27,7 @@ void PlaceholderScenes::Register() {
             world.CreateObject(scene);
             // Every scene fades in and out through its scene changer.
             SceneChanger::AddTo(world);
+            BackgroundMusic::AddTo(world, scene);
         });
     }
 }

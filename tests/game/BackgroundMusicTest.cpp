@@ -76,3 +76,11 @@ TEST_F(BackgroundMusicTest, NamedAssetsOrNothing) {
     EXPECT_EQ(Utils::LoadPrefab("buildable/unknown"), nullptr);
     EXPECT_FALSE(Utils::LoadSprite("icon-nothing").has_value());
 }
+
+TEST(BackgroundMusicTunes, CalmAtHomeBriskOnAdventuresQuietAroundTheEgg) {
+    EXPECT_STREQ(BackgroundMusic::TuneFor("GameRegular"), "music-home");
+    EXPECT_STREQ(BackgroundMusic::TuneFor("MainMenu"), "music-home");
+    EXPECT_STREQ(BackgroundMusic::TuneFor("Arena"), "music-adventure");
+    EXPECT_STREQ(BackgroundMusic::TuneFor("Explorer"), "music-adventure");
+    EXPECT_EQ(BackgroundMusic::TuneFor("GameEgg"), nullptr);
+}
