@@ -1,6 +1,7 @@
 #include "game/core/MusicAndSoundsSettings.h"
 
 #include "engine/audio/AudioPause.h"
+#include "engine/ui/Widget.h"
 
 namespace tolvane {
 
@@ -16,6 +17,7 @@ void MusicAndSoundsSettings::OnEnable() { Refresh(); }
 
 void MusicAndSoundsSettings::Refresh() {
     crossVisible_ = IsSoundPaused();
+    if (crossObject) crossObject->active = crossVisible_;
     if (setCrossVisible) setCrossVisible(crossVisible_);
 }
 

@@ -3,6 +3,10 @@
 
 #include <functional>
 
+namespace engine {
+class Widget;
+}
+
 namespace tolvane {
 
 // The sound button of the settings: flips the switch and shows a cross while sound is off.
@@ -14,6 +18,8 @@ public:
     void OnEnable();
 
     bool CrossVisible() const { return crossVisible_; }
+    // The button's cross picture (scene content), shown exactly while sound is off.
+    engine::Widget* crossObject = nullptr;
     // Shows or hides the button's cross image (the scene's crossObject).
     std::function<void(bool visible)> setCrossVisible;
 

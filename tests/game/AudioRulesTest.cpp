@@ -2,6 +2,7 @@
 #include "engine/core/Clocks.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/ui/Panel.h"
 #include "game/core/MusicAndSounds.h"
 #include "game/core/MusicAndSoundsSettings.h"
 #include "game/core/RangeMusicMuter.h"
@@ -152,6 +153,8 @@ TEST_F(MusicAndSoundsTest, SwitchIsStoredAndAppliedOnTheNextStart) {
 
 TEST_F(MusicAndSoundsTest, SettingsButtonCrossFollowsTheSwitch) {
     MusicAndSoundsSettings button;
+    engine::Panel cross("cross");
+    button.crossObject = &cross;
     int updates = 0;
     button.setCrossVisible = [&](bool) { ++updates; };
     button.OnEnable();
@@ -159,8 +162,10 @@ TEST_F(MusicAndSoundsTest, SettingsButtonCrossFollowsTheSwitch) {
     button.ToggleSounds();
     EXPECT_TRUE(audio.paused);
     EXPECT_TRUE(button.CrossVisible());
+    EXPECT_TRUE(cross.active);
     EXPECT_TRUE(MusicAndSounds::IsSoundPaused());
     button.ToggleSounds();
+    EXPECT_FALSE(cross.active);
     EXPECT_FALSE(audio.paused);
     EXPECT_FALSE(button.CrossVisible());
     EXPECT_EQ(updates, 3);
