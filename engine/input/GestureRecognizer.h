@@ -41,6 +41,9 @@ public:
     void Push(const PointerEvent& e) { queue_.push_back(e); }
     // Delivers everything queued: interface events, then the gestures they make.
     void Dispatch();
+    // Delivers one event at once (callers that keep their own queue, interleaved with keys).
+    void Process(const PointerEvent& e) { Handle(e); }
+    void ClearRecords() { records_.clear(); }
 
     // Tells listeners an object was tapped without a ray (scenarios tapping an object the camera cannot place).
     void DeliverObjectTap(const ObjectTapGesture& g);

@@ -90,7 +90,7 @@ void SdlInputBridge::Handle(const SDL_Event& e) {
         return;
     }
     case SDL_TEXTINPUT:
-        ui.Canvas().TextInput(e.text.text);
+        ui.PushText(e.text.text);
         return;
     case SDL_KEYDOWN: {
         int key = 0;
@@ -106,7 +106,7 @@ void SdlInputBridge::Handle(const SDL_Event& e) {
         case SDLK_ESCAPE: key = Widget::KEY_ESCAPE; break;
         default: return;
         }
-        ui.Canvas().KeyPress(key);
+        ui.PushKey(key);
         return;
     }
     default: return;

@@ -95,6 +95,10 @@ void Dropdown::Open() {
     blocker.transform = RectTransform::Stretch();
     blocker.raycastTarget = true;
     blocker.onClick = [this] { Close(); };
+    // Hidden with its panel: the list goes too.
+    blocker.onUpdate = [this](float) {
+        if (!ActiveInHierarchy()) Close();
+    };
     blocker_ = &blocker;
     openedOn_ = canvas;
 
@@ -155,10 +159,5 @@ void Dropdown::Close() {
     list_ = nullptr;
 }
 
-void Dropdown::Update(float dt) {
-    Button::Update(dt);
-    // Hidden with its panel: the list goes too.
-    if (blocker_ && !ActiveInHierarchy()) Close();
-}
 
 } // namespace engine

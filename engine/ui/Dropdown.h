@@ -40,7 +40,6 @@ public:
 
     std::string VisibleLabel() const override;
     void Click(const PointerData& e) override;
-    void Update(float dt) override;
     void LayoutChildren() override;
     void DrawOverChildren(UiPainter& painter) const override;
 

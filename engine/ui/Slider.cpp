@@ -51,8 +51,8 @@ void Slider::Draw(UiPainter& p) const {
     float knobX = r.x + r.h * 0.5f + Normalized() * (r.w - r.h);
     UiRect fill = track;
     fill.w = std::max(trackH, knobX - track.x);
-    p.RoundedRect(fill, trackH * 0.5f, interactable ? fillColor : Color(0.6f, 0.6f, 0.6f, 1),
-                  interactable ? fillBottomColor : Color(0.5f, 0.5f, 0.5f, 1));
+    p.RoundedRect(fill, trackH * 0.5f, fillColor, fillBottomColor);
+    if (!showKnob) return;
     glm::vec2 c{knobX, r.y + r.h * 0.5f};
     float radius = r.h * 0.42f;
     p.Shadow({c.x - radius, c.y - radius + 4, radius * 2, radius * 2}, radius, 12, Color(0, 0, 0, 0.3f));

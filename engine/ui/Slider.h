@@ -13,7 +13,8 @@ public:
 
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
-    bool interactable = true;
+    bool interactable = true;  // a display-only slider (a progress bar) keeps its colours
+    bool showKnob = true;
     Color trackColor{0, 0, 0, 0.25f};
     Color fillColor = Color::FromRgb(0x5BD35B);
     Color fillBottomColor = Color::FromRgb(0x35A83A);

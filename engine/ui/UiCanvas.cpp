@@ -50,6 +50,7 @@ void UiCanvas::Layout() {
 void UiCanvas::UpdateRecursive(Widget& w, float dt) {
     if (!w.active || w.PendingDestroy()) return;
     w.Update(dt);
+    if (w.onUpdate) w.onUpdate(dt);
     // Index loop: an Update may add children.
     for (size_t i = 0; i < w.Children().size(); ++i) UpdateRecursive(*w.Children()[i], dt);
 }

@@ -33,12 +33,25 @@ void UiRoot::OnDestroy() {
 
 void UiRoot::Push(PointerEvent e) {
     e.time = Time::unscaledTime();
-    gestures_.Push(e);
+    queue_.push_back({Queued::Kind::POINTER, e, {}, 0});
 }
+
+void UiRoot::PushText(std::string utf8) { queue_.push_back({Queued::Kind::TEXT, {}, std::move(utf8), 0}); }
+
+void UiRoot::PushKey(int key) { queue_.push_back({Queued::Kind::KEY, {}, {}, key}); }
 
 void UiRoot::RunInputPhase(float realDelta) {
     canvas_.Layout();
-    gestures_.Dispatch();
+    gestures_.ClearRecords();
+    std::vector<Queued> items;
+    items.swap(queue_);
+    for (const Queued& q : items) {
+        switch (q.kind) {
+        case Queued::Kind::POINTER: gestures_.Process(q.pointer); break;
+        case Queued::Kind::TEXT: canvas_.TextInput(q.text); break;
+        case Queued::Kind::KEY: canvas_.KeyPress(q.key); break;
+        }
+    }
     canvas_.Update(realDelta);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/UiCanvas.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 #include <optional>
 
 namespace engine {
@@ -25,8 +27,11 @@ public:
     UiCanvas& Canvas() { return canvas_; }
     GestureRecognizer& Gestures() { return gestures_; }
 
-    // Pointer input in canvas units, stamped with the frame's real time; delivered at the next input phase.
+    // Pointer input in canvas units, stamped with the frame's real time; delivered at the next input phase,
+    // in order with typed text and keys.
     void Push(PointerEvent e);
+    void PushText(std::string utf8);
+    void PushKey(int key);
     // Where an object of the 3D scene appears on the canvas (set by the scene's camera); used to tap objects.
     std::function<std::optional<glm::vec2>(const GameObject&)> projectToCanvas;
 
@@ -39,8 +44,15 @@ public:
     void OnDestroy() override;
 
 private:
+    struct Queued {
+        enum class Kind { POINTER, TEXT, KEY } kind;
+        PointerEvent pointer;
+        std::string text;
+        int key = 0;
+    };
     UiCanvas canvas_;
     GestureRecognizer gestures_;
+    std::vector<Queued> queue_;
     int hook_ = 0;
 };
 

@@ -36,6 +36,8 @@ public:
     std::function<void(const PointerData&)> onPointerDown, onPointerUp, onClickPointer;
     std::function<void()> onClick;
     std::function<void(const PointerData&)> onBeginDrag, onDrag, onEndDrag;
+    // Called every frame while active, after the widget's own Update (real seconds).
+    std::function<void(float)> onUpdate;
 
     // Tree.
     Widget* Parent() const { return parent_; }

@@ -78,5 +78,6 @@ TEST(SdlInputBridge, MouseClicksButtonsAndKeysTypeIntoFields) {
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_BACKSPACE;
     bridge.Handle(key);
+    world.Frame(1.0 / 60);
     EXPECT_EQ(field.Text(), "Smok ");
 }

@@ -247,3 +247,21 @@ TEST(Widgets, DropdownOpensOverEverythingSelectsAndClosesOnOutsideTap) {
     canvas.Update(0);
     EXPECT_EQ(canvas.FindByName("language-blocker"), nullptr);
 }
+
+TEST(Widgets, AnOpenDropdownClosesWhenItsPanelIsHidden) {
+    UiCanvas canvas;
+    auto& panel = canvas.Root().Add<Widget>("panel");
+    panel.transform = RectTransform::Stretch();
+    auto& d = panel.Add<Dropdown>("choice");
+    d.options = {{"One"}, {"Two"}};
+    d.RefreshShownValue();
+    canvas.Update(0);
+    d.Open();
+    canvas.Update(0);
+    ASSERT_NE(canvas.FindByLabel("Two"), nullptr);
+    panel.active = false;
+    canvas.Update(0);
+    canvas.Update(0);
+    EXPECT_FALSE(d.IsOpen());
+    EXPECT_EQ(canvas.FindByName("choice-blocker"), nullptr);
+}
