@@ -6,9 +6,9 @@
 
 namespace tolvane {
 
-// Where list items and pop-ups get their pictures by name ("icon-apple"). The
-// front end installs the named-asset lookup; until then, and for unknown names,
-// an icon shows as a plain disc.
+// Where list items and pop-ups get their pictures by name ("icon-apple"): the
+// game's named assets, unless a test installs its own lookup. Unknown names give
+// kWhiteTexture and the widget draws a plain disc instead.
 class IconSource {
 public:
     using Resolver = std::function<engine::TextureHandle(std::string_view name)>;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiElement.h"
 #include "game/core/Tags.h"
 #include "game/economy/Backpack.h"
+#include "game/economy/Granter.h"
 #include "game/economy/ResourceNotification.h"
 #include "game/economy/ResourceService.h"
 #include "game/progression/AchievementNotification.h"
@@ -17,6 +18,8 @@
 #include "game/progression/PetTrainerNotification.h"
 #include "game/progression/TrainerLevelUpPanel.h"
 #include "game/progression/TrainerProgress.h"
+
+#include <charconv>
 
 namespace tolvane {
 
@@ -47,6 +50,25 @@ std::string RunShow(engine::ScenarioContext& ctx, const engine::ScenarioLine& l)
     return opened ? std::string() : "the " + what + " panel could not be made";
 }
 
+// grant RESOURCE N | grant trainer-exp N | grant dragon-exp N: a reward through the granter.
+std::string CheckGrant(const engine::ScenarioLine& l) {
+    if (l.args.size() == 2 && (l.args[0] == "trainer-exp" || l.args[0] == "dragon-exp" || ParseResource(l.args[0]))) {
+        int32_t n = 0;
+        const std::string& t = l.args[1];
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+        if (ec == std::errc() && end == t.data() + t.size()) return {};
+    }
+    return "a resource (COINS, APPLE, ...), trainer-exp or dragon-exp, and a whole number";
+}
+
+std::string RunGrant(engine::ScenarioContext&, const engine::ScenarioLine& l) {
+    const int32_t n = std::stoi(l.args[1]);
+    if (l.args[0] == "trainer-exp") Granter::grantTrainerExp(n);
+    else if (l.args[0] == "dragon-exp") Granter::grantDragonExp(n);
+    else Granter::grantResource(*ParseResource(l.args[0]), n);
+    return {};
+}
+
 } // namespace
 
 void ProgressionTemplates::Register() {
@@ -61,6 +83,8 @@ void ProgressionTemplates::Register() {
         engine::CommandLine::Register("--debug", false, "debug and cheat controls (the achievements reset, ...)");
     if (!engine::ScenarioCommands::Find("show"))
         engine::ScenarioCommands::Register("show", "show achievements|backpack|trainer-level-up", CheckShow, RunShow);
+    if (!engine::ScenarioCommands::Find("grant"))
+        engine::ScenarioCommands::Register("grant", "grant RESOURCE|trainer-exp|dragon-exp N", CheckGrant, RunGrant);
 }
 
 void ProgressionTemplates::RegisterTemplates() {

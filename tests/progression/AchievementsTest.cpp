@@ -70,3 +70,25 @@ TEST_F(AchievementsTable, MemoryFlagsAndReset) {
 
 } // namespace
 } // namespace tolvane
+
+#include "engine/assets/Assets.h"
+#include "engine/render/EmojiRenderer.h"
+#include "game/core/GameAssets.h"
+#include "game/core/IconSource.h"
+
+namespace tolvane {
+namespace {
+
+TEST(AchievementIcons, EveryAchievementIconIsAPicture) {
+    if (!engine::EmojiRenderer::Instance().Available()) GTEST_SKIP() << "the colour emoji font is not installed";
+    engine::Assets::Clear();
+    GameAssets::Register();
+    for (const Achievement& a : Achievements::GetAchievements())
+        EXPECT_NE(IconSource::Find(a.iconPathName), engine::kWhiteTexture) << a.iconPathName;
+    EXPECT_NE(IconSource::Find("icon-trainer"), engine::kWhiteTexture);
+    EXPECT_EQ(IconSource::Find("no-such-icon"), engine::kWhiteTexture);
+    engine::Assets::Clear();
+}
+
+} // namespace
+} // namespace tolvane
