@@ -16,6 +16,7 @@
 #include "game/progression/AchievementsPanel.h"
 #include "game/progression/AchievementsService.h"
 #include "game/progression/PetTrainerNotification.h"
+#include "game/progression/ProgressNotifications.h"
 #include "game/progression/TrainerLevelUpPanel.h"
 #include "game/progression/TrainerProgress.h"
 
@@ -106,6 +107,11 @@ void ProgressionTemplates::AddSceneServices(engine::World& world) {
         engine::GameObject& o = world.CreateObject("ResourceService");
         o.SetTag(std::string(Tags::RESOURCE_SERVICE));
         o.AddComponent<ResourceService>().resourceNotification = RESOURCE_NOTIFICATION;
+    }
+    if (!world.FindWithTag(Tags::NOTIFICATION_SERVICE, true)) {
+        engine::GameObject& o = world.CreateObject("NotificationService");
+        o.SetTag(std::string(Tags::NOTIFICATION_SERVICE));
+        o.AddComponent<ProgressNotifications>();
     }
     if (!world.FindWithTag(Tags::ACHIEVEMENTS_SERVICE, true)) {
         engine::GameObject& o = world.CreateObject("AchievementsService");

@@ -7,8 +7,8 @@ class World;
 namespace tolvane {
 
 // Registers the panels and pop-ups of the wallet, achievements and trainer as
-// templates, and gives every scene the resource and achievements services it
-// needs to show grants and unlocks.
+// templates, and gives every scene the services it needs to show grants,
+// experience, level-ups and unlocks.
 class ProgressionTemplates {
 public:
     static constexpr const char* RESOURCE_NOTIFICATION = "ui/resourceNotification";
@@ -21,7 +21,7 @@ public:
     static void Register();
     // The templates alone (again after a test cleared them).
     static void RegisterTemplates();
-    // Adds the "ResourceService" and "AchievementsService" objects a scene lacks.
+    // Adds the "ResourceService", "NotificationService" and "AchievementsService" objects a scene lacks.
     static void AddSceneServices(engine::World& world);
 };
 

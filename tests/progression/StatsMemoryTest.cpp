@@ -119,3 +119,26 @@ TEST_F(Stats, ResetClearsCountersAndBacklogs) {
 
 } // namespace
 } // namespace tolvane
+
+#include "game/progression/EvolutionCounters.h"
+
+namespace tolvane {
+namespace {
+
+TEST_F(Stats, EachStageIsCountedTheFirstTimeOnly) {
+    EvolutionCounters::CountStage(DragonStadium::ADULT);  // loaded as an adult on a fresh store
+    EXPECT_EQ(StatsMemory::GetStat(Stat::EVOLUTION_FIRST_ADULT), 1);
+    EXPECT_EQ(StatsMemory::GetStat(Stat::EVOLUTION_FIRST_BABY), 0);
+    EXPECT_EQ(StatsMemory::GetStat(Stat::EVOLUTION_FIRST_TEENAGER), 0);
+    EXPECT_TRUE(AchievementsMemory::IsAchieved(AchievementId::EVOLUTION_FIRST_ADULT));
+    EvolutionCounters::CountStage(DragonStadium::ADULT);
+    EvolutionCounters::CountStage(DragonStadium::ADULT_WITH_EGG);
+    EvolutionCounters::CountStage(DragonStadium::NEWBORN);
+    EXPECT_EQ(StatsMemory::GetStat(Stat::EVOLUTION_FIRST_ADULT), 1);
+    EXPECT_EQ(ResourcesMemory::GetResource(Resource::DIAMONDS), 6);
+    EvolutionCounters::CountStage(DragonStadium::BABY);
+    EXPECT_EQ(StatsMemory::GetStat(Stat::EVOLUTION_FIRST_BABY), 1);
+}
+
+} // namespace
+} // namespace tolvane
