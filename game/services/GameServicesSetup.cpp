@@ -156,6 +156,7 @@ bool GameServicesSetup::Start(const std::filesystem::path& storePath, std::strin
         if (error) *error = "--services takes on or off, not " + mode;
         return false;
     }
+    AchievementsUnlocker::ForgetPendingSynchronisation();
     g_services = Create(storePath, mode == "on");
     g_services->SetScreenHandler(OpenScreen);
     PlayGamesScript::SetClient(g_services.get());
@@ -170,6 +171,8 @@ void GameServicesSetup::Stop() {
         g_loadedHandler = 0;
     }
     PlayGamesScript::SetClient(nullptr);
+    // Sends still waiting for an answer will not get one from a client that is gone.
+    AchievementsUnlocker::ForgetPendingSynchronisation();
     g_services.reset();
 }
 
