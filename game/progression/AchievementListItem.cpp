@@ -94,11 +94,16 @@ AchievementListItem::AchievementListItem(const AchievementDescription& d, int32_
 
     auto& check = Add<Panel>("checkImage");
     check.transform = RectTransform::At({1, 0}, {-kPad, kPad}, {72.0f, 72.0f});
-    check.Card(achievementDoneColor, 36.0f, Color(0, 0, 0, 0.2f));
     check.raycastTarget = false;
-    auto& tick = check.Add<engine::Label>("tick", "OK", 30.0f);
-    tick.transform = RectTransform::Stretch();
-    tick.style.color = Color(1, 1, 1, 1);
+    const engine::TextureHandle tickPicture = IconSource::Find("icon-check");
+    if (tickPicture != engine::kWhiteTexture) {
+        check.Icon(tickPicture);
+    } else {
+        check.Card(achievementDoneColor, 36.0f, Color(0, 0, 0, 0.2f));
+        auto& tick = check.Add<engine::Label>("tick", "OK", 30.0f);
+        tick.transform = RectTransform::Stretch();
+        tick.style.color = Color(1, 1, 1, 1);
+    }
     check.active = achieved;
     checkImage_ = &check;
 

@@ -86,6 +86,7 @@ TEST(AchievementIcons, EveryAchievementIconIsAPicture) {
     for (const Achievement& a : Achievements::GetAchievements())
         EXPECT_NE(IconSource::Find(a.iconPathName), engine::kWhiteTexture) << a.iconPathName;
     EXPECT_NE(IconSource::Find("icon-trainer"), engine::kWhiteTexture);
+    EXPECT_NE(IconSource::Find("icon-check"), engine::kWhiteTexture);
     EXPECT_EQ(IconSource::Find("no-such-icon"), engine::kWhiteTexture);
     engine::Assets::Clear();
 }
