@@ -99,6 +99,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    if (inFlight_) gl::glDeleteSync(static_cast<GLsync>(inFlight_));
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
@@ -122,7 +123,16 @@ void Window::Draw(const RenderFrame& frame) {
     renderer_->Draw(frame, size.x, size.y);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+    GLsync done = gl::glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (inFlight_) {
+        GLsync previous = static_cast<GLsync>(inFlight_);
+        gl::glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+        gl::glDeleteSync(previous);
+    }
+    inFlight_ = done;
+}
 
 bool Window::PollEvents() {
     bool close = false;

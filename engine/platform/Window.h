@@ -43,7 +43,8 @@ public:
 
     // Draws a frame to the window's back buffer (call Present to show it).
     void Draw(const RenderFrame& frame);
-    // Shows the drawn frame (waits for vsync when on).
+    // Shows the drawn frame (waits for vsync when on). Keeps at most one earlier frame in flight, so a driver
+    // that does not throttle (off-screen, software) cannot queue frames without bound.
     void Present();
     // The pixels of the frame drawn last, before Present.
     std::optional<Image> Capture() { return renderer_->ReadPixels(); }
@@ -61,6 +62,7 @@ private:
     void* context_ = nullptr;
     bool desktopGl_ = false;
     std::unique_ptr<GlRenderer> renderer_;
+    void* inFlight_ = nullptr; // the fence of the frame presented last
     std::vector<std::pair<int, EventListener>> listeners_;
     int nextListener_ = 1;
 };
