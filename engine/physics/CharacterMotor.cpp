@@ -18,9 +18,22 @@ CharacterMotor::CharacterMotor(PhysicsWorld& world, float radius, float height)
     Place(glm::vec3(0.0f), 0.0f);
 }
 
+CharacterMotor::CharacterMotor(PhysicsWorld& world, PhysicsBody* body, PhysicsCollider* capsule)
+    : world_(world), body_(body), capsule_(capsule), radius_(capsule->shape.radius),
+      height_(std::max(capsule->shape.height, 2.0f * capsule->shape.radius)), owns_(false) {
+    body_->constraints |= PhysicsBody::FreezeRotation;
+    TakeYawFromBody();
+}
+
 CharacterMotor::~CharacterMotor() {
+    if (!owns_) return;
     world_.DestroyCollider(capsule_);
     world_.DestroyBody(body_);
+}
+
+void CharacterMotor::TakeYawFromBody() {
+    const glm::vec3 f = body_->rotation * glm::vec3(0, 0, 1);
+    if (std::fabs(f.x) > 1e-6f || std::fabs(f.z) > 1e-6f) yaw_ = std::atan2(f.x, f.z);
 }
 
 glm::vec3 CharacterMotor::Forward() const { return {std::sin(yaw_), 0.0f, std::cos(yaw_)}; }
@@ -49,8 +62,9 @@ void CharacterMotor::CheckGround() {
 void CharacterMotor::ScaleCapsule(bool crouch) {
     if (grounded_ && crouch) {
         if (crouching_) return;
+        standingCenter_ = capsule_->shape.center;
         capsule_->shape.height = height_ * 0.5f;
-        capsule_->shape.center = {0.0f, height_ * 0.25f, 0.0f};
+        capsule_->shape.center = standingCenter_ * 0.5f;
         crouching_ = true;
         return;
     }
@@ -61,13 +75,13 @@ void CharacterMotor::ScaleCapsule(bool crouch) {
     auto hit = world_.SphereCast(from, radius_ * 0.5f, {0, 1, 0}, std::max(0.0f, room), 0xFFFFFFFFu, body_);
     if (hit) return;
     capsule_->shape.height = height_;
-    capsule_->shape.center = {0.0f, height_ * 0.5f, 0.0f};
+    capsule_->shape.center = standingCenter_;
     crouching_ = false;
 }
 
 void CharacterMotor::Move(glm::vec3 move, bool crouch, bool jump, float dt) {
     // Keep the capsule where the body is (game code may have moved the body).
-    capsule_->SetPose({body_->position, body_->rotation, glm::vec3(1.0f)});
+    if (owns_) capsule_->SetPose({body_->position, body_->rotation, glm::vec3(1.0f)});
     move.y = 0.0f;
     const float len = glm::length(move);
     if (len > 1.0f) move /= len;
@@ -95,7 +109,7 @@ void CharacterMotor::Move(glm::vec3 move, bool crouch, bool jump, float dt) {
     }
     body_->velocity = v;
     ScaleCapsule(crouch);
-    capsule_->SetPose({body_->position, body_->rotation, glm::vec3(1.0f)});
+    if (owns_) capsule_->SetPose({body_->position, body_->rotation, glm::vec3(1.0f)});
 }
 
 } // namespace engine

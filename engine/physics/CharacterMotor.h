@@ -12,6 +12,8 @@ class CharacterMotor {
 public:
     // Makes the body and the upright capsule in `world`; they live as long as the motor.
     CharacterMotor(PhysicsWorld& world, float radius = 0.5f, float height = 2.0f);
+    // Drives a body and an upright capsule owned by someone else (a scene object's components).
+    CharacterMotor(PhysicsWorld& world, PhysicsBody* body, PhysicsCollider* capsule);
     ~CharacterMotor();
     CharacterMotor(const CharacterMotor&) = delete;
     CharacterMotor& operator=(const CharacterMotor&) = delete;
@@ -30,6 +32,8 @@ public:
     PhysicsCollider& Capsule() { return *capsule_; }
     // Places the character (its feet) and its heading.
     void Place(glm::vec3 feet, float yawRadians);
+    // Takes the heading from the body's rotation (someone turned the character).
+    void TakeYawFromBody();
     float Yaw() const { return yaw_; }
     glm::vec3 Forward() const;
 
@@ -50,12 +54,14 @@ private:
     PhysicsCollider* capsule_;
     float radius_;
     float height_;
+    bool owns_ = true;
     float yaw_ = 0.0f;
     bool grounded_ = false;
     bool crouching_ = false;
     float forwardAmount_ = 0.0f;
     float turnAmount_ = 0.0f;
     glm::vec3 groundNormal_{0.0f, 1.0f, 0.0f};
+    glm::vec3 standingCenter_{0.0f};
 };
 
 } // namespace engine

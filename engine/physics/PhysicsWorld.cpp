@@ -12,6 +12,7 @@ namespace {
 constexpr float kSlop = 0.005f;        // overlap left alone so resting contacts stay in touch
 constexpr float kCorrection = 0.8f;    // share of deeper overlap removed per step
 constexpr float kSkin = 0.01f;         // gap kept when a fast body is stopped at a surface
+constexpr float kContactMargin = 0.02f; // touching solids stay in touch within this gap
 constexpr float kBounceThreshold = 1.0f; // slower approaches do not bounce (no endless jitter at rest)
 
 float BoundingRadius(const WorldShape& w) {
@@ -272,10 +273,27 @@ void PhysicsWorld::Consider(PhysicsCollider* a, PhysicsCollider* b) {
         if (!dynA && !dynB) return;
     }
     if (!CanMeet(a, b)) return;
-    auto touch = ShapesTouch(a->cached_, b->cached_);
-    if (!touch) return;
     if (trigger) {
-        triggersNow_.push_back({PairKey(a, b), a, b, touch->point, touch->normal, glm::vec3(0.0f), glm::vec3(0.0f)});
+        auto touch = ShapesTouch(a->cached_, b->cached_);
+        if (touch) triggersNow_.push_back({PairKey(a, b), a, b, touch->point, touch->normal, glm::vec3(0.0f), glm::vec3(0.0f)});
+        return;
+    }
+    // Solids that touched last step still count as touching within a small margin, so a body resting on
+    // (or stopped just short of) a surface does not leave and arrive again every other step.
+    WorldShape grown = a->cached_;
+    if (grown.isBox) grown.half += glm::vec3(kContactMargin); else grown.radius += kContactMargin;
+    grown.boundsMin -= glm::vec3(kContactMargin);
+    grown.boundsMax += glm::vec3(kContactMargin);
+    auto touch = ShapesTouch(grown, b->cached_);
+    if (!touch) return;
+    touch->depth -= kContactMargin;
+    if (touch->depth <= 0.0f) {
+        const uint64_t key = PairKey(a, b);
+        const auto it = std::lower_bound(collisionsBefore_.begin(), collisionsBefore_.end(), key,
+                                         [](const PairRecord& p, uint64_t k) { return p.key < k; });
+        if (it != collisionsBefore_.end() && it->key == key) {
+            collisionsNow_.push_back({key, a, b, touch->point, touch->normal, glm::vec3(0.0f), glm::vec3(0.0f)});
+        }
         return;
     }
     Contact c{};
@@ -297,9 +315,10 @@ void PhysicsWorld::FindPairs() {
         for (size_t j = i + 1; j < n; ++j) {
             PhysicsCollider* b = order_[j];
             const WorldShape& wb = b->cached_;
-            if (wb.boundsMin.x > wa.boundsMax.x) break;
-            if (wb.boundsMin.y > wa.boundsMax.y || wa.boundsMin.y > wb.boundsMax.y) continue;
-            if (wb.boundsMin.z > wa.boundsMax.z || wa.boundsMin.z > wb.boundsMax.z) continue;
+            constexpr float m = kContactMargin;
+            if (wb.boundsMin.x > wa.boundsMax.x + m) break;
+            if (wb.boundsMin.y > wa.boundsMax.y + m || wa.boundsMin.y > wb.boundsMax.y + m) continue;
+            if (wb.boundsMin.z > wa.boundsMax.z + m || wa.boundsMin.z > wb.boundsMax.z + m) continue;
             if (!a->body_ && !b->body_) continue; // fixed scenery never meets fixed scenery
             Consider(a, b);
         }

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+
+class NavMeshAgent;
+class World;
+
+// Moves every enabled agent of a world once a frame after Update, on game time (WorldService).
+class NavigationSystem {
+public:
+    explicit NavigationSystem(World& world);
+    static NavigationSystem& Of(World& world);
+    void Add(NavMeshAgent& a);
+    void Remove(NavMeshAgent& a);
+    void Update(float dt);
+
+private:
+    std::vector<NavMeshAgent*> agents_;
+};
+
+} // namespace engine
