@@ -8,8 +8,9 @@
 namespace {
 
 // A home-sized map: 1300 x 1300 units in 2-unit cells, with buildings, trees and a long fence to walk around.
-engine::NavGrid HomeMap(bool fence) {
-    engine::NavGrid g({0.0f, 0.0f}, 2.0f, 650, 650);
+engine::NavGrid HomeMap(bool fence, float cell = 2.0f) {
+    const int n = static_cast<int>(1300.0f / cell);
+    engine::NavGrid g({0.0f, 0.0f}, cell, n, n);
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> pos(60.0f, 1240.0f);
     std::uniform_real_distribution<float> size(5.0f, 25.0f);
@@ -60,3 +61,12 @@ static void BM_NavPathDiagonalFence(benchmark::State& state) {
     state.counters["expanded"] = pf.LastExpanded();
 }
 BENCHMARK(BM_NavPathDiagonalFence)->Unit(benchmark::kMicrosecond);
+
+// The same fence on 4-unit cells: how the cost falls with a coarser grid.
+static void BM_NavPathAroundFenceCoarse(benchmark::State& state) {
+    const engine::NavGrid g = HomeMap(true, 4.0f);
+    engine::NavPathfinder pf(g);
+    for (auto _ : state) benchmark::DoNotOptimize(pf.FindPath({20.0f, 0.0f, 20.0f}, {1280.0f, 0.0f, 40.0f}));
+    state.counters["expanded"] = pf.LastExpanded();
+}
+BENCHMARK(BM_NavPathAroundFenceCoarse)->Unit(benchmark::kMicrosecond);
