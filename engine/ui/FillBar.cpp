@@ -26,9 +26,6 @@ void FillBar::Draw(UiPainter& p) const {
         f.w = std::max(std::min(inner.w, ir * 2), inner.w * v);
     }
     p.RoundedRect(f, ir, fillColor, fillBottomColor);
-    // A soft highlight along the top of the fill.
-    UiRect gloss{f.x + ir * 0.6f, f.y + f.h * 0.14f, std::max(0.0f, f.w - ir * 1.2f), f.h * 0.22f};
-    if (gloss.w > 2) p.RoundedRect(gloss, gloss.h * 0.5f, Color(1, 1, 1, 0.18f));
 }
 
 } // namespace engine

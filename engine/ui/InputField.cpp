@@ -146,7 +146,7 @@ void InputField::DrawOverChildren(UiPainter& p) const {
             h = l.carets[caret_].height / scale * 0.76f;
         }
     }
-    p.RoundedRect({x - 2, y, 4, h}, 2, focusOutline);
+    p.RoundedRect({x + 2, y, 4, h}, 2, focusOutline);
 }
 
 } // namespace engine

@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/ScenePicker.h"
 #include "engine/render/Batch2D.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/TextRenderer.h"
 #include "engine/ui/UiPainter.h"
 
@@ -22,13 +25,33 @@ UiRoot& UiRoot::Of(World& world) {
 }
 
 void UiRoot::Awake() {
+    overlay_ = std::make_unique<Batch2D>();
     gestures_.SetCanvas(&canvas_);
+    // Taps reach the 3D scene through the main camera unless the game installs its own ray cast.
+    World* w = &world();
+    gestures_.SetRayCast([this, w](glm::vec2 p) { return ScenePicker::Pick(*w, p, canvas_.Size()); });
+    projectToCanvas = [this, w](const GameObject& o) { return ScenePicker::Project(*w, o, canvas_.Size()); };
+    canvas_.SetScreenSize(float(Screen::width()), float(Screen::height()));
     hook_ = world().AddFrameHook(FramePhase::Input, [this] { RunInputPhase(Time::unscaledDeltaTime()); });
+    renderHook_ = world().AddFrameHook(FramePhase::Render, [this] { Render(); });
 }
 
 void UiRoot::OnDestroy() {
     if (hook_) world().RemoveFrameHook(hook_);
-    hook_ = 0;
+    if (renderHook_) world().RemoveFrameHook(renderHook_);
+    hook_ = renderHook_ = 0;
+    if (SceneRenderer::Overlay() == overlay_.get()) SceneRenderer::SetOverlay(nullptr);
+}
+
+void UiRoot::Render() {
+    bool showing = false;
+    for (const auto& c : canvas_.Root().Children()) showing |= c->active && !c->PendingDestroy();
+    if (!showing) {
+        if (SceneRenderer::Overlay() == overlay_.get()) SceneRenderer::SetOverlay(nullptr);
+        return;
+    }
+    BuildOverlay(*overlay_, Screen::width(), Screen::height());
+    SceneRenderer::SetOverlay(overlay_.get());
 }
 
 void UiRoot::Push(PointerEvent e) {

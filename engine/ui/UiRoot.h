@@ -4,6 +4,7 @@
 #include "engine/ui/UiCanvas.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <optional>
@@ -42,8 +43,11 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The overlay the renderer draws this frame (rebuilt after every frame while the interface shows anything).
+    const Batch2D& Overlay() const { return *overlay_; }
 
 private:
+    void Render();
     struct Queued {
         enum class Kind { POINTER, TEXT, KEY } kind;
         PointerEvent pointer;
@@ -53,7 +57,8 @@ private:
     UiCanvas canvas_;
     GestureRecognizer gestures_;
     std::vector<Queued> queue_;
-    int hook_ = 0;
+    int hook_ = 0, renderHook_ = 0;
+    std::unique_ptr<Batch2D> overlay_;
 };
 
 } // namespace engine

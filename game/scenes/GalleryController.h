@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/render/Batch2D.h"
 
 #include <vector>
 
@@ -21,15 +20,11 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     bool night() const { return night_; }
 
 private:
     void ApplyPhase(bool night);
-    // A sample HUD drawn through the 2D overlay: need bars, a radial timer and a tray of icons.
-    void DrawOverlay(float t);
-    engine::Batch2D overlay_;
     bool night_ = false;
     float nextShot_ = 0.0f;
 };

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
-#include "engine/render/Image.h"
-#include "engine/render/TextureRegistry.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/FillBar.h"
@@ -30,143 +30,29 @@ using namespace engine;
 
 namespace {
 
-// Little pictures drawn at start-up: the gallery needs icons without asset files.
+// The gallery's pictures come from the game's named icons.
 struct Icons {
-    TextureHandle coin = 0, gem = 0, heart = 0, leaf = 0, star = 0;
+    TextureHandle coin = 0, gem = 0, heart = 0, leaf = 0, star = 0, lock = 0;
     TextureHandle flags[4] = {0, 0, 0, 0};
+    float flagAspect = 1.5f;
 };
 
-float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
-
-Image Disc(int size, uint32_t fill, uint32_t rim, float rimWidth) {
-    Image img(size, size, 0);
-    float c = float(size) * 0.5f, r = c - 1;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float d = std::hypot(float(x) + 0.5f - c, float(y) + 0.5f - c);
-            img.BlendPixel(x, y, rim, Coverage(d - r));
-            img.BlendPixel(x, y, fill, Coverage(d - (r - rimWidth)));
-        }
-    return img;
+TextureHandle Sprite(const char* name) {
+    auto s = Assets::LoadSprite(name);
+    return s ? s->texture : kWhiteTexture;
 }
 
-// Signed distance to a regular star polygon, approximated by the polygon test on a fine grid.
-bool InStar(float x, float y, int points, float outer, float inner) {
-    float a = std::atan2(y, x), r = std::hypot(x, y);
-    float seg = 3.14159265f / float(points);
-    float k = std::fmod(a + 3.14159265f * 2.5f, 2 * seg) - seg;  // -seg..seg around a tip
-    float t = std::abs(k) / seg;
-    float edge = outer * (1 - t) + inner * t;
-    return r < edge;
-}
-
-Image Star(int size, uint32_t fill) {
-    Image img(size, size, 0);
-    const int ss = 4;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < ss; ++sy)
-                for (int sx = 0; sx < ss; ++sx) {
-                    float px = float(x) + (float(sx) + 0.5f) / ss - size * 0.5f;
-                    float py = float(y) + (float(sy) + 0.5f) / ss - size * 0.52f;
-                    hits += InStar(px, py, 5, size * 0.48f, size * 0.21f);
-                }
-            if (hits) img.BlendPixel(x, y, fill, float(hits) / (ss * ss));
-        }
-    return img;
-}
-
-Image Heart(int size, uint32_t fill) {
-    Image img(size, size, 0);
-    const int ss = 4;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < ss; ++sy)
-                for (int sx = 0; sx < ss; ++sx) {
-                    float u = ((float(x) + (float(sx) + 0.5f) / ss) / size - 0.5f) * 2.6f;
-                    float v = -((float(y) + (float(sy) + 0.5f) / ss) / size - 0.45f) * 2.6f;
-                    float q = u * u + v * v - 1;
-                    hits += q * q * q - u * u * v * v * v < 0;
-                }
-            if (hits) img.BlendPixel(x, y, fill, float(hits) / (ss * ss));
-        }
-    return img;
-}
-
-Image Gem(int size) {
-    Image img(size, size, 0);
-    const int ss = 4;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < ss; ++sy)
-                for (int sx = 0; sx < ss; ++sx) {
-                    float u = (float(x) + (float(sx) + 0.5f) / ss) / size - 0.5f;
-                    float v = (float(y) + (float(sy) + 0.5f) / ss) / size;
-                    bool in = v > 0.12f && v < 0.92f &&
-                              (v < 0.38f ? std::abs(u) < 0.3f + (v - 0.12f) * 0.6f : std::abs(u) < (0.92f - v) * 0.85f);
-                    hits += in;
-                }
-            float u = float(x) / size - 0.5f, v = float(y) / size;
-            uint32_t c = v < 0.38f ? (u < 0 ? 0x8EF0FFFFu : 0x5AD8F5FFu) : (u < 0 ? 0x2FB5E8FFu : 0x1C8FD1FFu);
-            if (hits) img.BlendPixel(x, y, c, float(hits) / (ss * ss));
-        }
-    return img;
-}
-
-Image Leaf(int size) {
-    Image img(size, size, 0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float u = (float(x) + 0.5f) / size - 0.5f, v = (float(y) + 0.5f) / size - 0.5f;
-            // Two overlapping circles make a leaf along the diagonal.
-            float d1 = std::hypot(u - 0.2f, v + 0.2f) - 0.5f, d2 = std::hypot(u + 0.2f, v - 0.2f) - 0.5f;
-            float d = std::max(d1, d2) * size;
-            img.BlendPixel(x, y, 0x6BCB3BFFu, Coverage(d));
-            if (std::abs(u + v) < 0.02f && std::abs(u) < 0.3f) img.BlendPixel(x, y, 0x3E8E22FFu, 0.9f);
-        }
-    return img;
-}
-
-Image Flag(const uint32_t* stripes, int n, bool vertical) {
-    const int w = 96, h = 64;
-    Image img(w, h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int i = vertical ? x * n / w : y * n / h;
-            // Rounded corners.
-            float cx = std::clamp(float(x) + 0.5f, 8.0f, w - 8.0f), cy = std::clamp(float(y) + 0.5f, 8.0f, h - 8.0f);
-            float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy) - 8;
-            img.BlendPixel(x, y, stripes[i], Coverage(d));
-        }
-    return img;
-}
-
-const Icons& GetIcons() {
-    static Icons icons;
-    static bool made = false;
-    auto& reg = TextureRegistry::Instance();
-    // Made again if the registry was cleared since (tests).
-    if (made && reg.Find(icons.coin)) return icons;
-    Image coin = Disc(96, 0xFFC928FFu, 0xE89B0CFFu, 9);
-    Image inner = Disc(40, 0xFFE27AFFu, 0xFFE27AFFu, 0);
-    coin.Blit(inner, 28, 28);
-    icons.coin = reg.Add(std::move(coin));
-    icons.gem = reg.Add(Gem(96));
-    icons.heart = reg.Add(Heart(96, 0xFF5A7AFFu));
-    icons.leaf = reg.Add(Leaf(96));
-    icons.star = reg.Add(Star(96, 0xFFD54FFFu));
-    const uint32_t gb[] = {0x012169FFu, 0xFFFFFFFFu, 0xC8102EFFu, 0xFFFFFFFFu, 0x012169FFu};
-    const uint32_t de[] = {0x000000FFu, 0xDD0000FFu, 0xFFCE00FFu};
-    const uint32_t es[] = {0xAA151BFFu, 0xF1BF00FFu, 0xF1BF00FFu, 0xAA151BFFu};
-    const uint32_t pl[] = {0xFFFFFFFFu, 0xDC143CFFu};
-    icons.flags[0] = reg.Add(Flag(gb, 5, false));
-    icons.flags[1] = reg.Add(Flag(de, 3, false));
-    icons.flags[2] = reg.Add(Flag(es, 4, false));
-    icons.flags[3] = reg.Add(Flag(pl, 2, false));
-    made = true;
+Icons GetIcons() {
+    Icons icons;
+    icons.coin = Sprite("icon-coin");
+    icons.gem = Sprite("icon-diamond");
+    icons.heart = Sprite("icon-heart");
+    icons.leaf = Sprite("icon-apple");
+    icons.star = Sprite("icon-star");
+    icons.lock = Sprite("icon-lock");
+    const char* flags[4] = {"flag_en", "flag_de", "flag_es", "flag_pl"};
+    for (int i = 0; i < 4; ++i) icons.flags[i] = Sprite(flags[i]);
+    if (auto f = Assets::LoadSprite("flag_en"); f && f->height > 0) icons.flagAspect = float(f->width) / float(f->height);
     return icons;
 }
 
@@ -202,17 +88,37 @@ Button& ColourButton(Widget& parent, const char* name, const char* text, uint32_
 
 } // namespace
 
-void WidgetGallery::Register() { Scenes::Register(kName, &WidgetGallery::Build); }
+void WidgetGallery::Register() {
+    Templates::Register(kTemplate, &WidgetGallery::BuildPanel);
+    Scenes::Register(kName, [](World& world) { Open(world); });
+}
 
-void WidgetGallery::Build(World& world) {
-    const Icons& icons = GetIcons();
-    GameObject& object = world.CreateObject("WidgetGalleryPanel");
-    auto& root = object.AddComponent<UiElement>().Build<Panel>("widget-gallery");
+GameObject* WidgetGallery::Open(World& world) {
+    if (GameObject* open = world.Find(kPanelName)) return open;
+    GameObject* panel = world.Instantiate(kTemplate);
+    if (panel) panel->SetName(kPanelName);
+    return panel;
+}
+
+void WidgetGallery::BuildPanel(GameObject& object) {
+    const Icons icons = GetIcons();
+    auto& element = object.AddComponent<UiElement>();
+    auto& root = element.Build<Panel>("widget-gallery");
     root.transform = RectTransform::Stretch();
     root.color = Color::FromRgb(0x8EC5FF);
     root.bottomColor = Color::FromRgb(0xB79CFF);
     root.gradient = true;
-    root.raycastTarget = false;
+    // The panel is a full screen: nothing under it takes taps while it is open.
+    root.raycastTarget = true;
+
+    UiElement* elementPtr = &element;
+    auto& close = root.Add<Button>("close-gallery", "X");
+    close.color = Color::FromRgb(0xFF7A8A);
+    close.bottomColor = Color::FromRgb(0xE84A64);
+    close.cornerRadius = 42;
+    close.transform = RectTransform::At({1, 0}, {-40, 250}, {84, 84});
+    close.GetLabel().style.size = 40;
+    close.onClick = [elementPtr] { elementPtr->Close(); };
 
     // Header: title and a resource chip with an icon.
     auto& title = root.Add<Label>("title", "<size=76>Tolvane</size>\n<color=#FFFFFFC8>widget gallery</color>", 40);
@@ -222,7 +128,7 @@ void WidgetGallery::Build(World& world) {
     title.transform = RectTransform::At({0, 0}, {48, 56}, {560, 170});
     auto& chip = root.Add<Panel>("coins-chip");
     chip.Card(Color(0.15f, 0.1f, 0.35f, 0.35f), 40, Color(0, 0, 0, 0));
-    chip.transform = RectTransform::At({1, 0}, {-48, 80}, {300, 84});
+    chip.transform = RectTransform::At({1, 0}, {-48, 70}, {300, 84});
     auto& coin = chip.Add<Panel>("coin-icon");
     coin.Icon(icons.coin);
     coin.transform = RectTransform::At({0, 0.5f}, {10, 0}, {68, 68});
@@ -232,11 +138,11 @@ void WidgetGallery::Build(World& world) {
     coins.style.align = TextAlign::RIGHT;
     coins.transform = RectTransform::Stretch(90, 0, 26, 0);
 
-    // Status line that every control writes to.
+    // Status line that every control writes to, beside the close button.
     auto& statusCard = root.Add<Panel>("status-card");
     statusCard.Card(Color(0.1f, 0.05f, 0.3f, 0.3f), 30, Color(0, 0, 0, 0));
-    statusCard.transform = RectTransform::At({0.5f, 0}, {0, 250}, {1000, 84});
-    statusCard.transform.pivot = {0.5f, 0};
+    statusCard.transform = RectTransform::At({0, 0}, {40, 250}, {860, 84});
+    statusCard.transform.pivot = {0, 0};
     auto& status = statusCard.Add<Label>("status", "Ready", 40);
     status.style.color = Color(1, 1, 1, 1);
     status.transform = RectTransform::Stretch(24, 0, 24, 0);
@@ -267,7 +173,7 @@ void WidgetGallery::Build(World& world) {
     lockText.shadowed = true;
     lockText.transform = RectTransform::Stretch(90, 6, 16, 6);
     auto& lockStar = lock.Add<Panel>("lock-icon");
-    lockStar.Icon(icons.star);
+    lockStar.Icon(icons.lock);
     lockStar.raycastTarget = false;
     lockStar.transform = RectTransform::At({0, 0.5f}, {24, 0}, {72, 72});
     lockStar.transform.pivot = {0, 0.5f};
@@ -323,11 +229,12 @@ void WidgetGallery::Build(World& world) {
     toggle.onValueChanged = [say](bool on) { say(on ? "Sound on" : "Sound off"); };
 
     // Choices and text: a language list with flags and the dragon's name, echoed literally.
-    Panel& form = Card(root, "form-card", 1120, 330);
+    Panel& form = Card(root, "form-card", 1120, 370);
     Heading(form, "Language", 40, 24);
     auto& language = form.Add<Dropdown>("language-dropdown");
-    language.options = {{"English", icons.flags[0], 1.5f}, {"Deutsch", icons.flags[1], 1.5f},
-                        {"Español", icons.flags[2], 1.5f}, {"Polski", icons.flags[3], 1.5f}};
+    const float fa = icons.flagAspect;
+    language.options = {{"English", icons.flags[0], fa}, {"Deutsch", icons.flags[1], fa},
+                        {"Español", icons.flags[2], fa}, {"Polski", icons.flags[3], fa}};
     language.RefreshShownValue();
     language.transform = RectTransform::At({0, 0}, {40, 84}, {440, 110});
     Dropdown* languagePtr = &language;
@@ -341,19 +248,19 @@ void WidgetGallery::Build(World& world) {
     echo.style.color = kInk;
     echo.style.align = TextAlign::LEFT;
     echo.style.wrap = false;
-    echo.transform = RectTransform::At({0, 0}, {40, 220}, {920, 80});
+    echo.transform = RectTransform::At({0, 0}, {40, 206}, {920, 70});
     auto& rich = form.Add<Label>("rich-text", "", 34);
     rich.SetText("<color=#8A84A3FF>Rich text:</color> <size=44>Größe</size> <color=#F2557AFF>años</color> "
                  "<color=#7C5CFFFF>żółć ąęłńś</color>");
     rich.style.align = TextAlign::LEFT;
     rich.style.color = kInk;
     rich.style.wrap = false;
-    rich.transform = RectTransform::At({0, 0}, {40, 268}, {920, 50});
+    rich.transform = RectTransform::At({0, 0}, {40, 290}, {920, 56});
     Label* echoPtr = &echo;
     name.onValueChanged = [echoPtr](const std::string& s) { echoPtr->SetText(s.empty() ? "" : "Hello, " + s + "!"); };
 
     // Scrolling: a horizontal shelf of items and a grid of tiles inside a vertical list.
-    Panel& lists = Card(root, "lists-card", 1480, 410);
+    Panel& lists = Card(root, "lists-card", 1520, 410);
     Heading(lists, "Shop", 40, 20);
     auto& shelf = lists.Add<ScrollView>("items-scroll");
     shelf.horizontal = true;
@@ -365,7 +272,7 @@ void WidgetGallery::Build(World& world) {
     items.paddingLeft = items.paddingRight = 16;
     items.transform.sizeDelta = {0, 150};
     const TextureHandle itemIcons[] = {icons.coin, icons.gem, icons.heart, icons.leaf, icons.star};
-    const char* itemNames[] = {"Coins", "Gems", "Love", "Herbs", "Stars"};
+    const char* itemNames[] = {"Coins", "Gems", "Love", "Apples", "Stars"};
     for (int i = 0; i < 10; ++i) {
         auto& item = items.Add<Button>("item-" + std::to_string(i));
         item.color = Color::FromRgb(i % 2 ? 0xF3EEFF : 0xEAF6FF);
@@ -415,6 +322,40 @@ void WidgetGallery::Build(World& world) {
         count.transform = RectTransform::StretchWidth(1, -2, 36);
         tile.onClick = [say, i] { say("Tile " + std::to_string(i + 1)); };
     }
+    // A tab bar along the bottom edge, as the game's screens have.
+    auto& tabs = root.Add<Panel>("tab-bar");
+    tabs.Card(Color(1, 1, 1, 0.94f), 0, Color(0.1f, 0.05f, 0.3f, 0.25f));
+    tabs.shadowOffset = {0, -6};
+    tabs.transform = RectTransform::StretchWidth(1, 0, 190);
+    auto& tabRow = tabs.Add<HorizontalLayout>("tabs");
+    tabRow.transform = RectTransform::Stretch(30, 18, 30, 30);
+    tabRow.mainAlign = LinearLayout::Align::CENTER;
+    tabRow.spacing = 24;
+    const TextureHandle tabIcons[4] = {icons.heart, icons.leaf, icons.star, icons.gem};
+    const char* tabNames[4] = {"Home", "Food", "Games", "Shop"};
+    for (int i = 0; i < 4; ++i) {
+        auto& tab = tabRow.Add<Button>(std::string("tab-") + tabNames[i]);
+        tab.transform.sizeDelta = {220, 140};
+        tab.gradient = false;
+        tab.color = i == 0 ? Color::FromRgb(0xEDE7FF) : Color(1, 1, 1, 0);
+        tab.shadowColor = Color(0, 0, 0, 0);
+        tab.cornerRadius = 36;
+        tab.pressedScale = 0.92f;
+        auto& ic = tab.Add<Panel>("icon");
+        ic.Icon(tabIcons[i]);
+        ic.raycastTarget = false;
+        ic.transform = RectTransform::At({0.5f, 0}, {0, 14}, {64, 64});
+        ic.transform.pivot = {0.5f, 0};
+        Label& l = tab.GetLabel();
+        l.SetText(tabNames[i]);
+        l.shadowed = false;
+        l.style.size = 30;
+        l.style.color = i == 0 ? Color::FromRgb(0x7C5CFF) : kMuted;
+        l.transform = RectTransform::StretchWidth(1, -8, 44);
+        std::string tabName = tabNames[i];
+        tab.onClick = [say, tabName] { say(tabName + " tab"); };
+    }
+
     // Back to the first item.
     auto& reset = lists.Add<Button>("reset-button", "Back to start");
     reset.color = Color::FromRgb(0x5DA9FF);

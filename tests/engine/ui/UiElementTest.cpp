@@ -33,16 +33,17 @@ TEST(UiElement, PanelsFollowTheirObjectsAndCloseThemselves) {
     close.onClick = [elementPtr] { elementPtr->Close(); };
     world.Frame(1.0 / 60);
     UiCanvas& canvas = UiRoot::Of(world).Canvas();
+    const glm::vec2 centre = canvas.Size() * 0.5f;
     EXPECT_EQ(canvas.FindByName("ShopPanel"), &panel) << "the root widget takes the object's name";
-    EXPECT_EQ(canvas.HitTest({540, 960}), &close);
+    EXPECT_EQ(canvas.HitTest(centre), &close);
 
     o.SetActive(false);
     world.Frame(1.0 / 60);
-    EXPECT_EQ(canvas.HitTest({540, 960}), nullptr) << "a hidden panel takes no taps";
+    EXPECT_EQ(canvas.HitTest(centre), nullptr) << "a hidden panel takes no taps";
     o.SetActive(true);
     world.Frame(1.0 / 60);
 
-    Tap(world, {540, 960});
+    Tap(world, centre);
     world.Frame(1.0 / 60);
     EXPECT_EQ(world.Find("ShopPanel"), nullptr);
     EXPECT_EQ(canvas.FindByName("ShopPanel"), nullptr);
