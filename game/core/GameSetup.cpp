@@ -1,11 +1,14 @@
 #include "game/core/GameSetup.h"
 
 #include "engine/core/Scenes.h"
+#include "engine/runtime/CommandLine.h"
 #include "engine/runtime/UiScenarioCommands.h"
 #include "game/core/FoundationSetup.h"
 #include "game/core/GameAssets.h"
+#include "game/core/WidgetScenarioCommands.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GamesBookScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/economy/ads/Ads.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/WidgetGallery.h"
@@ -23,12 +26,16 @@ void GameSetup::Register() {
     GalleryScene::Register();
     // Real scenes register first; the placeholders fill in the names still missing.
     GamesBookScene::Register();
+    MainMenuScene::Register();
     WidgetGallery::Register();
     PlaceholderScenes::Register();
     engine::UiScenarioCommands::Register();
     GameServicesSetup::Register();
     Ads::Register();
+    WidgetScenarioCommands::Register();
     ProgressionTemplates::Register();
+    if (!engine::CommandLine::IsRegistered("--debug"))
+        engine::CommandLine::Register("--debug", false, "debug and cheat controls");
     engine::Scenes::SetStartScene("MainMenu");
 }
 
