@@ -10,7 +10,7 @@
 namespace tolvane {
 
 namespace {
-constexpr float kTop = 60.0f;
+constexpr float kTop = 90.0f;
 constexpr float kHeight = AchievementListItem::HEIGHT + 70.0f;
 } // namespace
 
