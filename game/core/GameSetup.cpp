@@ -7,6 +7,7 @@
 #include "game/core/GameAssets.h"
 #include "game/core/WidgetScenarioCommands.h"
 #include "game/scenes/GalleryScene.h"
+#include "game/scenes/EggScene.h"
 #include "game/scenes/GamesBookScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/economy/ads/Ads.h"
@@ -27,6 +28,7 @@ void GameSetup::Register() {
     // Real scenes register first; the placeholders fill in the names still missing.
     GamesBookScene::Register();
     MainMenuScene::Register();
+    EggScene::Register();
     WidgetGallery::Register();
     PlaceholderScenes::Register();
     engine::UiScenarioCommands::Register();
