@@ -218,7 +218,8 @@ engine::Routine Egg::Hatch() {
     co_await engine::WaitForSeconds(length - 1.0f);
     CareSound::Play(flashBeam, 1.0f);
     if (GameObject* f = Create(flash))
-        if (GameObject* e = egg_.get()) f->transform().SetPosition(e->transform().position());
+        if (GameObject* e = egg_.get())
+            f->transform().SetPosition(e->transform().position() + glm::vec3(0.0f, 0.5f * eggHeight, 0.0f));
     co_await engine::WaitForSeconds(1.0f);
     if (GameObject* e = egg_.get()) {
         for (size_t i = 0; i < e->transform().childCount(); ++i) e->transform().GetChild(i)->gameObject().SetActive(false);

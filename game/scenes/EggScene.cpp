@@ -13,10 +13,6 @@
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/Screen.h"
-#include "engine/render/Batch2D.h"
-#include "engine/ui/UiRoot.h"
 #include "engine/render/SoftShadow.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/ui/Button.h"
@@ -484,26 +480,11 @@ void PausePanel(GameObject& root) {
     exit.onClick = [self] { if (self) self->HandleExitButton(); };
 }
 
-// Puts the interface over the 3D picture each frame (the window and the screenshots draw it).
-struct InterfaceOverlay : engine::Component {
-    engine::Batch2D batch;
-    void LateUpdate() override {
-        if (auto* ui = engine::UiRoot::Find(world())) {
-            ui->BuildOverlay(batch, engine::Screen::width(), engine::Screen::height());
-            engine::SceneRenderer::SetOverlay(&batch);
-        }
-    }
-    void OnDestroy() override {
-        if (engine::SceneRenderer::Overlay() == &batch) engine::SceneRenderer::SetOverlay(nullptr);
-    }
-};
-
 // --- the scene ---
 
 void BuildScene(engine::World& world) {
     CareSound::RegisterClips();
     SceneChanger::AddTo(world);
-    world.CreateObject("InterfaceOverlay").AddComponent<InterfaceOverlay>();
     world.CreateObject("MusicAndSounds").AddComponent<MusicAndSounds>();
     world.CreateObject("Music").AddComponent<BackgroundMusic>("music-home");
 
