@@ -116,6 +116,8 @@ engine::Panel& DialogCard(GameObject& root, const std::string& name, float heigh
     auto& layer = root.AddComponent<engine::UiElement>().Build<engine::Panel>(name);
     layer.transform = RectTransform::Stretch();
     layer.color = Color(0.1f, 0.02f, 0.2f, 0.18f);
+    // The pause button stays reachable under the dim layer.
+    layer.raycastTarget = false;
     return Card(layer, name + "-card", RectTransform::At({0.5f, 1.0f}, {0, -fromBottom - height * 0.5f}, {960, height}));
 }
 
