@@ -14,13 +14,11 @@ public:
     static constexpr double REWARD_SECONDS = 5.0;
 
     HouseAdSession(Kind kind, std::size_t feature, std::function<void()> onRewardEarned = {})
-        : kind_(kind), feature_(feature), onRewardEarned_(std::move(onRewardEarned)), serial_(++lastSerial_) {}
+        : kind_(kind), feature_(feature), onRewardEarned_(std::move(onRewardEarned)) {}
 
     Kind kind() const { return kind_; }
     std::size_t feature() const { return feature_; }
     double elapsed() const { return elapsed_; }
-    // Tells one card on screen from the next.
-    unsigned long serial() const { return serial_; }
     bool rewardEarned() const { return rewardEarned_; }
 
     // Moves the card's clock on; a rewarded card that reaches its end earns its reward (once).
@@ -38,8 +36,6 @@ private:
     std::function<void()> onRewardEarned_;
     double elapsed_ = 0.0;
     bool rewardEarned_ = false;
-    unsigned long serial_;
-    static inline unsigned long lastSerial_ = 0;
 };
 
 } // namespace tolvane

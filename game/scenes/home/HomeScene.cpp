@@ -1,0 +1,490 @@
+#include "game/scenes/home/HomeScene.h"
+
+#include "engine/core/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelBuilder.h"
+#include "engine/render/ParticlePresets.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SoftShadow.h"
+#include "game/core/BackgroundMusic.h"
+#include "game/core/Layers.h"
+#include "game/core/Names.h"
+#include "game/core/RangeMusicMuter.h"
+#include "game/core/SceneChanger.h"
+#include "game/core/Tags.h"
+#include "game/core/TlSceneManager.h"
+#include "game/pet/CameraController.h"
+#include "game/pet/CameraManager.h"
+#include "game/pet/DragonRegular.h"
+#include "game/pet/Game.h"
+#include "game/pet/GameCamera.h"
+#include "game/pet/IzoCamera.h"
+#include "game/pet/NestStick.h"
+#include "game/pet/TapRouter.h"
+#include "game/pet/TerrainHeight.h"
+#include "game/pet/TouchCamera.h"
+#include "game/scenes/home/HomeLook.h"
+#include "game/scenes/home/HomeModels.h"
+#include "game/scenes/home/HomeNavigation.h"
+#include "game/scenes/home/HomeTemplates.h"
+#include "game/scenes/home/HomeTerrain.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <random>
+
+namespace tolvane {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::ModelBuilder;
+using engine::World;
+
+namespace {
+
+const std::vector<Material>& Plain() {
+    static const std::vector<Material> m{Material::Opaque(Color())};
+    return m;
+}
+
+GameObject& Prop(World& world, std::string name, std::shared_ptr<const engine::Model> model, const glm::vec3& at,
+                 float yaw = 0.0f, float scale = 1.0f, engine::Transform* parent = nullptr) {
+    GameObject& o = world.CreateObject(std::move(name), parent);
+    o.transform().SetLocalPosition(at);
+    o.transform().SetLocalEulerAngles(glm::vec3(0.0f, yaw, 0.0f));
+    o.transform().SetLocalScale(glm::vec3(scale));
+    if (model) o.AddComponent<engine::MeshRenderer>(std::move(model), Plain());
+    return o;
+}
+
+void Shadow(World& world, const glm::vec3& at, float diameter, float darkness = 0.35f) {
+    GameObject& o = world.CreateObject("Shadow");
+    o.transform().SetLocalPosition(at + glm::vec3(0.1f * diameter, 0.03f, 0.08f * diameter));
+    o.transform().SetLocalScale(glm::vec3(diameter, 1.0f, diameter));
+    o.AddComponent<engine::MeshRenderer>(engine::SoftShadow::DiscModel(), std::vector<Material>{engine::SoftShadow::DiscMaterial(darkness)});
+}
+
+float Hash(float x, float z) {
+    const float s = std::sin(x * 12.9898f + z * 78.233f) * 43758.5453f;
+    return s - std::floor(s);
+}
+
+// The colour of the ground at a spot: meadow greens, sandy lake shores, a mown ball field, dirt paths.
+Color GroundColour(const HomeLayout& l, const HomeTerrain& terrain, float x, float z, float h, float slope) {
+    const Color grass = Color::FromRgb(0x86CC5E), grassDark = Color::FromRgb(0x6DB552), hill = Color::FromRgb(0x5FA44F);
+    Color c = Color::Lerp(grass, grassDark, 0.5f + 0.5f * std::sin(x * 0.11f) * std::cos(z * 0.09f));
+    c = Color::Lerp(c, hill, std::clamp(h / 14.0f, 0.0f, 1.0f));
+    c = Color::Lerp(c, Color::FromRgb(0x9C8B6A), std::clamp((slope - 0.45f) * 2.0f, 0.0f, 1.0f));
+    // Ball field: mown stripes with a chalk line round it.
+    const glm::vec2 d(x - l.ballFieldCentre.x, z - l.ballFieldCentre.z);
+    const glm::vec2 half = l.ballFieldSize * 0.5f;
+    if (std::abs(d.x) < half.x && std::abs(d.y) < half.y) {
+        const bool stripe = int(std::floor((d.x + half.x) / 6.0f)) % 2 == 0;
+        c = stripe ? Color::FromRgb(0x8FD867) : Color::FromRgb(0x79C458);
+        if (std::abs(d.x) > half.x - 0.9f || std::abs(d.y) > half.y - 0.9f || std::abs(d.x) < 0.45f) c = Color::FromRgb(0xF4F8EE);
+    }
+    // A worn path from the clearing to the field and one to the shop.
+    auto path = [&](glm::vec2 a, glm::vec2 b, float width) {
+        const glm::vec2 p(x, z), ab = b - a;
+        const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+        const float dist = glm::length(p - (a + ab * t)) + 1.2f * std::sin(t * 20.0f);
+        return 1.0f - std::clamp((dist - width) / 1.5f, 0.0f, 1.0f);
+    };
+    const glm::vec2 home(l.dragon.position.x, l.dragon.position.z);
+    float worn = std::max(path(home + glm::vec2(20, 0), glm::vec2(l.ballFieldCentre.x - l.ballFieldSize.x * 0.5f, l.ballFieldCentre.z), 2.2f),
+                          path(home, glm::vec2(l.foodShop.position.x, l.foodShop.position.z), 1.8f));
+    worn = std::max(worn, path(home, glm::vec2(l.runnerEntrance.position.x, l.runnerEntrance.position.z), 1.6f));
+    c = Color::Lerp(c, Color::FromRgb(0xD8B984), worn * 0.9f);
+    // Sandy shores and the lake bed.
+    const float lake = terrain.LakeDepthFactor(x, z);
+    c = Color::Lerp(c, Color::FromRgb(0xEBD9A6), std::clamp(lake * 4.0f, 0.0f, 1.0f));
+    c = Color::Lerp(c, Color::FromRgb(0x7FB9B0), std::clamp((lake - 0.35f) * 2.0f, 0.0f, 1.0f));
+    const float speck = 0.94f + 0.08f * Hash(std::floor(x * 0.5f), std::floor(z * 0.5f));
+    return Color(c.r * speck, c.g * speck, c.b * speck, 1.0f);
+}
+
+std::shared_ptr<const engine::Model> TerrainPatch(const HomeLayout& l, const HomeTerrain& terrain, glm::vec2 min, float size,
+                                                  float cell, float sink, glm::vec3* centreOut) {
+    const int n = int(std::ceil(size / cell)) + 1;
+    std::vector<float> heights(std::size_t(n) * std::size_t(n));
+    const glm::vec2 detail = l.detailCentre;
+    for (int iz = 0; iz < n; ++iz)
+        for (int ix = 0; ix < n; ++ix) {
+            const float x = min.x + float(ix) * cell, z = min.y + float(iz) * cell;
+            float h = terrain.HeightAt(x, z);
+            // The coarse outer ground dips under the detailed middle patch.
+            if (sink > 0.0f) {
+                const float d = std::max(std::abs(x - detail.x), std::abs(z - detail.y));
+                if (d < l.detailRadius - cell) h -= sink;
+            }
+            heights[std::size_t(iz) * std::size_t(n) + std::size_t(ix)] = h;
+        }
+    engine::Mesh mesh = engine::Geometry::Terrain(heights, n, n, cell);
+    const glm::vec3 centre(min.x + 0.5f * cell * float(n - 1), 0.0f, min.y + 0.5f * cell * float(n - 1));
+    for (engine::MeshVertex& v : mesh.Vertices()) {
+        const float x = v.position.x + centre.x, z = v.position.z + centre.z;
+        const float slope = 1.0f - std::clamp(v.normal.y, 0.0f, 1.0f);
+        v.rgba = GroundColour(l, terrain, x, z, v.position.y, slope).ToRgba();
+    }
+    mesh.MarkChanged();
+    *centreOut = centre;
+    return engine::Model::FromMesh(std::move(mesh));
+}
+
+void BuildTerrain(World& world, const HomeLayout& l) {
+    static const HomeTerrain terrain(l);
+    GameObject& ground = world.CreateObject("Terrain");
+    ground.SetTag(std::string(Tags::TERRAIN));
+    ground.SetLayer(Layers::TERRAIN);
+    ground.AddComponent<TerrainHeight>([](float x, float z) { return terrain.HeightAt(x, z); });
+    // A flat solid under the walkable ground: taps land on it, the exact spot comes from the height field.
+    const float half = l.terrainSize * 0.5f;
+    ground.transform().SetLocalPosition(glm::vec3(l.terrainMin.x + half, -2.5f, l.terrainMin.y + half));
+    ground.AddComponent<engine::BoxCollider>(glm::vec3(l.terrainSize, 0.5f, l.terrainSize), glm::vec3(0.0f, -0.25f, 0.0f));
+
+    static glm::vec3 nearCentre, farCentre;
+    static const auto nearModel =
+        TerrainPatch(l, terrain, l.detailCentre - glm::vec2(l.detailRadius), l.detailRadius * 2.0f, l.detailCell, 0.0f, &nearCentre);
+    static const auto farModel = TerrainPatch(l, terrain, l.terrainMin, l.terrainSize, l.terrainCell, 3.0f, &farCentre);
+    Material groundMat = Material::Opaque(Color());
+    groundMat.glossiness = 0.05f;
+    for (auto [name, model, centre] : {std::tuple{"GroundNear", nearModel, nearCentre}, std::tuple{"GroundFar", farModel, farCentre}}) {
+        GameObject& patch = world.CreateObject(name);
+        patch.SetTag(std::string(Tags::TERRAIN));
+        patch.SetLayer(Layers::TERRAIN);
+        patch.transform().SetLocalPosition(centre);
+        patch.AddComponent<engine::MeshRenderer>(model, std::vector<Material>{groundMat});
+    }
+
+    GameObject& water = world.CreateObject("Water");
+    water.SetTag(std::string(Tags::WATER));
+    water.transform().SetLocalPosition(l.waterCentre);
+    Material wet = Material::Transparent(Color::FromRgb(0x4FB6E8).WithAlpha(0.72f));
+    wet.glossiness = 0.9f;
+    water.AddComponent<engine::MeshRenderer>(engine::Model::FromMesh(engine::Geometry::Plane(l.waterSize.x, l.waterSize.y, 8, 8)),
+                                             std::vector<Material>{wet});
+    // Lily pads.
+    for (int i = 0; i < 7; ++i) {
+        const float a = float(i) * 0.9f;
+        Prop(world, "LilyPad", engine::Model::FromMesh(engine::Geometry::Cylinder(1.0f, 0.08f, 14, 0.0f, Color::FromRgb(0x5DBB4C))),
+             l.waterCentre + glm::vec3(std::cos(a) * (10.0f + 3.0f * float(i % 3)), 0.05f, std::sin(a) * 8.0f), 0.0f, 0.8f + 0.2f * float(i % 2));
+    }
+}
+
+// Every forest is drawn as one merged model; each tree keeps a solid of its own (tagged "forest").
+void BuildForests(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
+    static std::vector<std::shared_ptr<const engine::Model>> merged;
+    const bool build = merged.empty();
+    int index = 0;
+    for (const HomeLayout::Forest& f : l.forests) {
+        std::mt19937 rng(f.seed);
+        std::uniform_real_distribution<float> u(0.0f, 1.0f);
+        ModelBuilder b;
+        GameObject& forest = world.CreateObject("Forest" + std::to_string(index));
+        for (int i = 0; i < f.count; ++i) {
+            const float a = u(rng) * 6.2831853f, r = std::sqrt(u(rng)) * f.radius;
+            const float x = f.centre.x + std::cos(a) * r, z = f.centre.y + std::sin(a) * r;
+            const float y = terrain.HeightAt(x, z);
+            const int kind = int(u(rng) * 6.0f);
+            const float scale = 0.85f + 0.5f * u(rng);
+            const float yaw = u(rng) * 360.0f;
+            auto model = kind < 3 ? HomeModels::RoundTree(kind) : HomeModels::PineTree(kind);
+            if (build) {
+                const glm::mat4 m = ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, yaw, 0), glm::vec3(scale));
+                for (const engine::Submesh& s : model->submeshes) b.Add(*s.mesh, m);
+                // A soft dark patch under each crown.
+                b.Add(engine::Geometry::Cylinder(2.6f * scale, 0.02f, 16, 0.0f, Color::FromRgb(0x5A9A47)), glm::vec3(x, y + 0.02f, z));
+            }
+            GameObject& tree = world.CreateObject("Tree", &forest.transform());
+            tree.SetTag(std::string(Tags::FOREST));
+            tree.transform().SetLocalPosition(glm::vec3(x, y, z));
+            tree.AddComponent<engine::BoxCollider>(glm::vec3(2.4f, 7.0f, 2.4f) * scale, glm::vec3(0.0f, 3.5f * scale, 0.0f));
+        }
+        if (build) merged.push_back(b.Build());
+        forest.AddComponent<engine::MeshRenderer>(merged[std::size_t(index)], Plain());
+        ++index;
+    }
+}
+
+// Bushes, mushrooms and flowers about the clearing, drawn as one model.
+void BuildDecor(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
+    static std::shared_ptr<const engine::Model> decor;
+    if (!decor) {
+        std::mt19937 rng(l.flowerSeed);
+        std::uniform_real_distribution<float> u(0.0f, 1.0f);
+        ModelBuilder b;
+        const Color petals[5] = {Color::FromRgb(0xFF8FB5), Color::FromRgb(0xFFE066), Color::FromRgb(0xFFFFFF),
+                                 Color::FromRgb(0xB79BFF), Color::FromRgb(0xFF9F5A)};
+        const engine::Mesh petal = engine::Geometry::Sphere(1.0f, 8, 6);
+        const engine::Mesh stem = engine::Geometry::Cylinder(0.04f, 0.5f, 5, 0.0f, Color::FromRgb(0x4E9E3F));
+        const glm::vec2 home(l.dragon.position.x, l.dragon.position.z);
+        auto blocked = [&](float x, float z) {
+            const glm::vec2 p(x, z);
+            if (glm::length(p - home) < 9.0f) return true;
+            for (const auto& s : l.buildingSlots)
+                if (glm::length(p - glm::vec2(s.position.x, s.position.z)) < 5.0f) return true;
+            if (glm::length(p - glm::vec2(l.cauldron.x, l.cauldron.z)) < 5.0f) return true;
+            if (glm::length(p - glm::vec2(l.foodShop.position.x, l.foodShop.position.z)) < 8.0f) return true;
+            return terrain.LakeDepthFactor(x, z) > 0.0f;
+        };
+        for (int i = 0; i < l.flowerCount; ++i) {
+            const float a = u(rng) * 6.2831853f, r = std::sqrt(u(rng)) * l.flowerRadius;
+            const float x = home.x + std::cos(a) * r, z = home.y + std::sin(a) * r;
+            if (blocked(x, z)) continue;
+            const float y = terrain.HeightAt(x, z);
+            const Color c = petals[i % 5];
+            // Little clusters of three.
+            for (int k = 0; k < 3; ++k) {
+                const glm::vec3 at(x + 0.5f * std::cos(float(k) * 2.1f), y, z + 0.5f * std::sin(float(k) * 2.1f));
+                b.Add(stem, at + glm::vec3(0, 0.25f, 0));
+                b.Add(petal, at + glm::vec3(0, 0.55f, 0), glm::vec3(0), glm::vec3(0.2f, 0.12f, 0.2f), 0, c);
+                b.Add(petal, at + glm::vec3(0, 0.6f, 0), glm::vec3(0), glm::vec3(0.08f), 0, Color::FromRgb(0xFFC83D));
+            }
+        }
+        for (int i = 0; i < 60; ++i) {
+            const float a = u(rng) * 6.2831853f, r = 25.0f + u(rng) * 85.0f;
+            const float x = home.x + std::cos(a) * r, z = home.y + std::sin(a) * r;
+            if (blocked(x, z)) continue;
+            const float y = terrain.HeightAt(x, z);
+            auto model = i % 3 == 0 ? HomeModels::Mushroom(i) : HomeModels::Bush(i);
+            const float s = i % 3 == 0 ? 1.0f + u(rng) : 0.9f + 0.8f * u(rng);
+            const glm::mat4 m = ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, u(rng) * 360.0f, 0), glm::vec3(s));
+            for (const engine::Submesh& sm : model->submeshes) b.Add(*sm.mesh, m);
+        }
+        decor = b.Build();
+    }
+    GameObject& o = world.CreateObject("Decor");
+    o.AddComponent<engine::MeshRenderer>(decor, Plain());
+}
+
+void Solid(GameObject& o, const glm::vec3& size, const glm::vec3& centre) { o.AddComponent<engine::BoxCollider>(size, centre); }
+
+void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
+    // The feeder's cauldron and the points the dragon walks between while fed.
+    GameObject& feeder = Prop(world, "Feeder", HomeModels::Cauldron(), l.cauldron, 20.0f, 1.2f);
+    feeder.SetTag(std::string(Tags::FEEDER));
+    Solid(feeder, glm::vec3(4.4f, 3.0f, 4.4f), glm::vec3(0.0f, 1.5f, 0.0f));
+    Shadow(world, l.cauldron, 6.0f);
+    Prop(world, std::string(Names::FEEDER_START_POINT), nullptr, l.feederStart);
+    Prop(world, std::string(Names::FEEDER_DESTINATION_POINT), nullptr, l.feederDestination);
+    GameObject& steam = Prop(world, "CauldronSteam", nullptr, l.cauldron + glm::vec3(0.0f, 3.0f, 0.0f));
+    steam.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Steam(), true);
+
+    GameObject& drink = Prop(world, "DrinkingSpot", HomeModels::DrinkingSpot(), l.drinkingSpot + glm::vec3(0, 0.1f, 0),
+                             glm::degrees(std::atan2(l.drinkingLook.x - l.drinkingSpot.x, l.drinkingLook.z - l.drinkingSpot.z)));
+    Prop(world, "DrinkingLookPoint", nullptr, l.drinkingLook, 0.0f, 1.0f, &drink.transform()).transform().SetPosition(l.drinkingLook);
+
+    GameObject& shop = Prop(world, "FoodShop", HomeModels::FoodShop(), l.foodShop.position, l.foodShop.rotation);
+    shop.SetTag(std::string(Tags::BUILDING));
+    Solid(shop, glm::vec3(9.0f, 9.0f, 12.0f), glm::vec3(0.0f, 4.5f, 1.5f));
+    Shadow(world, l.foodShop.position, 12.0f, 0.3f);
+    GameObject& chimney = Prop(world, "ShopSmoke", nullptr, l.foodShop.position + glm::vec3(0.0f, 9.5f, 0.0f));
+    engine::ParticleSettings smoke = engine::ParticlePresets::Smoke();
+    smoke.rate = 3.0f;
+    chimney.AddComponent<engine::ParticleSystem>(smoke, true);
+
+    GameObject& field = Prop(world, "BallField", nullptr, l.ballFieldCentre);
+    for (int side = -1; side <= 1; side += 2)
+        Prop(world, "Goal", HomeModels::BallFieldGoal(), glm::vec3(float(side) * (l.ballFieldSize.x * 0.5f - 2.0f), 0.0f, 0.0f),
+             90.0f, 1.0f, &field.transform());
+    Prop(world, "FetchSpot", nullptr, l.fetchSpot);
+
+    GameObject& slots = world.CreateObject("BuildingSlots");
+    int n = 0;
+    for (const HomeLayout::Placed& s : l.buildingSlots) {
+        char name[32];
+        std::snprintf(name, sizeof name, "BuildingSlot%02d", ++n);
+        glm::vec3 at = s.position;
+        at.y = terrain.HeightAt(at.x, at.z);
+        Prop(world, name, HomeModels::BuildingPlot(), at, s.rotation, 1.0f, &slots.transform());
+    }
+
+    GameObject& gate = Prop(world, "RunnerEntrance", HomeModels::RunnerGate(), l.runnerEntrance.position, l.runnerEntrance.rotation);
+    gate.SetTag(std::string(Tags::BUILDING));
+    Solid(gate, glm::vec3(6.5f, 6.0f, 1.2f), glm::vec3(0.0f, 3.0f, 0.0f));
+
+    for (const HomeLayout::Rock& r : l.rocks) {
+        glm::vec3 at = r.position;
+        at.y = terrain.HeightAt(at.x, at.z);
+        GameObject& rock = Prop(world, "Rock", HomeModels::Rock(), at, at.x * 7.0f, r.size);
+        rock.SetTag(std::string(Tags::OBSTACLE));
+        Solid(rock, glm::vec3(2.0f, 1.4f, 1.8f), glm::vec3(0.1f, 0.6f, 0.1f));
+    }
+
+    GameObject& sticks = world.CreateObject("NestSticks");
+    for (const glm::vec3& p : l.nestSticks) {
+        glm::vec3 at = p;
+        at.y = terrain.HeightAt(at.x, at.z) + 0.05f;
+        GameObject& s = Prop(world, "NestStick", HomeModels::NestStick(), at, p.x * 13.0f, 1.3f, &sticks.transform());
+        s.SetTag(std::string(Tags::COLLECTABLE));
+        s.SetLayer(Layers::COLLECTABLES);
+        s.AddComponent<engine::SphereCollider>(1.1f, glm::vec3(0.0f, 0.3f, 0.0f)).SetTrigger(true);
+        auto& stick = s.AddComponent<NestStick>();
+        stick.collectStick = "sounds/collectStick";
+        stick.collectStickFlare = std::string(HomeTemplates::STICK_FLARE);
+    }
+
+    for (const HomeLayout::Music& m : l.musicSources) {
+        GameObject& source = Prop(world, m.name, nullptr, m.position);
+        auto& muter = source.AddComponent<RangeMusicMuter>();
+        muter.centre = m.position;
+        muter.radius = m.range;
+    }
+
+    world.CreateObject(l.poopsContainer);
+}
+
+void BuildLanterns(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
+    // Lanterns round the clearing; their glow and the fireflies belong to the night look.
+    GameObject& group = world.CreateObject(std::string(HomeLook::NIGHT_LIGHTS));
+    Material bulb = Material::Opaque(Color::FromRgb(0xFFE9A8));
+    bulb.emissive = Color::FromRgb(0xFFC45A);
+    bulb.unlit = true;
+    const auto bulbModel = engine::Model::FromMesh(engine::Geometry::Sphere(0.35f, 12, 8, Color()));
+    const glm::vec2 home(l.dragon.position.x, l.dragon.position.z);
+    for (int i = 0; i < 8; ++i) {
+        const float a = float(i) * 0.785f + 0.3f;
+        const glm::vec2 p = home + glm::vec2(std::cos(a), std::sin(a)) * 30.0f;
+        const glm::vec3 at(p.x, terrain.HeightAt(p.x, p.y), p.y);
+        Prop(world, "Lantern", HomeModels::Lantern(), at, glm::degrees(a));
+        GameObject& light = Prop(world, "LanternLight", bulbModel, at + glm::vec3(0.0f, 2.3f, 0.0f), 0.0f, 1.0f, &group.transform());
+        light.transform().SetPosition(at + glm::vec3(0.0f, 2.3f, 0.0f));
+    }
+    GameObject& flies = world.CreateObject("Fireflies", &group.transform());
+    flies.transform().SetPosition(glm::vec3(home.x, 1.5f, home.y));
+    engine::ParticleSettings s = engine::ParticlePresets::Sparkles(Color::FromRgb(0xE8FF8A));
+    s.shape = engine::EmitShape::Box;
+    s.shapeSize = glm::vec3(70.0f, 3.0f, 70.0f);
+    s.rate = 25.0f;
+    s.maxParticles = 120;
+    s.additive = true;
+    flies.AddComponent<engine::ParticleSystem>(s, true);
+}
+
+CameraController& Controller(World& world, GameObject& camera, engine::Component* script, const char* name) {
+    GameObject& holder = world.CreateObject(name);
+    auto& c = holder.AddComponent<CameraController>();
+    c.cameraObj = camera.Weak();
+    if (script) c.cameraScript = script->Weak(script);
+    return c;
+}
+
+void BuildCameras(World& world, const HomeLayout& l) {
+    GameObject& details = world.CreateObject("DetailsCamera");
+    details.SetTag(std::string(Tags::MAIN_CAMERA));
+    details.transform().SetLocalEulerAngles(glm::vec3(34.0f, 12.0f, 0.0f));
+    auto& detailsLens = details.AddComponent<engine::CameraComponent>();
+    detailsLens.lens.fieldOfViewDegrees = 50.0f;
+    detailsLens.lens.farPlane = 700.0f;
+    detailsLens.depth = 1;
+    auto& orbit = details.AddComponent<GameCamera>();
+    orbit.useCustomDragonHeight = false;
+
+    GameObject& rig = world.CreateObject("TouchCameraRig");
+    rig.transform().SetLocalPosition(l.dragon.position);
+    auto& pan = rig.AddComponent<TouchCamera>();
+    GameObject& izo = world.CreateObject("IzometricCamera", &rig.transform());
+    izo.SetTag(std::string(Tags::IZOMETRIC_CAMERA));
+    auto& izoLens = izo.AddComponent<engine::CameraComponent>();
+    izoLens.lens.projection = engine::Camera::Projection::Orthographic;
+    izoLens.lens.orthographicSize = 19.0f;
+    izoLens.lens.farPlane = 700.0f;
+    izoLens.depth = 1;
+    auto& izoScript = izo.AddComponent<IzoCamera>();
+
+    GameObject& feeder = world.CreateObject("FeederCamera");
+    const glm::vec3 eye = l.cauldron + glm::vec3(-9.0f, 7.0f, -10.0f);
+    feeder.transform().SetLocalPosition(eye);
+    feeder.transform().LookAt(l.cauldron + glm::vec3(0.0f, 1.5f, 0.0f));
+    auto& feederLens = feeder.AddComponent<engine::CameraComponent>();
+    feederLens.lens.fieldOfViewDegrees = 45.0f;
+    feederLens.depth = 1;
+
+    GameObject& managerObject = world.CreateObject(std::string(Names::CAMERAS_MANAGER));
+    auto& manager = managerObject.AddComponent<CameraManager>();
+    auto& detailsController = Controller(world, details, &orbit, "DetailsCameraController");
+    auto& izoController = Controller(world, izo, &izoScript, "IzometricCameraController");
+    izoController.cameraScripts.push_back(pan.Weak(&pan));
+    auto& feederController = Controller(world, feeder, nullptr, "FeederCameraController");
+    manager.detailsCamera = detailsController.Weak(&detailsController);
+    manager.izometricCamera = izoController.Weak(&izoController);
+    manager.feederCamera = feederController.Weak(&feederController);
+    // Only the orbit camera runs until the HUD asks for another.
+    izoLens.SetEnabled(false);
+    izoScript.SetEnabled(false);
+    pan.SetEnabled(false);
+    feederLens.SetEnabled(false);
+}
+
+} // namespace
+
+void HomeScene::Register() {
+    HomeTemplates::Register();
+    engine::Scenes::Register(std::string(TlSceneManager::GAME_REGULAR), [](World& world) { Build(world); });
+}
+
+void HomeScene::Build(World& world) {
+    const HomeLayout& l = HomeLayout::Default();
+    static const HomeTerrain terrain(l);
+    world.CreateObject("GameRegular");
+    SceneChanger::AddTo(world);
+    BackgroundMusic::AddTo(world, TlSceneManager::GAME_REGULAR);
+
+    GameObject& look = world.CreateObject("HomeLook");
+    look.AddComponent<HomeLook>();
+    GameObject& sun = world.CreateObject("Sun");
+    sun.transform().LookAt(glm::vec3(0.45f, -0.75f, 0.5f));
+    sun.AddComponent<engine::Light>();
+
+    BuildTerrain(world, l);
+    BuildForests(world, l, terrain);
+    BuildDecor(world, l, terrain);
+    BuildSpots(world, l, terrain);
+    BuildLanterns(world, l, terrain);
+
+    GameObject& nav = world.CreateObject("Navigation");
+    auto& surface = nav.AddComponent<engine::NavMeshSurface>();
+    surface.areaMin = glm::vec2(l.centre - 300.0f);
+    surface.areaSize = glm::vec2(600.0f);
+    surface.cellSize = 2.0f;
+    surface.agentRadius = 1.5f;
+    surface.obstacleLayers = ~(engine::Physics::LayerBit(Layers::TERRAIN) | engine::Physics::LayerBit(Layers::COLLECTABLES));
+    surface.terrainHeight = [](float x, float z) { return terrain.HeightAt(x, z); };
+    nav.AddComponent<HomeNavigation>([](float x, float z) { return terrain.LakeDepthFactor(x, z) > 0.25f; });
+
+    GameObject& back = world.CreateObject("DragonReturnPoint");
+    back.transform().SetLocalPosition(l.returnPoint);
+
+    GameObject& loaderObject = world.CreateObject("DragonLoader");
+    auto& loader = loaderObject.AddComponent<DragonRegular>();
+    loader.babyDragon = std::string(HomeTemplates::BABY_DRAGON);
+    loader.teenDragon = std::string(HomeTemplates::TEEN_DRAGON);
+    loader.adultDragon = std::string(HomeTemplates::ADULT_DRAGON);
+
+    // Stands in for the HUD's evolution button until the HUD is on the scene.
+    GameObject& evolutionButton = world.CreateObject("DragonEvolutionButton");
+    evolutionButton.SetActive(false);
+
+    GameObject& gameObject = world.CreateObject("Game");
+    gameObject.SetTag(std::string(Tags::GAME));
+    auto& game = gameObject.AddComponent<Game>();
+    game.poop = std::string(HomeTemplates::POOP);
+    game.fartSound = std::string(HomeTemplates::FART_SOUND);
+    game.evolutionEffect = std::string(HomeTemplates::EVOLUTION_EFFECT);
+    game.dragonEvolutionButton = evolutionButton.Weak();
+    gameObject.AddComponent<TapRouter>();
+
+    BuildCameras(world, l);
+}
+
+} // namespace tolvane
