@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/EmojiRenderer.h"
 #include "game/core/FlagPictures.h"
+#include "game/models/FoodModels.h"
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ void GameAssets::Register() {
         options.mipmaps = true; // icons are shown at many sizes
         engine::Assets::RegisterPicture(e.name, [e] { return Draw(e); }, options);
     }
+    FoodModels::Register();
 }
 
 } // namespace tolvane

@@ -6,7 +6,8 @@
 
 namespace tolvane {
 
-// Registers the game's named pictures (icons and flags from the icon list) with the engine's asset registry.
+// Registers the game's named pictures (icons and flags from the icon list) and food models with the engine's
+// asset registry.
 class GameAssets {
 public:
     static void Register();

@@ -11,6 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SoftShadow.h"
 #include "engine/render/TextureRegistry.h"
+#include "game/models/FoodModels.h"
 #include "game/scenes/GalleryController.h"
 
 #include <algorithm>
@@ -186,7 +187,46 @@ std::shared_ptr<const engine::Model> RainbowModel() {
 }
 } // namespace
 
-void GalleryScene::Register() { engine::Scenes::Register(kName, &GalleryScene::Build); }
+void GalleryScene::Register() {
+    engine::Scenes::Register(kName, &GalleryScene::Build);
+    engine::Scenes::Register(kFoodsName, &GalleryScene::BuildFoods);
+}
+
+void GalleryScene::BuildFoods(engine::World& world) {
+    engine::RenderSettings& rs = engine::RenderSettings::Current();
+    rs = engine::RenderSettings::Day();
+    rs.sky.zenith = Color::FromRgb(0xFFD9C2);
+    rs.sky.horizon = Color::FromRgb(0xFFF1E0);
+
+    engine::GameObject& camera = world.CreateObject("Main Camera");
+    camera.transform().SetLocalPosition({0.0f, 5.6f, -3.0f});
+    camera.transform().LookAt({0.0f, 0.0f, 0.15f});
+    camera.AddComponent<engine::CameraComponent>().lens.fieldOfViewDegrees = 45.0f;
+
+    // A checked picnic cloth under the foods.
+    engine::Image cloth(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool a = (x / 8) % 2, b = (y / 8) % 2;
+            cloth.SetPixel(x, y, a && b ? 0xF27A7AFFu : (a || b) ? 0xF9B9B0FFu : 0xFFF6EEFFu);
+        }
+    Material clothMat;
+    clothMat.texture = engine::TextureRegistry::Instance().Add(std::move(cloth), engine::TextureOptions{true, true, true});
+    clothMat.glossiness = 0.05f;
+    engine::Mesh clothMesh = Geometry::Plane(9.0f, 9.0f);
+    for (auto& v : clothMesh.Vertices()) v.uv *= 4.0f; // the pattern repeats across the cloth
+    Place(world, "Cloth", engine::Model::FromMesh(std::move(clothMesh)), {clothMat}, {0, 0, 0});
+
+    const auto& names = FoodModels::Names();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int col = static_cast<int>(i % 3), row = static_cast<int>(i / 3);
+        const glm::vec3 p(-0.62f + 0.62f * static_cast<float>(col) + (row % 2 ? 0.1f : -0.1f), 0.0f, 1.95f - 0.62f * static_cast<float>(row));
+        Shadow(world, p, 0.55f, 0.35f);
+        Material m;
+        m.glossiness = 0.45f;
+        Place(world, names[i].c_str(), FoodModels::Build(names[i]), {m}, p, {0, -25.0f + static_cast<float>(i) * 13.0f, 0});
+    }
+}
 
 void GalleryScene::Build(engine::World& world) {
     engine::RenderSettings& rs = engine::RenderSettings::Current();

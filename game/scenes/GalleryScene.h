@@ -14,8 +14,12 @@ public:
     // Seconds of game time the gallery spends in each of day and night before switching.
     static constexpr float kPhaseSeconds = 3.0f;
 
+    // A second page: every food model on a picnic cloth, as the cauldron will see them.
+    static constexpr const char* kFoodsName = "GalleryFoods";
+
     static void Register();
     static void Build(engine::World& world);
+    static void BuildFoods(engine::World& world);
 };
 
 } // namespace tolvane

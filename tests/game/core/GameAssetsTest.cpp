@@ -6,6 +6,9 @@
 #include "game/core/IconTable.h"
 #include "game/core/Languages.h"
 #include "game/economy/ResourceCatalogue.h"
+#include "game/models/FoodModels.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +125,30 @@ TEST(EmojiRenderer, DecodesUtf8AndRendersColour) {
     EXPECT_LT((mid >> 8) & 0xFF, 0x80u);
     EXPECT_EQ(apple->GetPixel(0, 0) & 0xFFu, 0u);
     EXPECT_FALSE(emoji.Render("A").has_value()); // no colour glyph for a letter
+}
+
+TEST(FoodModels, EveryFoodIsASmallModelAndATemplate) {
+    engine::Assets::Clear();
+    GameAssets::Register();
+    ASSERT_EQ(FoodModels::Names().size(), 19u);
+    engine::World world;
+    for (const std::string& name : FoodModels::Names()) {
+        const auto model = engine::Assets::LoadModel(name);
+        ASSERT_NE(model, nullptr) << name;
+        EXPECT_GT(model->TriangleCount(), 50u) << name;
+        // About half a unit across, resting on the ground.
+        const glm::vec3 size = model->bounds.Size();
+        EXPECT_LT(std::max({size.x, size.y, size.z}), 0.8f) << name;
+        EXPECT_GT(std::max({size.x, size.y, size.z}), 0.2f) << name;
+        EXPECT_NEAR(model->bounds.min.y, 0.0f, 0.03f) << name;
+        ASSERT_TRUE(engine::Assets::HasPrefab(name)) << name;
+        engine::GameObject* food = world.Instantiate(name);
+        ASSERT_NE(food, nullptr) << name;
+        const auto* renderer = food->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr) << name;
+        EXPECT_EQ(renderer->model(), model) << name; // built once, shared by every copy
+    }
+    EXPECT_EQ(FoodModels::Build("Food-Unknown"), nullptr);
+    EXPECT_EQ(engine::Assets::LoadModel("Food-Unknown"), nullptr);
+    engine::Assets::Clear();
 }
