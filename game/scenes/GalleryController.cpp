@@ -13,13 +13,14 @@
 namespace tolvane {
 
 void GalleryController::Start() {
-    ApplyPhase(false);
     // The sample HUD is made of interface widgets, with the way into the widget gallery.
     GalleryHud::Build(world());
+    ApplyPhase(false);
 }
 
 void GalleryController::ApplyPhase(bool night) {
     night_ = night;
+    GalleryHud::SetNight(world(), night);
     engine::RenderSettings& rs = engine::RenderSettings::Current();
     const engine::FogSettings fog = rs.fog;
     rs = night ? engine::RenderSettings::Night() : engine::RenderSettings::Day();

@@ -10,6 +10,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/RadialFill.h"
 #include "engine/ui/UiElement.h"
+#include "engine/ui/UiRoot.h"
 #include "game/scenes/WidgetGallery.h"
 
 #include <cmath>
@@ -90,6 +91,27 @@ void GalleryHud::Build(World& world) {
     open.transform = RectTransform::At({0.5f, 1}, {0, -290}, {400, 120});
     World* w = &world;
     open.onClick = [w] { WidgetGallery::Open(*w); };
+}
+
+void GalleryHud::SetNight(World& world, bool night) {
+    Widget* hud = UiRoot::Of(world).Canvas().FindByName("gallery-hud");
+    if (!hud) return;
+    const Color card = night ? Color::FromRgba(0x2A3566E0u) : Color(1, 1, 1, 0.9f);
+    const Color track = night ? Color::FromRgb(0x1A2245) : Color::FromRgb(0xEDE7F6);
+    for (const char* name : {"need-happiness", "need-hunger", "timer-card"}) {
+        Widget* w = hud->Find(name);
+        if (auto* p = dynamic_cast<Panel*>(w)) p->color = card;
+        if (!w) continue;
+        if (auto* disc = dynamic_cast<Panel*>(w->Find("disc"))) disc->color = night ? Color::FromRgb(0x3B4A85) : Color::FromRgb(0xFFF3E6);
+        if (auto* bar = dynamic_cast<FillBar*>(w->Find("bar"))) bar->trackColor = track;
+        if (auto* timer = dynamic_cast<RadialFill*>(w->Find("timer"))) timer->trackColor = track;
+    }
+    if (Widget* tray = hud->Find("tray"))
+        for (const auto& c : tray->Children())
+            if (auto* tile = dynamic_cast<Panel*>(c.get())) {
+                tile->color = night ? Color::FromRgb(0x4A5A9A) : Color::FromRgb(0xFFF6E8);
+                tile->bottomColor = night ? Color::FromRgb(0x35437A) : Color::FromRgb(0xFFE3C2);
+            }
 }
 
 } // namespace tolvane

@@ -11,6 +11,8 @@ namespace tolvane {
 class GalleryHud {
 public:
     static void Build(engine::World& world);
+    // Night dresses the cards in deep blue, day in white.
+    static void SetNight(engine::World& world, bool night);
 };
 
 } // namespace tolvane
