@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshSurface.h"
 
+#include "engine/nav/NavMeshAgent.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +19,7 @@ void NavMeshSurface::Build() {
     for (Collider* c : world().FindObjectsOfType<Collider>()) {
         if (!c->isActiveAndEnabled() || c->isTrigger()) continue;
         if (c->attachedRigidbody()) continue; // things that move are not ground features
+        if (c->GetComponentInParent<NavMeshAgent>(true)) continue; // nor the walkers themselves
         const int layer = c->gameObject().layer();
         if (!((obstacleLayers >> layer) & 1u)) continue;
         const Transform& t = c->transform();

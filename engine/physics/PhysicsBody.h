@@ -38,6 +38,7 @@ public:
     float friction = 0.4f;
     uint32_t constraints = 0;
     Detection detection = Detection::Discrete;
+    bool active = true;       // off: the body neither moves nor pushes (its object is switched off)
 
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};

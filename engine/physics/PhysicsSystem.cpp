@@ -128,7 +128,7 @@ void PhysicsSystem::Step(float dt) {
     SyncPoses();
     physics_.Step(dt);
     for (Rigidbody* r : bodies_) {
-        if (r->destroyed()) continue;
+        if (r->destroyed() || !r->body_->active) continue;
         Transform& t = r->transform();
         const PhysicsBody& b = *r->body_;
         if (t.position() != b.position || t.rotation() != b.rotation) t.SetPositionAndRotation(b.position, b.rotation);

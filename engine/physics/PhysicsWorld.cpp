@@ -193,6 +193,11 @@ void PhysicsWorld::SweepContinuous(PhysicsBody& body, glm::vec3& motion) {
 void PhysicsWorld::Integrate(float dt) {
     for (auto& up : bodies_) {
         PhysicsBody& b = *up;
+        if (!b.active) {
+            b.force_ = b.acceleration_ = b.deltaV_ = glm::vec3(0.0f);
+            b.hasTarget_ = b.hasTargetRotation_ = false;
+            continue;
+        }
         if (b.isKinematic) {
             glm::vec3 target = b.hasTarget_ ? b.targetPosition_ : b.position;
             b.velocity = (target - b.position) / dt;

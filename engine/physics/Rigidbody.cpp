@@ -30,7 +30,9 @@ PhysicsBody& Rigidbody::Body() const {
 
 void Rigidbody::SetKinematic(bool k) { Body().isKinematic = k; }
 
-void Rigidbody::OnEnable() { Body(); }
-void Rigidbody::OnDisable() {}
+void Rigidbody::OnEnable() { Body().active = true; }
+void Rigidbody::OnDisable() {
+    if (body_) body_->active = false;
+}
 
 } // namespace engine

@@ -143,6 +143,8 @@ TEST_F(SceneAnimationTest, AgentWalksAroundABuildingToItsDestination) {
     building.AddComponent<BoxCollider>(glm::vec3(20, 4, 20));
 
     GameObject& dragon = world.CreateObject("dragon");
+    dragon.transform().SetPosition({30, 0, 5});
+    dragon.AddComponent<BoxCollider>(glm::vec3(3, 3, 3), glm::vec3(0, 1.5f, 0)); // its own body does not block its way
     auto& agent = dragon.AddComponent<NavMeshAgent>();
     agent.speed = 6.0f;
     agent.acceleration = 30.0f;
@@ -162,6 +164,8 @@ TEST_F(SceneAnimationTest, AgentWalksAroundABuildingToItsDestination) {
     }
     EXPECT_LT(glm::distance(dragon.transform().position(), glm::vec3(30, 0, 55)), 0.6f);
     EXPECT_GT(dragon.transform().forward().z, 0.5f); // facing the way it walked in
+    ASSERT_TRUE(agent.SetDestination({30, 0, 5}));    // where it stood when the ground was laid out
+    EXPECT_EQ(agent.pathStatus(), NavPathStatus::Complete);
     // Paused game time: agents stand still.
     ASSERT_TRUE(agent.SetDestination({5, 0, 5}));
     Time::setTimeScale(0.0f);

@@ -116,6 +116,14 @@ TEST_F(PhysicsSceneTest, ThrownBallLandsOnTerrainWithItsImpulseAndIgnoresTheDrag
     EXPECT_EQ(Without("FixedUpdate"), (Log{"FetchingBall.CollisionEnter terrain"}));
     EXPECT_GT(probe.lastImpulse, 1.5f);
     EXPECT_NEAR(ball.transform().position().y, 0.25f, 0.05f);
+    // A switched-off ball neither falls nor is moved; switched on again it carries on.
+    ball.transform().SetPosition({0, 3, 0});
+    ball.SetActive(false);
+    Frames(20);
+    EXPECT_FLOAT_EQ(ball.transform().position().y, 3.0f);
+    ball.SetActive(true);
+    Frames(60);
+    EXPECT_NEAR(ball.transform().position().y, 0.25f, 0.05f);
     // Removing the body (the dragon grabs the ball) leaves it where it is.
     world.Destroy(&body);
     Frames(1);
