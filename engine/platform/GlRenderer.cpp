@@ -106,7 +106,8 @@ GlRenderer::GlRenderer(bool desktopGl) : desktop_(desktopGl) {
         if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         return id;
     };
-    whiteTexture_ = makeTexture(Image(1, 1, 0xFFFFFFFFu), false, false);
+    // Sampled like the mipmapped pictures, so software drivers need fewer shader variants.
+    whiteTexture_ = makeTexture(Image(1, 1, 0xFFFFFFFFu), true, true);
     particleTexture_ = makeTexture(ParticleAtlas::Build(), true, true);
 }
 

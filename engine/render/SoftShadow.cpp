@@ -23,7 +23,7 @@ TextureHandle ShadowTexture() {
             const float t = std::clamp(1.0f - r, 0.0f, 1.0f);
             img.SetPixel(x, y, 0xFFFFFF00u | static_cast<std::uint32_t>(t * t * (3.0f - 2.0f * t) * 255.0f));
         }
-    handle = reg.Add(std::move(img));
+    handle = reg.Add(std::move(img), TextureOptions{true, false, true});
     return handle;
 }
 } // namespace
