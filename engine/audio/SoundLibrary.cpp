@@ -9,17 +9,34 @@ SoundLibrary& SoundLibrary::Instance() {
     return library;
 }
 
-ClipPtr SoundLibrary::Get(std::string_view name) {
-    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    ClipPtr c = SoundSynth::Make(std::string(name));
-    if (c) clips_.emplace(std::string(name), c);
-    return c;
+SoundLibrary::~SoundLibrary() {
+    if (worker_.joinable()) worker_.join();
 }
 
-void SoundLibrary::Add(std::string name, ClipPtr clip) { clips_[std::move(name)] = std::move(clip); }
+ClipPtr SoundLibrary::Get(std::string_view name) {
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    }
+    // Synthesised outside the lock; if another thread made it meanwhile, its copy is kept.
+    ClipPtr c = SoundSynth::Make(std::string(name));
+    if (!c) return nullptr;
+    std::lock_guard lock(mutex_);
+    return clips_.emplace(std::string(name), c).first->second;
+}
+
+void SoundLibrary::Add(std::string name, ClipPtr clip) {
+    std::lock_guard lock(mutex_);
+    clips_[std::move(name)] = std::move(clip);
+}
 
 void SoundLibrary::Preload() {
     for (const std::string& n : SoundSynth::Names()) Get(n);
+}
+
+void SoundLibrary::PreloadInBackground() {
+    if (worker_.joinable()) return;
+    worker_ = std::thread([this] { Preload(); });
 }
 
 } // namespace engine

@@ -2,25 +2,32 @@
 #include "engine/audio/AudioClip.h"
 
 #include <map>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 // The sound clips the game loads by name. Synthesised clips are made on first use and kept;
-// the game may add its own (loaded files) under any name.
+// the game may add its own (loaded files) under any name. Safe to use from several threads.
 class SoundLibrary {
 public:
     static SoundLibrary& Instance();
+    ~SoundLibrary();
 
     // The clip of that name, synthesising it when it is one of the built-in sounds; nullptr otherwise.
     ClipPtr Get(std::string_view name);
     void Add(std::string name, ClipPtr clip);
-    // Makes every built-in sound now (start-up of the window build, so nothing stalls later).
+    // Makes every built-in sound now.
     void Preload();
+    // The same on a worker thread, so the window opens without waiting (joined when the library goes).
+    void PreloadInBackground();
 
 private:
+    std::mutex mutex_;
     std::map<std::string, ClipPtr, std::less<>> clips_;
+    std::thread worker_;
 };
 
 } // namespace engine

@@ -2,16 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
-std::optional<GestureRecognizer::Pick> ScenePicker::Pick(const World& world, glm::vec2 canvasPoint,
+std::optional<GestureRecognizer::Pick> ScenePicker::Pick(World& world, glm::vec2 canvasPoint,
                                                          glm::vec2 canvasSize) {
     CameraComponent* camera = CameraComponent::Main(world);
     if (!camera || canvasSize.x <= 0 || canvasSize.y <= 0) return std::nullopt;
     const Ray ray = camera->ScreenPointToRay(canvasPoint, canvasSize);
+    if (auto hit = Physics::Raycast(world, ray); hit && hit->gameObject)
+        return GestureRecognizer::Pick{hit->gameObject, hit->point};
     std::optional<GestureRecognizer::Pick> best;
     float bestDistance = 0;
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {

@@ -18,15 +18,20 @@ NavPathfinder::NavPathfinder(const NavGrid& grid) : grid_(grid) {
 }
 
 void NavPathfinder::Push(Node n) {
-    heap_.push_back(n);
-    std::push_heap(heap_.begin(), heap_.end(), [](const Node& a, const Node& b) { return a.f > b.f; });
+    const size_t b = static_cast<size_t>(std::max(0.0f, n.f) / kBucketWidth);
+    if (b >= buckets_.size()) buckets_.resize(b + 64);
+    buckets_[b].push_back(n.index);
+    highest_ = std::max(highest_, b);
+    cursor_ = std::min(cursor_, b);
+    ++queued_;
 }
 
 NavPathfinder::Node NavPathfinder::Pop() {
-    std::pop_heap(heap_.begin(), heap_.end(), [](const Node& a, const Node& b) { return a.f > b.f; });
-    const Node n = heap_.back();
-    heap_.pop_back();
-    return n;
+    while (buckets_[cursor_].empty()) ++cursor_;
+    const uint32_t i = buckets_[cursor_].back();
+    buckets_[cursor_].pop_back();
+    --queued_;
+    return {static_cast<float>(cursor_) * kBucketWidth, i};
 }
 
 namespace {
@@ -46,7 +51,10 @@ bool NavPathfinder::Search(NavGrid::Cell start, NavGrid::Cell goal, std::vector<
         for (Visit& v : visits_) v.stamp = 0;
         generation_ = 1;
     }
-    heap_.clear();
+    for (size_t b = 0; b <= highest_ && b < buckets_.size(); ++b) buckets_[b].clear();
+    cursor_ = 0;
+    highest_ = 0;
+    queued_ = 0;
     expanded_ = 0;
     const uint32_t w = static_cast<uint32_t>(grid_.Width());
     auto octile = [](int dx, int dz) {
@@ -58,7 +66,7 @@ bool NavPathfinder::Search(NavGrid::Cell start, NavGrid::Cell goal, std::vector<
     const uint32_t goalIndex = static_cast<uint32_t>(grid_.Index(goal));
     visits_[s] = Visit{0.0f, s, generation_ << 1};
     Push({octile(goal.x - start.x, goal.z - start.z), s});
-    while (!heap_.empty()) {
+    while (!Empty()) {
         const Node n = Pop();
         if (Closed(n.index)) continue;
         visits_[n.index].stamp = (generation_ << 1) | 1u;

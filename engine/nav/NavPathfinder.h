@@ -28,6 +28,7 @@ private:
     void Smooth(const std::vector<uint32_t>& cells, glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& out) const;
     void Push(Node n);
     Node Pop();
+    bool Empty() const { return queued_ == 0; }
 
     const NavGrid& grid_;
     // One record per cell, so that a visit touches one cache line.
@@ -39,7 +40,13 @@ private:
     bool Seen(uint32_t i) const { return (visits_[i].stamp >> 1) == generation_; }
     bool Closed(uint32_t i) const { return visits_[i].stamp == ((generation_ << 1) | 1u); }
     std::vector<Visit> visits_;
-    std::vector<Node> heap_;
+    // The open list as buckets of f (in cells): a pop takes any node within a bucket's width of the best,
+    // which keeps paths within a fraction of a cell of the shortest at a fraction of a heap's cost.
+    std::vector<std::vector<uint32_t>> buckets_;
+    size_t cursor_ = 0;
+    size_t highest_ = 0;
+    size_t queued_ = 0;
+    static constexpr float kBucketWidth = 0.25f;
     uint32_t generation_ = 0;
     int expanded_ = 0;
 };

@@ -26,6 +26,19 @@ auto MaterialKey(const Material& m) {
     return std::make_tuple(m.texture, m.unlit, m.doubleSided, m.fog, m.glossiness, m.emissive.r, m.emissive.g,
                            m.emissive.b, m.emissive.a);
 }
+// Uploads a picture to the bound texture, with a mip chain made on the CPU when asked: software drivers
+// generate mipmaps by compiling blit shaders, which costs more start-up time than halving a picture here.
+void UploadImage(const Image& img, bool mipmaps) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.Width(), img.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
+    if (!mipmaps) return;
+    Image level = img;
+    int n = 0;
+    while (level.Width() > 1 || level.Height() > 1) {
+        level = level.Resized(std::max(1, level.Width() / 2), std::max(1, level.Height() / 2));
+        glTexImage2D(GL_TEXTURE_2D, ++n, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, level.Data());
+    }
+}
 } // namespace
 
 struct GlRenderer::MeshEntry {
@@ -97,13 +110,11 @@ GlRenderer::GlRenderer(bool desktopGl) : desktop_(desktopGl) {
         GLuint id = 0;
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.Width(), img.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
+        UploadImage(img, mipmaps);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : (smooth ? GL_LINEAR : GL_NEAREST));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         return id;
     };
     // Sampled like the mipmapped pictures, so software drivers need fewer shader variants.
@@ -220,14 +231,12 @@ GLuint GlRenderer::Texture(TextureHandle handle) {
     const std::uint32_t rev = reg.Revision(handle);
     if (slot->revision != rev) {
         const TextureOptions opt = reg.Options(handle);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img->Width(), img->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, img->Data());
+        UploadImage(*img, opt.mipmaps);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         opt.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : (opt.smooth ? GL_LINEAR : GL_NEAREST));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, opt.smooth ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, opt.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, opt.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        if (opt.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         slot->revision = rev;
     }
     return slot->id;

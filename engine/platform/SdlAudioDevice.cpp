@@ -34,8 +34,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
         LogInfo(std::string("audio: no output device (") + SDL_GetError() + "), playing silently");
         return nullptr;
     }
-    // The synthesised sounds are made now, so nothing stalls the first time it plays.
-    SoundLibrary::Instance().Preload();
+    // The synthesised sounds are made alongside start-up, so nothing stalls the first time it plays.
+    SoundLibrary::Instance().PreloadInBackground();
     SetAudioMixer(&device->mixer_);
     SDL_PauseAudioDevice(device->device_, 0);
     return device;

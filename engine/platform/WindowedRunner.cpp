@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppPauseState.h"
 #include "engine/platform/ProcessClock.h"
+#include "engine/platform/SdlAudioDevice.h"
+#include "engine/platform/SdlInputBridge.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
@@ -96,11 +98,15 @@ int WindowedRunner::Run() {
     world_ = std::make_unique<World>();
     gPause = AppPauseState{};
     window->AddEventListener([this](const SDL_Event& e) { HandleEvent(e); });
+    // Sound when there is a device (silence otherwise), and the mouse, touches and keys for the interface.
+    std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
+    auto input = std::make_unique<SdlInputBridge>(*window, *world_);
 
     const std::string first = options_.scene.empty() ? Scenes::StartScene() : options_.scene;
     if (!first.empty()) {
         if (!Scenes::Has(first)) {
             std::fprintf(stderr, "tolvane: unknown scene \"%s\"\n", first.c_str());
+            input.reset();
             world_.reset();
             return 2;
         }
@@ -141,8 +147,10 @@ int WindowedRunner::Run() {
         renderMs.push_back(t2 - t1);
         if (options_.frames > 0 && ++played >= options_.frames) world_->Quit();
     }
+    input.reset();
     world_->Shutdown();
     world_.reset();
+    audio.reset();
     const GlRenderer::Stats stats = window->Renderer().LastStats();
     window.reset();
     if (options_.frameReport) {

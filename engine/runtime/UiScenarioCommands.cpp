@@ -71,12 +71,12 @@ void Stroke(C& c, glm::vec2 a, glm::vec2 b, double seconds) {
     long long frames = FramesFor(c, seconds);
     Send(ui, Type::DOWN, 0, a);
     c.PlayFrames(1);
+    // The finger lifts in the frame of its last move, so the stroke lasts exactly SECONDS.
     for (long long i = 1; i <= frames; ++i) {
         Send(ui, Type::MOVE, 0, a + (b - a) * (float(i) / float(frames)));
+        if (i == frames) Send(ui, Type::UP, 0, b);
         c.PlayFrames(1);
     }
-    Send(ui, Type::UP, 0, b);
-    c.PlayFrames(1);
 }
 
 Widget* FindWidget(C& c, const std::string& nameOrLabel) {

@@ -187,7 +187,10 @@ void UiCanvas::TextInput(std::string_view utf8) {
 }
 
 void UiCanvas::KeyPress(int key) {
-    if (focus_) focus_->KeyPressed(key);
+    if (focus_)
+        focus_->KeyPressed(key);
+    else if (onUnfocusedKey)
+        onUnfocusedKey(key);
     Sweep();
 }
 

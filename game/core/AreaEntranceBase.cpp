@@ -1,6 +1,7 @@
 #include "game/core/AreaEntranceBase.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "game/core/ButtonAction.h"
 #include "game/core/HomeActions.h"
 #include "game/core/Tags.h"
@@ -20,6 +21,9 @@ void AreaEntranceBase::Update() {
         ApplyVisibility();
     }
 }
+
+void AreaEntranceBase::OnTriggerEnter(engine::Collider& other) { OnObjectEnter(other.gameObject()); }
+void AreaEntranceBase::OnTriggerExit(engine::Collider& other) { OnObjectExit(other.gameObject()); }
 
 void AreaEntranceBase::OnObjectEnter(engine::GameObject& other) {
     if (other.CompareTag(Tags::DRAGON)) ShowButton();

@@ -20,6 +20,8 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
     // An object entered or left the zone (the physics layer's trigger callbacks end here).
     void OnObjectEnter(engine::GameObject& other);
     void OnObjectExit(engine::GameObject& other);

@@ -1,11 +1,15 @@
 #include "game/core/GameSetup.h"
 
 #include "engine/core/Scenes.h"
+#include "engine/runtime/CommandLine.h"
 #include "engine/runtime/UiScenarioCommands.h"
 #include "game/core/FoundationSetup.h"
 #include "game/core/GameAssets.h"
+#include "game/core/WidgetScenarioCommands.h"
 #include "game/scenes/GalleryScene.h"
+#include "game/scenes/EggScene.h"
 #include "game/scenes/GamesBookScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/home/HomeScene.h"
 #include "game/scenes/home/HomeScenarioCommands.h"
 #include "game/economy/ads/Ads.h"
@@ -25,6 +29,8 @@ void GameSetup::Register() {
     GalleryScene::Register();
     // Real scenes register first; the placeholders fill in the names still missing.
     GamesBookScene::Register();
+    MainMenuScene::Register();
+    EggScene::Register();
     WidgetGallery::Register();
     HomeScene::Register();
     PlaceholderScenes::Register();
@@ -32,7 +38,10 @@ void GameSetup::Register() {
     engine::UiScenarioCommands::Register();
     GameServicesSetup::Register();
     Ads::Register();
+    WidgetScenarioCommands::Register();
     ProgressionTemplates::Register();
+    if (!engine::CommandLine::IsRegistered("--debug"))
+        engine::CommandLine::Register("--debug", false, "debug and cheat controls");
     engine::Scenes::SetStartScene("MainMenu");
 }
 

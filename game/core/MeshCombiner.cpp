@@ -1,6 +1,7 @@
 #include "game/core/MeshCombiner.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <vector>
@@ -36,6 +37,14 @@ void MeshCombiner::Start() {
     for (engine::Transform* child : std::vector<engine::Transform*>(transform().children()))
         child->gameObject().SetActive(false);
 
+    // The merged model is also what the dragon and taps collide with.
+    const engine::Bounds bounds = combined.ComputeBounds();
+    if (bounds.Valid()) {
+        if (auto* collider = GetComponent<engine::MeshCollider>())
+            collider->SetBounds(bounds.min, bounds.max);
+        else
+            gameObject().AddComponent<engine::MeshCollider>(bounds.min, bounds.max);
+    }
     engine::MeshRenderer* renderer = GetComponent<engine::MeshRenderer>();
     if (!renderer) renderer = &gameObject().AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(std::move(combined));

@@ -14,7 +14,7 @@ namespace tolvane {
 class PopupChip : public engine::Panel {
 public:
     PopupChip(std::string name, const std::string& iconName, const std::string& text, engine::Color accent,
-              float y = 360.0f);
+              float y = 620.0f);
 
     void Hide() { hiding_ = true; }
     bool hidingNow() const { return hiding_; }

@@ -1,5 +1,11 @@
 #include "game/core/RangeMusicMuter.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/core/BackgroundMusic.h"
+#include "game/core/Tags.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -12,6 +18,30 @@ float RangeMusicMuter::VolumeAt(float distance, float radius) {
     if (!(denominator > 0.0f)) return 1.0f;
     const float v = std::clamp((distance + 0.01f) / denominator, 0.0f, 1.0f);
     return std::max(v, 0.1f);
+}
+
+void RangeMusicMuter::Start() {
+    if (auto* sphere = GetComponent<engine::SphereCollider>()) {
+        const float scale = transform().lossyScale().x;
+        radius = sphere->radius() * scale;
+        centre = transform().TransformPoint(sphere->center());
+    } else {
+        centre = transform().position();
+    }
+    if (!setMusicVolume) {
+        auto target = audioSourceOfMusicToMute;
+        setMusicVolume = [target](float v) {
+            if (auto* music = dynamic_cast<BackgroundMusic*>(target.get())) music->SetRelativeVolume(v);
+        };
+    }
+}
+
+void RangeMusicMuter::OnTriggerStay(engine::Collider& other) {
+    if (other.gameObject().CompareTag(Tags::DRAGON)) OnDragonStay(other.transform().position());
+}
+
+void RangeMusicMuter::OnTriggerExit(engine::Collider& other) {
+    if (other.gameObject().CompareTag(Tags::DRAGON)) OnDragonExit();
 }
 
 void RangeMusicMuter::OnDragonStay(const glm::vec3& dragonPosition) {

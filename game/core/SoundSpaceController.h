@@ -14,6 +14,9 @@ public:
     // Sets the exploration controller's current sound space.
     std::function<void(SoundSpace)> setCurrentSoundSpace;
 
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
     void OnDragonEnter() {
         if (setCurrentSoundSpace) setCurrentSoundSpace(soundSpace);
     }

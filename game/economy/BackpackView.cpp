@@ -33,7 +33,7 @@ BackpackView::BackpackView(const std::vector<BackpackEntry>& entries, std::funct
     scroll.clipChildren = true;
     auto& grid = scroll.MakeContent<engine::GridLayout>("listContent");
     grid.cellSize = {ResourceListItem::WIDTH, ResourceListItem::HEIGHT};
-    grid.spacing = {20.0f, 20.0f};
+    grid.spacing = {16.0f, 20.0f};
     grid.columns = 3;
     grid.fitContent = true;
     grid.centerRows = true;

@@ -3,11 +3,27 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Collision.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/UiRoot.h"
 #include "game/core/Utils.h"
 
 namespace tolvane {
+
+void Coin::Start() {
+    if (!disableCollider)
+        if (auto* collider = GetComponent<engine::Collider>())
+            disableCollider = [weak = collider->Weak(collider)] {
+                if (auto* c = weak.get()) c->SetEnabled(false);
+            };
+}
+
+void Coin::OnTriggerEnter(engine::Collider& other) { OnContact(other.gameObject()); }
+
+void Coin::OnCollisionEnter(const engine::Collision& collision) {
+    if (collision.gameObject) OnContact(*collision.gameObject);
+}
 
 void Coin::OnEnable() {
     if (engine::UiRoot* ui = engine::UiRoot::Find(world())) {

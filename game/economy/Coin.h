@@ -23,7 +23,8 @@ public:
     float collectCoinLength = 0.4f;  // seconds the collect sound plays
     CoinType coinType = CoinType::REGULAR;
     std::string fxOnCollect;         // effect template made where the coin was (contact only)
-    // Switches the coin's collider off once it is picked up by contact.
+    // Switches the coin's collider off once it is picked up by contact (by default the
+    // collider on the coin's own object, taken when it starts).
     std::function<void()> disableCollider;
     bool shrink = false;
 
@@ -33,10 +34,13 @@ public:
     void TappedHandler();
     bool collected() const { return rules_.collected(); }
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     void OnObjectTap(const engine::ObjectTapGesture& tap) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
     void PlayCollectSound();

@@ -11,7 +11,7 @@ namespace tolvane {
 // One resource in the backpack: its icon and "x N" (the wallet's amount, or a haul's).
 class ResourceListItem : public engine::Panel {
 public:
-    static constexpr float WIDTH = 300.0f;
+    static constexpr float WIDTH = 288.0f;
     static constexpr float HEIGHT = 120.0f;
 
     explicit ResourceListItem(const BackpackEntry& entry);

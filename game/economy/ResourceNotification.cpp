@@ -14,7 +14,7 @@ void ResourceNotification::Show() {
     timer_.Restart();
     if (auto* element = GetComponent<engine::UiElement>()) {
         auto& chip = element->Build<PopupChip>("ResourceNotification", resourceSprite, CounterText(),
-                                               engine::Color::FromRgb(0xFFB300));
+                                               engine::Color::FromRgb(0xFFB300), 620.0f);
         if (!onHide) onHide = [&chip] { chip.Hide(); };
     }
 }

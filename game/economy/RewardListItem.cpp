@@ -22,6 +22,8 @@ RewardListItem::RewardListItem(Resource resource, int32_t rewardQuantity, const 
     label.transform = engine::RectTransform::Stretch(HEIGHT + 8.0f, 0, 0, 0);
     label.style.align = engine::TextAlign::LEFT;
     label.style.color = engine::Color::FromRgb(0x4A3B2A);
+    label.style.wrap = false;
+    label.style.minSize = 24.0f;
     quantityLabel_ = &label;
 }
 

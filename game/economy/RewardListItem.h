@@ -15,7 +15,7 @@ namespace tolvane {
 // One reward of a list (an achievement's): the resource's icon and the plain amount.
 class RewardListItem : public engine::Widget {
 public:
-    static constexpr float WIDTH = 150.0f;
+    static constexpr float WIDTH = 200.0f;
     static constexpr float HEIGHT = 72.0f;
 
     RewardListItem(Resource resource, int32_t rewardQuantity, const std::string& sprite);

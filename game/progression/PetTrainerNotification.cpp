@@ -15,7 +15,7 @@ void PetTrainerNotification::Show(int32_t exp) {
     timer_.Restart();
     if (auto* element = GetComponent<engine::UiElement>()) {
         auto& chip = element->Build<PopupChip>("PetTrainerNotification", "icon-trainer", valueText_,
-                                               engine::Color::FromRgb(0x7C5CFF), 520.0f);
+                                               engine::Color::FromRgb(0x7C5CFF), 780.0f);
         if (!onHide) onHide = [&chip] { chip.Hide(); };
     }
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/WidgetGallery.h"
 
+#include "game/scenes/GestureReadout.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
@@ -90,7 +92,11 @@ Button& ColourButton(Widget& parent, const char* name, const char* text, uint32_
 
 void WidgetGallery::Register() {
     Templates::Register(kTemplate, &WidgetGallery::BuildPanel);
-    Scenes::Register(kName, [](World& world) { Open(world); });
+    Scenes::Register(kName, [](World& world) {
+        Open(world);
+        // Something of the scene to tap, for scenarios; the panel covers the screen, so it is told directly.
+        world.CreateObject("Egg");
+    });
 }
 
 GameObject* WidgetGallery::Open(World& world) {
@@ -137,6 +143,14 @@ void WidgetGallery::BuildPanel(GameObject& object) {
     coins.style.color = Color(1, 1, 1, 1);
     coins.style.align = TextAlign::RIGHT;
     coins.transform = RectTransform::Stretch(90, 0, 26, 0);
+
+    // What the last gesture was, under the coins.
+    auto& gesture = root.Add<Label>("gesture", "Swipe, pinch or tap", 30);
+    gesture.style.color = Color(1, 1, 1, 0.85f);
+    gesture.style.align = TextAlign::RIGHT;
+    gesture.style.wrap = false;
+    gesture.transform = RectTransform::At({1, 0}, {-52, 166}, {560, 50});
+    object.AddComponent<GestureReadout>().label = &gesture;
 
     // Status line that every control writes to, beside the close button.
     auto& statusCard = root.Add<Panel>("status-card");

@@ -91,3 +91,34 @@ TEST_F(Coins, DragonTouchingAFetchCoinCountsIt) {
 
 } // namespace
 } // namespace tolvane
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace tolvane {
+namespace {
+
+TEST_F(Coins, DragonWalkingIntoACoinPicksItUpThroughThePhysics) {
+    engine::Time::Reset();
+    engine::Time::setFixedDeltaTime(0.02f);
+    auto& coinObject = world.CreateObject("coin");
+    coinObject.AddComponent<engine::SphereCollider>(0.5f).SetTrigger(true);
+    coinObject.AddComponent<Coin>().coinType = CoinType::FETCH;
+    auto& dragon = world.CreateObject("dragon");
+    dragon.SetTag(std::string(Tags::DRAGON));
+    dragon.transform().SetPosition({10, 0, 0});
+    dragon.AddComponent<engine::BoxCollider>(glm::vec3(1, 1, 1));
+    dragon.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    for (int i = 0; i < 2; ++i) world.Frame(0.02);
+    dragon.transform().SetPosition({0.2f, 0, 0});
+    for (int i = 0; i < 3; ++i) world.Frame(0.02);
+    EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 1);
+    EXPECT_EQ(StatsMemory::GetStat(Stat::FETCHER_COLLECTED_COINS), 1);
+    EXPECT_FALSE(coinObject.GetComponent<engine::SphereCollider>()->enabled());
+    for (int i = 0; i < 30; ++i) world.Frame(0.02);
+    EXPECT_EQ(world.Find("coin"), nullptr);
+}
+
+} // namespace
+} // namespace tolvane

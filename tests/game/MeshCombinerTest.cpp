@@ -1,5 +1,6 @@
 #include "navigation/NavigationFixture.h"
 
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/MeshCombiner.h"
 
@@ -41,4 +42,8 @@ TEST_F(MeshCombinerTest, PartsMergeWhereTheyStoodAndSwitchOff) {
     EXPECT_EQ(mesh.Vertices()[0].rgba, engine::PackRgba(255, 0, 0));
     EXPECT_EQ(mesh.Vertices()[3].rgba, engine::PackRgba(0, 0, 255));
     for (engine::Transform* post : fence.transform().children()) EXPECT_FALSE(post->gameObject().activeSelf());
+    auto* collider = fence.GetComponent<engine::MeshCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_FLOAT_EQ(collider->shape().center.x, 13.0f); // the box around both posts, x 10..16
+    EXPECT_FLOAT_EQ(collider->shape().size.x, 6.0f);
 }

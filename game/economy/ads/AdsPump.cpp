@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/economy/ads/Ads.h"
+#include "game/economy/ads/HouseAdView.h"
 
 namespace tolvane {
 
@@ -13,6 +14,7 @@ void AdsPump::EnsureInWorld() {
     engine::GameObject& keeper = world->CreateObject(OBJECT_NAME);
     world->DontDestroyOnLoad(keeper);
     keeper.AddComponent<AdsPump>();
+    keeper.AddComponent<HouseAdView>();
 }
 
 void AdsPump::Update() { Ads::RunMainThreadWork(engine::Time::unscaledDeltaTime()); }

@@ -1,15 +1,17 @@
 #include "game/economy/ads/HouseAdFeature.h"
 
+#include "game/core/Utils.h"
+
 namespace tolvane {
 
 namespace {
 constexpr HouseAdFeature kFeatures[] = {
-    {"houseAdArenaTitle", "houseAdArenaBody", "\xE2\x9A\x94\xEF\xB8\x8F", 0xC8463C},    // crossed swords
-    {"houseAdRunnerTitle", "houseAdRunnerBody", "\xF0\x9F\x8F\x83", 0x3C9AD8},          // runner
-    {"houseAdExplorerTitle", "houseAdExplorerBody", "\xF0\x9F\x97\xBA\xEF\xB8\x8F", 0x4AA35A},  // map
-    {"houseAdBuildingTitle", "houseAdBuildingBody", "\xF0\x9F\x8F\xA1", 0xD89A3C},      // house
-    {"houseAdDresserTitle", "houseAdDresserBody", "\xF0\x9F\x91\x91", 0x9B59B6},        // crown
-    {"houseAdCaveTitle", "houseAdCaveBody", "\xF0\x9F\x92\x8E", 0x2EAFA6},              // gem
+    {TextKey("houseAd/arena.title"), TextKey("houseAd/arena.body"), "house-arena", 0xD9534A},
+    {TextKey("houseAd/runner.title"), TextKey("houseAd/runner.body"), "house-runner", 0x3C9AD8},
+    {TextKey("houseAd/explorer.title"), TextKey("houseAd/explorer.body"), "house-explorer", 0x3FA860},
+    {TextKey("houseAd/building.title"), TextKey("houseAd/building.body"), "house-building", 0xE09A3A},
+    {TextKey("houseAd/dresser.title"), TextKey("houseAd/dresser.body"), "house-dresser", 0x9B59B6},
+    {TextKey("houseAd/cave.title"), TextKey("houseAd/cave.body"), "house-cave", 0x2EAFA6},
 };
 } // namespace
 

@@ -8,7 +8,7 @@ namespace tolvane {
 struct HouseAdFeature {
     std::string_view titleKey;
     std::string_view bodyKey;
-    std::string_view icon;   // emoji drawn on the card
+    std::string_view icon;   // the picture on the card
     unsigned int color;      // the card's 0xRRGGBB accent
 
     // Every feature in the order the cards take turns.

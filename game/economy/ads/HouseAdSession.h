@@ -14,11 +14,13 @@ public:
     static constexpr double REWARD_SECONDS = 5.0;
 
     HouseAdSession(Kind kind, std::size_t feature, std::function<void()> onRewardEarned = {})
-        : kind_(kind), feature_(feature), onRewardEarned_(std::move(onRewardEarned)) {}
+        : kind_(kind), feature_(feature), onRewardEarned_(std::move(onRewardEarned)), serial_(++lastSerial_) {}
 
     Kind kind() const { return kind_; }
     std::size_t feature() const { return feature_; }
     double elapsed() const { return elapsed_; }
+    // Tells one card on screen from the next.
+    unsigned long serial() const { return serial_; }
     bool rewardEarned() const { return rewardEarned_; }
 
     // Moves the card's clock on; a rewarded card that reaches its end earns its reward (once).
@@ -36,6 +38,8 @@ private:
     std::function<void()> onRewardEarned_;
     double elapsed_ = 0.0;
     bool rewardEarned_ = false;
+    unsigned long serial_;
+    static inline unsigned long lastSerial_ = 0;
 };
 
 } // namespace tolvane

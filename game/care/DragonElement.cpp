@@ -1,0 +1,27 @@
+#include "game/care/DragonElement.h"
+
+#include "engine/ui/Widget.h"
+#include "game/care/ChooseDragonElement.h"
+#include "game/core/Utils.h"
+
+#include <string>
+
+namespace tolvane {
+
+void DragonElement::OnItemTap() {
+    if (!isSelectable || !chooseDragonElement) return;
+    Utils::Log("DragonElement | OnItemTapHandler | element=" + std::string(ElementName(element)));
+    chooseDragonElement->OnSelectItem(element);
+}
+
+void DragonElement::Select() {
+    selected_ = true;
+    if (elementImage) elementImage->visualScale = SELECTED_ITEM_SCALE;
+}
+
+void DragonElement::UnSelect() {
+    selected_ = false;
+    if (elementImage) elementImage->visualScale = NORMAL_SCALE;
+}
+
+} // namespace tolvane
