@@ -9,6 +9,7 @@
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/EggScene.h"
 #include "game/scenes/GamesBookScene.h"
+#include "game/scenes/HomeHud.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/home/HomeScene.h"
 #include "game/scenes/home/HomeScenarioCommands.h"
@@ -42,6 +43,8 @@ void GameSetup::Register() {
     ProgressionTemplates::Register();
     if (!engine::CommandLine::IsRegistered("--debug"))
         engine::CommandLine::Register("--debug", false, "debug and cheat controls");
+    // The HUD joins the home scene once every scene has its builder.
+    HomeHud::Attach();
     engine::Scenes::SetStartScene("MainMenu");
 }
 

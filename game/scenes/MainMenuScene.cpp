@@ -24,7 +24,7 @@
 #include "game/menu/Menu.h"
 #include "game/menu/MenuAccount.h"
 #include "game/menu/MenuSettings.h"
-#include "game/pet/ConfirmActionPanel.h"
+#include "game/pet/HudTemplates.h"
 #include "game/pet/DragonMemory.h"
 #include "game/pet/MessagePanel.h"
 
@@ -82,11 +82,11 @@ void Build(engine::World& world) {
     sun.shadowColor = Color(1.0f, 0.9f, 0.4f, 0.6f);
     sun.shadowBlur = 60;
     sun.shadowOffset = {0, 0};
-    Cloud(page, 200, 520, 1.0f);
-    Cloud(page, 860, 700, 0.8f);
-    Cloud(page, 540, 90, 0.6f);
-    for (auto [x, y, w, top, bottom] : {std::tuple{-200.0f, 1320.0f, 1100.0f, 0x8EDB6Au, 0x5DB548u},
-                                       {420.0f, 1400.0f, 1200.0f, 0x74CF5Au, 0x46A33Cu}}) {
+    Cloud(page, 190, 700, 1.0f);
+    Cloud(page, 900, 860, 0.8f);
+    Cloud(page, 560, 110, 0.6f);
+    for (auto [x, y, w, top, bottom] : {std::tuple{-200.0f, 1380.0f, 1100.0f, 0x8EDB6Au, 0x5DB548u},
+                                       {420.0f, 1500.0f, 1200.0f, 0x74CF5Au, 0x46A33Cu}}) {
         auto& hill = page.Add<engine::Panel>("hill");
         hill.raycastTarget = false;
         hill.transform = RectTransform::At({0, 0}, {x, y}, {w, 1400});
@@ -111,18 +111,16 @@ void Build(engine::World& world) {
     // The player's dragon, or the egg waiting to hatch.
     auto& pedestal = page.Add<engine::Panel>("pedestal");
     pedestal.raycastTarget = false;
-    pedestal.transform = RectTransform::At({0.5f, 0}, {0, 1060}, {520, 90});
-    pedestal.transform.pivot = {0.5f, 0};
-    pedestal.color = Color(0.1f, 0.25f, 0.05f, 0.25f);
-    pedestal.cornerRadius = 45;
-    auto& hero = UiKit::Icon(page, "menu-hero", DragonMemory::HasDragon() ? "ui-dragon" : "ui-egg", 460);
-    hero.transform = RectTransform::At({0.5f, 0}, {0, 600}, {460, 460});
-    hero.transform.pivot = {0.5f, 0};
+    pedestal.transform = RectTransform::At({0.5f, 0.47f}, {0, 250}, {480, 80});
+    pedestal.color = Color(0.1f, 0.25f, 0.05f, 0.22f);
+    pedestal.cornerRadius = 38;
+    auto& hero = UiKit::Icon(page, "menu-hero", DragonMemory::HasDragon() ? "ui-dragon" : "ui-egg", 500);
+    hero.transform = RectTransform::At({0.5f, 0.47f}, {0, 0}, {500, 500});
 
     auto self = menu.Weak(&menu);
     auto& play = UiKit::TextButton(page, "play-button", "", UiKit::GREEN, UiKit::GREEN_DARK, {720, 200});
-    play.transform = RectTransform::At({0.5f, 0}, {0, 1200}, {720, 200});
-    play.transform.pivot = {0.5f, 0};
+    play.transform = RectTransform::At({0.5f, 1}, {0, -520}, {720, 200});
+    play.transform.pivot = {0.5f, 1};
     play.GetLabel().style.size = 88;
     UiKit::Localize(world, root, play.GetLabel(), TextKey("menu/play"));
     play.onClick = [self] {
@@ -131,8 +129,8 @@ void Build(engine::World& world) {
 
     // The round buttons, each with its caption.
     auto& row = page.Add<engine::HorizontalLayout>("menu-buttons");
-    row.transform = RectTransform::At({0.5f, 0}, {0, 1480}, {960, 250});
-    row.transform.pivot = {0.5f, 0};
+    row.transform = RectTransform::At({0.5f, 1}, {0, -190}, {960, 250});
+    row.transform.pivot = {0.5f, 1};
     row.spacing = 50;
     struct Entry {
         const char* name;
@@ -184,7 +182,7 @@ void Build(engine::World& world) {
     if (engine::CommandLine::Has("--debug")) {
         auto& wipe = UiKit::TextButton(page, "debug-delete-all", "Debug: delete all keys", UiKit::PURPLE,
                                        UiKit::PURPLE_DARK, {560, 100});
-        wipe.transform = RectTransform::At({0.5f, 1}, {0, -40}, {560, 100});
+        wipe.transform = RectTransform::At({0.5f, 1}, {0, -50}, {560, 100});
         wipe.transform.pivot = {0.5f, 1};
         wipe.onClick = [self] {
             if (self) self->DeleteAllPrefs();
@@ -195,8 +193,7 @@ void Build(engine::World& world) {
 } // namespace
 
 void MainMenuScene::Register() {
-    RegisterPanel<MessagePanel>(MessagePanel::TEMPLATE);
-    RegisterPanel<MessagePanel, ConfirmActionPanel>(ConfirmActionPanel::TEMPLATE);
+    HudTemplates::Register();
     RegisterPanel<RatingPanel>(RatingPanel::TEMPLATE);
     RegisterPanel<MenuSettings>(MenuSettings::TEMPLATE);
     RegisterPanel<MenuAccount>(MenuAccount::TEMPLATE);

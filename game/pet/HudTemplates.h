@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tolvane {
+
+// The panels of the home HUD and the shared message and question panels, as templates: each
+// root carries its interface element and its panel component.
+class HudTemplates {
+public:
+    static void Register();
+};
+
+} // namespace tolvane

@@ -1,0 +1,326 @@
+#include "game/pet/UIGame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
+#include "game/core/AreaEntranceBase.h"
+#include "game/core/DelayedTouch.h"
+#include "game/core/FeedbackSound.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameMemory.h"
+#include "game/core/Names.h"
+#include "game/core/TLMemory.h"
+#include "game/core/Tags.h"
+#include "game/core/TimeUtils.h"
+#include "game/core/TlSceneManager.h"
+#include "game/economy/Backpack.h"
+#include "game/pet/DragonMemory.h"
+#include "game/pet/InfoPanel.h"
+#include "game/pet/MessagePanel.h"
+#include "game/pet/NotEnoughEnergyPanel.h"
+
+namespace tolvane {
+
+namespace {
+constexpr const char* kEvolutionButtons[] = {"EvolutionButton", "DragonEvolutionButton"};
+
+// The falling-asleep routine: the flag is stored at once, the dragon drops off after 3 s and the
+// sleeping actions appear 5 s later.
+engine::Routine SleepRoutine(engine::WeakRef<UIGame> self) {
+    co_await engine::WaitForSeconds(3.0f);
+    if (!self) co_return;
+    DragonMemory::putDragonToSleep();
+    co_await engine::WaitForSeconds(5.0f);
+    if (self) self->FinishFallingAsleep();
+}
+} // namespace
+
+DragonStadium UIGame::NextStage(DragonStadium stage) {
+    switch (stage) {
+    case DragonStadium::TEEN: return DragonStadium::ADULT;
+    case DragonStadium::BABY: return DragonStadium::TEEN;
+    default: return stage;
+    }
+}
+
+void UIGame::Awake() {
+    if (DragonMemory::getDragonStadium() == DragonStadium::ADULT_WITH_EGG)
+        DragonMemory::setDragonStadium(DragonStadium::ADULT);
+    GameMemory::VisitGameplay();
+}
+
+void UIGame::Start() {
+    DecelerateTime();
+    if (DragonMemory::isDragonSleeping()) {
+        NightSettings();
+        ShowSleepingPanels();
+        mode_ = Mode::SLEEPING;
+    } else {
+        DaySettings();
+    }
+    if (accelerationButton) accelerationButton->active = false;
+}
+
+bool UIGame::Guard() {
+    if (!DelayedTouch::TryTouch()) return false;
+    Feedback();
+    return true;
+}
+
+void UIGame::Feedback() { FeedbackSound::Button(world()); }
+
+void UIGame::ComingSoon() { MessagePanel::ShowComingSoon(world()); }
+
+engine::GameObject* UIGame::Dragon() const { return world().FindWithTag(Tags::DRAGON); }
+
+void UIGame::HandleOpenInfoPanel() {
+    if (!Guard()) return;
+    InfoPanel::Open(world());
+}
+
+void UIGame::openBookOfGamesDialog() {
+    if (!Guard()) return;
+    if (DragonMemory::getEnergy() > 20.0f) {
+        if (world().Find(Names::BOOK_OF_GAMES_PANEL)) return;
+        if (!TlSceneManager::PlayFadeOut(TlScenes::GAMES_BOOK)) TlSceneManager::Load(TlScenes::GAMES_BOOK);
+    } else {
+        OpenNoEnergyPanel();
+    }
+}
+
+void UIGame::OpenNoEnergyPanel() {
+    if (world().Find(Names::NO_ENERGY_PANEL)) return;
+    if (engine::GameObject* panel = world().Instantiate(NotEnoughEnergyPanel::TEMPLATE))
+        panel->SetName(std::string(Names::NO_ENERGY_PANEL));
+}
+
+void UIGame::OpenBallShop() {
+    if (!Guard()) return;
+    if (world().Find(Names::BALLS_SHOP_PANEL)) return;
+    ComingSoon();
+}
+
+void UIGame::OpenDresser() {
+    if (!Guard()) return;
+    ComingSoon();
+}
+
+void UIGame::OpenBackpack() {
+    if (!Guard()) return;
+    Backpack::Open(world());
+}
+
+void UIGame::OpenBuilding() {
+    if (!Guard()) return;
+    ComingSoon();
+}
+
+void UIGame::HandleOnBackToMenuButton() {
+    if (!Guard()) return;
+    TlSceneManager::LoadScene(TlSceneManager::MAIN_MENU, {});
+}
+
+void UIGame::StartFeeding() {
+    if (!Guard()) return;
+    engine::GameObject* feeder = world().FindWithTag(Tags::FEEDER);
+    if (!feeder) return ComingSoon();
+    if (mode_ == Mode::EXPLORATION) stopExplorationMode();
+    HidePanels(hiddenPanelsWhenFeeding);
+    DestroyAreaActivationButton();
+    HideAccelerationButtons();
+    DecelerateTime();
+    mode_ = Mode::FEEDING;
+}
+
+void UIGame::StopFeeding() {
+    ShowPanels(hiddenPanelsWhenFeeding);
+    mode_ = Mode::REGULAR;
+}
+
+void UIGame::startRaining() {
+    if (!Guard()) return;
+    if (stopRainingButton) stopRainingButton->active = true;
+    if (startRainingButton) startRainingButton->active = false;
+    if (mainActionsPanel) mainActionsPanel->active = false;
+    if (spongePanel) spongePanel->active = true;
+    if (!rain.empty() && world().Find("ShowerRain") == nullptr)
+        if (engine::GameObject* r = world().Instantiate(rain)) r->SetTag("ShowerRain");
+    mode_ = Mode::WASHING;
+}
+
+void UIGame::stopRaining() {
+    if (!Guard()) return;
+    if (stopRainingButton) stopRainingButton->active = false;
+    if (startRainingButton) startRainingButton->active = true;
+    if (mainActionsPanel) mainActionsPanel->active = true;
+    if (spongePanel) spongePanel->active = false;
+    if (engine::GameObject* r = world().FindWithTag("ShowerRain")) world().Destroy(r);
+    mode_ = Mode::REGULAR;
+}
+
+void UIGame::startExplorationMode() {
+    if (!Guard()) return;
+    if (mainActionsPanel) mainActionsPanel->active = false;
+    if (explorationActionsPanel) explorationActionsPanel->active = true;
+    mode_ = Mode::EXPLORATION;
+}
+
+void UIGame::stopExplorationMode() {
+    if (mainActionsPanel) mainActionsPanel->active = true;
+    if (explorationActionsPanel) explorationActionsPanel->active = false;
+    for (std::string_view tag : {Tags::TOUCH_MOVER, Tags::DESTINATION_CIRCLE})
+        if (engine::GameObject* o = world().FindWithTag(tag)) world().Destroy(o);
+    if (engine::GameObject* flare = world().Find("CollectStickFlare(Clone)")) world().Destroy(flare);
+    HideAccelerationButtons();
+    DecelerateTime();
+    mode_ = Mode::REGULAR;
+}
+
+void UIGame::startPlayBallMode() {
+    if (!Guard()) return;
+    ComingSoon();
+}
+
+void UIGame::stopPlayBallMode() {
+    if (!Guard()) return;
+    if (mainActionsPanel) mainActionsPanel->active = true;
+    if (playBallActionsPanel) playBallActionsPanel->active = false;
+    if (engine::GameObject* ball = world().Find(Names::FETCHING_BALL)) world().Destroy(ball);
+    HideAccelerationButtons();
+    DecelerateTime();
+    mode_ = Mode::REGULAR;
+}
+
+void UIGame::ChangeTimeSpeed() {
+    if (isChangeTimeSpeedPressed) return;
+    isChangeTimeSpeedPressed = true;
+    if (isTimeAccelerated)
+        DecelerateTime();
+    else
+        AccelerateTime();
+    Invoke([this] { isChangeTimeSpeedPressed = false; }, 0.05f);
+}
+
+void UIGame::AccelerateTime() {
+    TimeUtils::AccelerateFetchBall();
+    isTimeAccelerated = true;
+    RefreshSpeedIcon();
+    if (!speedUpClip.empty())
+        if (FeedbackSound* s = FeedbackSound::Find(world())) s->Play(speedUpClip, 0.4f);
+}
+
+void UIGame::DecelerateTime() {
+    TimeUtils::ResetTimeAccelerations();
+    isTimeAccelerated = false;
+    RefreshSpeedIcon();
+}
+
+void UIGame::ShowAccelerationButtons() {
+    if (accelerationButton) accelerationButton->active = true;
+    RefreshSpeedIcon();
+}
+
+void UIGame::HideAccelerationButtons() {
+    if (accelerationButton) accelerationButton->active = false;
+    RefreshSpeedIcon();
+}
+
+void UIGame::RefreshSpeedIcon() {
+    // The button shows the speed it switches to.
+    if (accelerationNormalSpeedIcon) accelerationNormalSpeedIcon->active = isTimeAccelerated;
+    if (accelerationHighSpeedIcon) accelerationHighSpeedIcon->active = !isTimeAccelerated;
+}
+
+void UIGame::goToSleep() {
+    if (!Guard()) return;
+    NightSettings();
+    if (mainActionsPanel) mainActionsPanel->active = false;
+    mode_ = Mode::SLEEPING;
+    if (FeedbackSound* s = FeedbackSound::Find(world())) s->Play("yawn");
+    DragonMemory::putDragonToSleep();
+    StartRoutine(SleepRoutine(Weak(this)));
+}
+
+void UIGame::FinishFallingAsleep() {
+    if (mode_ == Mode::SLEEPING) ShowSleepingPanels();
+}
+
+void UIGame::wakeUp() {
+    if (!Guard()) return;
+    DaySettings();
+    if (sleepingDragonActionsPanel) sleepingDragonActionsPanel->active = false;
+    if (mainActionsPanel) mainActionsPanel->active = true;
+    DragonMemory::wakeUpDragon();
+    mode_ = Mode::REGULAR;
+}
+
+void UIGame::GoToSleepInstantly(engine::GameObject*) {
+    DragonMemory::putDragonToSleep();
+    NightSettings();
+    ShowSleepingPanels();
+    mode_ = Mode::SLEEPING;
+}
+
+void UIGame::ShowSleepingPanels() {
+    if (mainActionsPanel) mainActionsPanel->active = false;
+    if (sleepingDragonActionsPanel) sleepingDragonActionsPanel->active = true;
+}
+
+void UIGame::NightSettings() {
+    night_ = true;
+    engine::RenderSettings& current = engine::RenderSettings::Current();
+    const engine::FogSettings fog = current.fog;
+    current = engine::RenderSettings::Night();
+    current.fog = fog;
+    current.fog.color = engine::Color::FromRgb(0x22324A);
+    current.sun.enabled = false;
+    if (engine::GameObject* fire = world().Find("Campfire", true)) fire->SetActive(true);
+    if (engine::GameObject* lights = world().Find("NightLights", true)) lights->SetActive(true);
+}
+
+void UIGame::DaySettings() {
+    night_ = false;
+    engine::RenderSettings& current = engine::RenderSettings::Current();
+    const engine::FogSettings fog = current.fog;
+    current = engine::RenderSettings::Day();
+    current.fog = fog;
+    if (engine::GameObject* fire = world().Find("Campfire", true)) fire->SetActive(false);
+    if (engine::GameObject* lights = world().Find("NightLights", true)) lights->SetActive(false);
+}
+
+void UIGame::makeDay() {
+    Feedback();
+    if (makeNightButton) makeNightButton->active = true;
+    if (makeDayButton) makeDayButton->active = false;
+}
+
+void UIGame::makeNight() {
+    Feedback();
+    if (makeNightButton) makeNightButton->active = false;
+    if (makeDayButton) makeDayButton->active = true;
+}
+
+void UIGame::HandleEvolutionButton() {
+    for (const char* name : kEvolutionButtons)
+        if (engine::GameObject* button = world().Find(name)) button->SetActive(false);
+    DragonMemory::setDragonStadium(NextStage(DragonMemory::getDragonStadium()));
+    DragonMemory::setEvolutionProgress(0.0f);
+    GameMemory::setLastGameRunTime(GameClock::GetTime());
+    TLMemory::flush();
+    TlSceneManager::LoadScene(TlSceneManager::GAME_REGULAR, {});
+}
+
+void UIGame::TogglePanels(bool active, const std::vector<engine::Widget*>& list) {
+    for (engine::Widget* w : list)
+        if (w) w->active = active;
+}
+
+void UIGame::DestroyAreaActivationButton() {
+    if (engine::GameObject* b = world().Find(AreaEntranceBase::ACTIVATION_BUTTON_NAME)) world().Destroy(b);
+}
+
+} // namespace tolvane

@@ -1,0 +1,99 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "game/pet/DragonStadium.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Widget;
+}
+
+namespace tolvane {
+
+// The home scene's HUD (tag "GameUIActions"): its action panels and modes (regular, feeding,
+// washing in the rain, exploration, play-ball, sleeping), the sleep and wake-up sequences with
+// their night and day, the time acceleration and the evolution button.
+class UIGame : public engine::Component {
+public:
+    enum class Mode { REGULAR, FEEDING, WASHING, EXPLORATION, PLAY_BALL, SLEEPING };
+
+    // Scene content.
+    engine::Widget* mainActionsPanel = nullptr;
+    engine::Widget* sleepingDragonActionsPanel = nullptr;
+    engine::Widget* explorationActionsPanel = nullptr;
+    engine::Widget* playBallActionsPanel = nullptr;
+    engine::Widget* spongePanel = nullptr;
+    engine::Button* accelerationButton = nullptr;
+    engine::Widget* accelerationNormalSpeedIcon = nullptr;
+    engine::Widget* accelerationHighSpeedIcon = nullptr;
+    engine::Widget* makeNightButton = nullptr;
+    engine::Widget* makeDayButton = nullptr;
+    engine::Widget* startRainingButton = nullptr;
+    engine::Widget* stopRainingButton = nullptr;
+    std::vector<engine::Widget*> hiddenPanelsWhenFeeding;
+    std::string rain = "rain";
+    std::string speedUpClip = "whoosh";
+
+    bool isTimeAccelerated = false;
+    bool isChangeTimeSpeedPressed = false;
+
+    void Awake() override;
+    void Start() override;
+
+    void HandleOpenInfoPanel();
+    void openBookOfGamesDialog();
+    void OpenNoEnergyPanel();
+    void OpenBallShop();
+    void OpenDresser();
+    void OpenBackpack();
+    void OpenBuilding();
+    void HandleOnBackToMenuButton();
+    void StartFeeding();
+    void StopFeeding();
+    void startRaining();
+    void stopRaining();
+    void startExplorationMode();
+    void stopExplorationMode();
+    void startPlayBallMode();
+    void stopPlayBallMode();
+    void ChangeTimeSpeed();
+    void AccelerateTime();
+    void DecelerateTime();
+    void ShowAccelerationButtons();
+    void HideAccelerationButtons();
+    void goToSleep();
+    void wakeUp();
+    // The end of the falling-asleep sequence: the sleeping actions appear.
+    void FinishFallingAsleep();
+    void GoToSleepInstantly(engine::GameObject* dragon);
+    void makeDay();
+    void makeNight();
+    void HandleEvolutionButton();
+    static void HidePanels(const std::vector<engine::Widget*>& list) { TogglePanels(false, list); }
+    static void ShowPanels(const std::vector<engine::Widget*>& list) { TogglePanels(true, list); }
+    static void TogglePanels(bool active, const std::vector<engine::Widget*>& list);
+    void DestroyAreaActivationButton();
+
+    Mode mode() const { return mode_; }
+    bool night() const { return night_; }
+
+    // The next stage of an evolution (BABY to TEEN, TEEN to ADULT, any other stays).
+    static DragonStadium NextStage(DragonStadium stage);
+
+private:
+    bool Guard();
+    void Feedback();
+    void NightSettings();
+    void DaySettings();
+    void ShowSleepingPanels();
+    void RefreshSpeedIcon();
+    void ComingSoon();
+    engine::GameObject* Dragon() const;
+    Mode mode_ = Mode::REGULAR;
+    bool night_ = false;
+};
+
+} // namespace tolvane

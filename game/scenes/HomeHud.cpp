@@ -1,0 +1,272 @@
+#include "game/scenes/HomeHud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiElement.h"
+#include "game/core/DelayedTouch.h"
+#include "game/core/FeedbackSound.h"
+#include "game/core/Tags.h"
+#include "game/core/TlSceneManager.h"
+#include "game/core/UiKit.h"
+#include "game/core/Utils.h"
+#include "game/pet/DragonMemory.h"
+#include "game/pet/Property.h"
+#include "game/pet/UIGame.h"
+
+namespace tolvane {
+
+using engine::Color;
+using engine::RectTransform;
+
+namespace {
+
+using Handler = void (UIGame::*)();
+
+engine::Button& ActionButton(engine::Widget& parent, engine::World& world, engine::GameObject& owner,
+                             engine::WeakRef<UIGame> hud, const char* name, const char* icon, std::string_view key,
+                             Handler press, uint32_t top, uint32_t bottom) {
+    auto& slot = parent.Add<engine::Widget>(std::string(name) + "-slot");
+    slot.transform.sizeDelta = {180, 210};
+    auto& b = UiKit::IconButton(slot, name, icon, top, bottom, 150);
+    b.transform = RectTransform::At({0.5f, 0}, {0, 0}, {150, 150});
+    b.transform.pivot = {0.5f, 0};
+    b.onClick = [hud, press] {
+        if (hud) (hud.get()->*press)();
+    };
+    auto& caption = UiKit::Text(slot, std::string(name) + "-caption", "", 34, 0xFFFFFF);
+    caption.shadowed = true;
+    caption.style.minSize = 22;
+    caption.transform = RectTransform::At({0.5f, 0}, {0, 154}, {190, 52});
+    caption.transform.pivot = {0.5f, 0};
+    UiKit::Localize(world, owner, caption, key);
+    return b;
+}
+
+// A bottom bar holding the panel of one mode.
+engine::Panel& ModePanel(engine::Widget& root, const std::string& name, float height) {
+    auto& p = root.Add<engine::Panel>(name);
+    p.transform = RectTransform::StretchWidth(1, -20, height, 20, 20);
+    p.transform.pivot = {0.5f, 1};
+    p.color = Color(0.1f, 0.08f, 0.2f, 0.45f);
+    p.cornerRadius = 60;
+    p.raycastTarget = false;
+    return p;
+}
+
+void NeedChip(engine::Widget& parent, engine::World& world, engine::GameObject& owner, DragonParameters param,
+              const char* icon, std::string_view key, uint32_t fill, uint32_t fillBottom) {
+    auto& chip = parent.Add<engine::Panel>(std::string("need-") + icon);
+    chip.transform.sizeDelta = {500, 112};
+    chip.color = Color(1, 1, 1, 0.88f);
+    chip.cornerRadius = 56;
+    chip.shadowColor = Color(0, 0, 0, 0.2f);
+    chip.raycastTarget = false;
+    auto& badge = chip.Add<engine::Panel>("badge");
+    badge.raycastTarget = false;
+    badge.transform = RectTransform::At({0, 0.5f}, {8, 0}, {96, 96});
+    badge.transform.pivot = {0, 0.5f};
+    badge.color = Color::FromRgb(fill).WithAlpha(0.35f);
+    badge.cornerRadius = 48;
+    auto& picture = UiKit::Icon(badge, "icon", icon, 70);
+    (void)picture;
+    auto& name = UiKit::Text(chip, "need-name", "", 30);
+    name.transform = RectTransform::At({0, 0}, {118, 8}, {250, 40});
+    name.style.align = engine::TextAlign::LEFT;
+    UiKit::Localize(world, owner, name, key);
+    auto& bar = chip.Add<engine::FillBar>("need-bar");
+    bar.transform = RectTransform::At({0, 0}, {116, 56}, {270, 40});
+    bar.fillColor = Color::FromRgb(fill);
+    bar.fillBottomColor = Color::FromRgb(fillBottom);
+    bar.trackColor = Color(0, 0, 0, 0.12f);
+    bar.inset = 5;
+    auto& number = UiKit::Text(chip, "need-value", "", 46);
+    number.transform = RectTransform::At({1, 0.5f}, {-18, 0}, {96, 80});
+    number.transform.pivot = {1, 0.5f};
+    number.style.align = engine::TextAlign::RIGHT;
+
+    engine::GameObject& o = world.CreateObject(std::string("Need-") + std::string(key), &owner.transform());
+    auto& property = o.AddComponent<Property>();
+    property.paramType = param;
+    property.slider = &bar;
+    property.valueLabel = &number;
+}
+
+} // namespace
+
+void HomeHud::Build(engine::World& world) {
+    if (!world.FindObjectOfType<FeedbackSound>()) world.CreateObject("ButtonSound").AddComponent<FeedbackSound>();
+    engine::GameObject& owner = world.CreateObject("HUD");
+    owner.SetTag(std::string(Tags::GAME_UI_ACTIONS));
+    auto& hud = owner.AddComponent<UIGame>();
+    auto self = hud.Weak(&hud);
+    auto& root = owner.AddComponent<engine::UiElement>().Build<engine::Widget>("hud");
+    root.transform = RectTransform::Stretch();
+
+    // The four needs, each with its picture, name, bar and number.
+    auto& needs = root.Add<engine::GridLayout>("needs");
+    needs.transform = RectTransform::At({0.5f, 0}, {0, 50}, {1020, 250});
+    needs.transform.pivot = {0.5f, 0};
+    needs.cellSize = {500, 112};
+    needs.spacing = {20, 20};
+    needs.columns = 2;
+    NeedChip(needs, world, owner, DragonParameters::HAPPINESS, "icon-happiness", TextKey("need/happiness"), 0xFF8FB1,
+             0xF0588A);
+    NeedChip(needs, world, owner, DragonParameters::HUNGER, "icon-hunger", TextKey("need/hunger"), 0xFFC15A, 0xF09030);
+    NeedChip(needs, world, owner, DragonParameters::ENERGY, "icon-energy", TextKey("need/energy"), 0x8FD3FF, 0x3F9BEA);
+    NeedChip(needs, world, owner, DragonParameters::HEALTH, "icon-health", TextKey("need/health"), 0x8BE07A, 0x3FB34A);
+
+    // Information and the way back to the menu, on the right under the needs.
+    auto& info = UiKit::IconButton(root, "info-button", "ui-info", UiKit::BLUE, UiKit::BLUE_DARK, 130);
+    info.transform = RectTransform::At({1, 0}, {-30, 330}, {130, 130});
+    info.onClick = [self] {
+        if (self) self->HandleOpenInfoPanel();
+    };
+    auto& menu = UiKit::IconButton(root, "menu-button", "ui-home", UiKit::GREY, UiKit::GREY_DARK, 130);
+    menu.transform = RectTransform::At({0, 0}, {30, 330}, {130, 130});
+    menu.onClick = [self] {
+        if (self) self->HandleOnBackToMenuButton();
+    };
+
+    // Regular mode: two rows of actions.
+    auto& main = ModePanel(root, "main-actions", 470);
+    auto& grid = main.Add<engine::GridLayout>("main-actions-grid");
+    grid.transform = RectTransform::Stretch(10, 20, 10, 10);
+    grid.cellSize = {180, 210};
+    grid.spacing = {16, 16};
+    grid.columns = 5;
+    struct Entry {
+        const char* name;
+        const char* icon;
+        std::string_view key;
+        Handler press;
+        uint32_t top, bottom;
+    };
+    const Entry entries[] = {
+        {"feed-button", "ui-feed", TextKey("hud/feed"), &UIGame::StartFeeding, UiKit::ORANGE, UiKit::ORANGE_DARK},
+        {"games-button", "ui-book", TextKey("hud/games"), &UIGame::openBookOfGamesDialog, UiKit::PURPLE,
+         UiKit::PURPLE_DARK},
+        {"sleep-button", "ui-moon", TextKey("hud/sleep"), &UIGame::goToSleep, 0x6C7BFF, 0x4250D0},
+        {"wash-button", "ui-rain", TextKey("hud/wash"), &UIGame::startRaining, UiKit::BLUE, UiKit::BLUE_DARK},
+        {"explore-button", "ui-explore", TextKey("hud/explore"), &UIGame::startExplorationMode, UiKit::GREEN,
+         UiKit::GREEN_DARK},
+        {"ball-button", "ui-ball", TextKey("hud/ball"), &UIGame::startPlayBallMode, UiKit::GREEN, UiKit::GREEN_DARK},
+        {"dresser-button", "ui-dresser", TextKey("hud/dresser"), &UIGame::OpenDresser, 0xFF8FC8, 0xE0559E},
+        {"shop-button", "ui-shop", TextKey("hud/shop"), &UIGame::OpenBallShop, UiKit::ORANGE, UiKit::ORANGE_DARK},
+        {"build-button", "ui-build", TextKey("hud/build"), &UIGame::OpenBuilding, UiKit::GREY, UiKit::GREY_DARK},
+        {"backpack-button", "ui-backpack", TextKey("hud/backpack"), &UIGame::OpenBackpack, 0xC08A5A, 0x8E5B30},
+    };
+    for (const Entry& e : entries) {
+        engine::Button& b = ActionButton(grid, world, owner, self, e.name, e.icon, e.key, e.press, e.top, e.bottom);
+        if (std::string_view(e.name) == "wash-button") hud.startRainingButton = &b;
+    }
+    hud.mainActionsPanel = &main;
+    hud.hiddenPanelsWhenFeeding = {&main, &needs, &info, &menu};
+
+    // Sleeping: the wake-up button under a quiet caption.
+    auto& sleeping = ModePanel(root, "sleeping-actions", 360);
+    auto& zzz = UiKit::Text(sleeping, "sleeping-caption",
+                            Utils::FormatTranslation(TextKey("hud/sleeping"), DragonMemory::getDragonName()), 48,
+                            0xFFFFFF);
+    zzz.shadowed = true;
+    zzz.transform = RectTransform::At({0.5f, 0}, {0, 30}, {900, 80});
+    zzz.transform.pivot = {0.5f, 0};
+    auto& wake = UiKit::TextButton(sleeping, "wake-button", "", UiKit::ORANGE, UiKit::ORANGE_DARK, {620, 170});
+    wake.transform = RectTransform::At({0.5f, 1}, {0, -50}, {620, 170});
+    wake.transform.pivot = {0.5f, 1};
+    wake.GetLabel().transform = RectTransform::Stretch(150, 8, 30, 8);
+    auto& sun = UiKit::Icon(wake, "wake-icon", "ui-sun", 110);
+    sun.transform = RectTransform::At({0, 0.5f}, {40, 0}, {110, 110});
+    sun.transform.pivot = {0, 0.5f};
+    UiKit::Localize(world, owner, wake.GetLabel(), TextKey("hud/wakeUp"));
+    wake.onClick = [self] {
+        if (self) self->wakeUp();
+    };
+    sleeping.active = false;
+    hud.sleepingDragonActionsPanel = &sleeping;
+
+    // Exploration, play-ball and washing: one button that returns to the regular mode.
+    auto back = [&](const std::string& panelName, const std::string& buttonName, std::string_view key,
+                    const char* icon, Handler press, uint32_t top, uint32_t bottom) -> engine::Panel& {
+        auto& p = ModePanel(root, panelName, 250);
+        auto& b = UiKit::TextButton(p, buttonName, "", top, bottom, {620, 160});
+        b.transform = RectTransform::At({0.5f, 0.5f}, {0, 0}, {620, 160});
+        b.GetLabel().transform = RectTransform::Stretch(150, 8, 30, 8);
+        auto& pic = UiKit::Icon(b, buttonName + "-icon", icon, 100);
+        pic.transform = RectTransform::At({0, 0.5f}, {40, 0}, {100, 100});
+        pic.transform.pivot = {0, 0.5f};
+        UiKit::Localize(world, owner, b.GetLabel(), key);
+        b.onClick = [self, press] {
+            if (self && DelayedTouch::TryTouch()) (self.get()->*press)();
+        };
+        p.active = false;
+        return p;
+    };
+    hud.explorationActionsPanel =
+        &back("exploration-actions", "exploration-back", TextKey("hud/back"), "ui-home", &UIGame::stopExplorationMode,
+              UiKit::GREEN, UiKit::GREEN_DARK);
+    hud.playBallActionsPanel = &back("play-ball-actions", "play-ball-back", TextKey("hud/back"), "ui-home",
+                                     &UIGame::stopPlayBallMode, UiKit::GREEN, UiKit::GREEN_DARK);
+    auto& sponge = back("sponge-panel", "stop-rain-button", TextKey("hud/stopRain"), "ui-sun", &UIGame::stopRaining,
+                        UiKit::BLUE, UiKit::BLUE_DARK);
+    hud.spongePanel = &sponge;
+    hud.stopRainingButton = sponge.Find("stop-rain-button");
+
+    // Time acceleration, showing the speed it switches to.
+    auto& speed = UiKit::IconButton(root, "acceleration-button", "ui-fast", UiKit::ORANGE, UiKit::ORANGE_DARK, 140);
+    speed.transform = RectTransform::At({1, 0.5f}, {-30, 0}, {140, 140});
+    speed.transform.pivot = {1, 0.5f};
+    auto& normal = UiKit::Icon(speed, "speed-normal-icon", "ui-normal-speed", 84);
+    hud.accelerationHighSpeedIcon = speed.Find("acceleration-button-icon");
+    hud.accelerationNormalSpeedIcon = &normal;
+    speed.onClick = [self] {
+        if (self) self->ChangeTimeSpeed();
+    };
+    hud.accelerationButton = &speed;
+
+    // The evolution button: on the object the home controller shows when evolution is due.
+    engine::GameObject* evolution = world.Find("DragonEvolutionButton", true);
+    if (!evolution) {
+        evolution = &world.CreateObject("EvolutionButton");
+        evolution->SetActive(false);
+    }
+    auto& evolve = evolution->AddComponent<engine::UiElement>().Build<engine::Button>("evolution-button");
+    evolve.transform = RectTransform::At({0.5f, 0}, {0, 500}, {560, 170});
+    evolve.transform.pivot = {0.5f, 0};
+    evolve.color = Color::FromRgb(0xFFD23F);
+    evolve.bottomColor = Color::FromRgb(0xF08A1C);
+    evolve.cornerRadius = 85;
+    evolve.outlineColor = Color(1, 1, 1, 0.95f);
+    evolve.outlineWidth = 8;
+    evolve.shadowColor = Color(1.0f, 0.75f, 0.2f, 0.8f);
+    evolve.shadowBlur = 50;
+    evolve.shadowOffset = {0, 0};
+    evolve.GetLabel().style.size = 66;
+    evolve.GetLabel().style.color = Color(1, 1, 1, 1);
+    evolve.GetLabel().transform = RectTransform::Stretch(140, 8, 30, 8);
+    auto& star = UiKit::Icon(evolve, "evolution-icon", "ui-evolve", 110);
+    star.transform = RectTransform::At({0, 0.5f}, {30, 0}, {110, 110});
+    star.transform.pivot = {0, 0.5f};
+    UiKit::Localize(world, *evolution, evolve.GetLabel(), TextKey("hud/evolve"));
+    evolve.onClick = [self] {
+        if (self) self->HandleEvolutionButton();
+    };
+}
+
+void HomeHud::Attach() {
+    const std::string name(TlSceneManager::GAME_REGULAR);
+    const engine::Scenes::Builder* found = engine::Scenes::Find(name);
+    engine::Scenes::Builder inner = found ? *found : engine::Scenes::Builder{};
+    engine::Scenes::Register(name, [inner](engine::World& world) {
+        if (inner) inner(world);
+        Build(world);
+    });
+}
+
+} // namespace tolvane
