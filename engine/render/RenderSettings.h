@@ -56,7 +56,7 @@ struct RenderSettings {
     static RenderSettings Night();
 
     // The loaded scene's settings: scene code changes the fog, sky and light here.
-    // They return to Day() when another scene is drawn for the first time.
+    // They return to Day() when a scene is unloaded, before the next one is built.
     static RenderSettings& Current();
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraComponent.h"
@@ -14,6 +15,9 @@ namespace engine {
 
 namespace {
 const Batch2D* gOverlay = nullptr;
+
+int gResetHandler = -1;
+const bool gResetInstalled = (SceneRenderer::ResetSettingsWhenScenesUnload(), true);
 std::size_t gCulled = 0;
 
 // The six planes (inward normals) of a view-projection's frustum.
@@ -35,20 +39,20 @@ bool Outside(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
 }
 } // namespace
 
+void SceneRenderer::ResetSettingsWhenScenesUnload() {
+    if (gResetHandler >= 0) Scenes::RemoveHandler(gResetHandler);
+    // Fog, sky and light belong to a scene: when one is unloaded the next starts from the default day,
+    // before its builder and components set their own.
+    gResetHandler = Scenes::AddUnloadedHandler([](const std::string&) { RenderSettings::Current() = RenderSettings::Day(); });
+}
+
 void SceneRenderer::SetOverlay(const Batch2D* overlay) { gOverlay = overlay; }
 const Batch2D* SceneRenderer::Overlay() { return gOverlay; }
 std::size_t SceneRenderer::LastCulled() { return gCulled; }
 
 void SceneRenderer::Collect(const World& world, float aspect, RenderFrame& frame) {
     frame.Clear();
-    // Settings belong to a scene: a newly loaded one starts from the default day.
-    static const World* lastWorld = nullptr;
-    static std::string lastScene;
-    if (lastWorld != &world || lastScene != world.sceneName()) {
-        if (lastWorld) RenderSettings::Current() = RenderSettings::Day();
-        lastWorld = &world;
-        lastScene = world.sceneName();
-    }
+    (void)gResetInstalled;
     frame.settings = RenderSettings::Current();
     frame.time = static_cast<float>(Time::unscaledTime());
 

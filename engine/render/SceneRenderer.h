@@ -14,6 +14,9 @@ public:
     // The UI's triangles drawn over the scene (nullptr: none). The UI keeps the batch alive.
     static void SetOverlay(const Batch2D* overlay);
     static const Batch2D* Overlay();
+    // Puts RenderSettings::Current() back to the default day whenever a scene is unloaded. Installed at start-up;
+    // call again after Scenes::Clear() (tests).
+    static void ResetSettingsWhenScenesUnload();
     // How many renderers the last Collect left out because they were outside the view.
     static std::size_t LastCulled();
 };
