@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiElement.h"
 #include "game/core/ButtonAction.h"
 #include "game/core/HomeActions.h"
 #include "game/core/Tags.h"
@@ -46,6 +48,14 @@ void AreaEntranceBase::ShowButton() {
     action->onClick = [self] {
         if (self) self->OnActivationButtonClick();
     };
+    // A button drawn on the interface presses the same action.
+    if (auto* element = button->GetComponent<engine::UiElement>())
+        if (auto* widget = dynamic_cast<engine::Button*>(element->Root())) {
+            auto press = action->Weak(action);
+            widget->onClick = [press] {
+                if (press) press->Click();
+            };
+        }
     button_ = button->Weak();
 }
 

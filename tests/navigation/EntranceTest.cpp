@@ -184,3 +184,23 @@ TEST_F(EntranceTest, FeederFetchingAndDrinkerEntrancesAskTheHome) {
     drinker.ShowButton();
     EXPECT_NE(drinker.ActivationButton(), nullptr);
 }
+
+#include "engine/ui/Button.h"
+#include "engine/ui/UiElement.h"
+
+TEST_F(EntranceTest, ActivationButtonOnTheInterfacePressesTheEntrance) {
+    engine::Templates::Register("UiActivationButton", [](engine::GameObject& root) {
+        root.AddComponent<engine::UiElement>().Build<engine::Button>("enter-button", "Enter");
+    });
+    FakeHud& hud = InstallHud();
+    auto& feeder = Place<FeederEntrance>();
+    feeder.activationButton = "UiActivationButton";
+    Step();
+    feeder.OnObjectEnter(*dragon);
+    auto* element = feeder.ActivationButton()->GetComponent<engine::UiElement>();
+    ASSERT_NE(element, nullptr);
+    auto* widget = dynamic_cast<engine::Button*>(element->Root());
+    ASSERT_NE(widget, nullptr);
+    widget->onClick();
+    EXPECT_EQ(hud.calls, std::vector<std::string>{"feed"});
+}
