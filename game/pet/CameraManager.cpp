@@ -40,12 +40,11 @@ void CameraManager::DisableCamerasScript() {
 }
 
 void CameraManager::EnableCamerasScript() {
-    if (CameraController* last = lastActiveCamera.get()) {
-        last->Toggle(true);
-        return;
-    }
-    if (CameraController* details = detailsCamera.get()) details->ToggleScript(true);
-    if (CameraController* izo = izometricCamera.get()) izo->ToggleScript(false);
+    // Only the camera that had the player's control gets it back, and only once: a second
+    // camera never comes on, and a mode switched in between keeps its own camera.
+    CameraController* last = lastActiveCamera.get();
+    lastActiveCamera.reset();
+    if (last && last->IsActive()) last->ToggleScript(true);
 }
 
 CameraManager* CameraManager::Find(engine::World& world) {

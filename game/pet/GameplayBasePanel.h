@@ -18,10 +18,14 @@ public:
     // Forgets the camera manager and stops listening to the panel's video.
     virtual void OnDisableAction();
 
+    // True unless the home controller is in its ball game (whose camera must keep following the ball).
+    bool MeetGameRequirements() const;
     engine::GameObject* GetCameraManager() const { return cameraManager_.get(); }
+    engine::GameObject* GetMainGameplayScript() const;
 
 private:
     engine::WeakRef<engine::GameObject> cameraManager_;
+    bool tookCameraControl_ = false;
 };
 
 } // namespace tolvane

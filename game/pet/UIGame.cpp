@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -18,7 +19,15 @@
 #include "game/core/TimeUtils.h"
 #include "game/core/TlSceneManager.h"
 #include "game/economy/Backpack.h"
+#include "game/pet/CameraManager.h"
+#include "game/pet/DragonCampfire.h"
+#include "game/pet/DragonController.h"
 #include "game/pet/DragonMemory.h"
+#include "game/pet/DragonTouchMover.h"
+#include "game/pet/Dragons.h"
+#include "game/pet/Game.h"
+#include "game/pet/GameMode.h"
+#include "game/scenes/home/HomeTemplates.h"
 #include "game/pet/InfoPanel.h"
 #include "game/pet/MessagePanel.h"
 #include "game/pet/NotEnoughEnergyPanel.h"
@@ -28,12 +37,21 @@ namespace tolvane {
 namespace {
 constexpr const char* kEvolutionButtons[] = {"EvolutionButton", "DragonEvolutionButton"};
 
+// The yawn: idle variant 1 a second after the yawn sound.
+engine::Routine YawnRoutine(engine::WeakRef<engine::GameObject> dragon) {
+    co_await engine::WaitForSeconds(1.0f);
+    if (engine::GameObject* d = dragon.get()) Dragons::playIdle(*d, 1);
+}
+
 // The falling-asleep routine: the flag is stored at once, the dragon drops off after 3 s and the
 // sleeping actions appear 5 s later.
-engine::Routine SleepRoutine(engine::WeakRef<UIGame> self) {
+engine::Routine SleepRoutine(engine::WeakRef<UIGame> self, engine::WeakRef<engine::GameObject> dragon) {
     co_await engine::WaitForSeconds(3.0f);
     if (!self) co_return;
-    DragonMemory::putDragonToSleep();
+    if (engine::GameObject* d = dragon.get())
+        Dragons::goSleep(*d);
+    else
+        DragonMemory::putDragonToSleep();
     co_await engine::WaitForSeconds(5.0f);
     if (self) self->FinishFallingAsleep();
 }
@@ -59,6 +77,10 @@ void UIGame::Start() {
         NightSettings();
         ShowSleepingPanels();
         mode_ = Mode::SLEEPING;
+        // The dragon is loaded by now or within the frame; it lies down without the sequence.
+        Invoke([this] {
+            if (engine::GameObject* d = Dragon(); d && mode_ == Mode::SLEEPING) GoToSleepInstantly(d);
+        }, 0.0f);
     } else {
         DaySettings();
     }
@@ -76,6 +98,11 @@ void UIGame::Feedback() { FeedbackSound::Button(world()); }
 void UIGame::ComingSoon() { MessagePanel::ShowComingSoon(world()); }
 
 engine::GameObject* UIGame::Dragon() const { return world().FindWithTag(Tags::DRAGON); }
+
+void UIGame::SetGameMode(int mode) {
+    if (engine::GameObject* g = world().FindWithTag(Tags::GAME))
+        if (Game* game = g->GetComponent<Game>()) game->setGameMode(static_cast<GameMode>(mode));
+}
 
 void UIGame::HandleOpenInfoPanel() {
     if (!Guard()) return;
@@ -166,15 +193,28 @@ void UIGame::startExplorationMode() {
     if (!Guard()) return;
     if (mainActionsPanel) mainActionsPanel->active = false;
     if (explorationActionsPanel) explorationActionsPanel->active = true;
+    if (CameraManager* cameras = CameraManager::Find(world())) cameras->PrepareForObserverMode();
+    for (engine::GameObject* old : world().FindGameObjectsWithTag(Tags::TOUCH_MOVER)) world().Destroy(old);
+    engine::GameObject& mover = world().CreateObject("TouchMover");
+    mover.SetTag(std::string(Tags::TOUCH_MOVER));
+    mover.AddComponent<DragonTouchMover>().selectCircle = std::string(HomeTemplates::SELECT_CIRCLE);
+    SetGameMode(static_cast<int>(GameMode::EXPLORATION));
     mode_ = Mode::EXPLORATION;
 }
 
 void UIGame::stopExplorationMode() {
     if (mainActionsPanel) mainActionsPanel->active = true;
     if (explorationActionsPanel) explorationActionsPanel->active = false;
+    if (CameraManager* cameras = CameraManager::Find(world())) cameras->PrepareForDetailsMode();
+    SetGameMode(static_cast<int>(GameMode::REGULAR));
     for (std::string_view tag : {Tags::TOUCH_MOVER, Tags::DESTINATION_CIRCLE})
-        if (engine::GameObject* o = world().FindWithTag(tag)) world().Destroy(o);
+        for (engine::GameObject* o : world().FindGameObjectsWithTag(tag)) world().Destroy(o);
     if (engine::GameObject* flare = world().Find("CollectStickFlare(Clone)")) world().Destroy(flare);
+    // The dragon stops where it stands, and the walk it was on will not call back.
+    if (engine::GameObject* d = Dragon()) {
+        if (auto* walker = d->GetComponentInChildren<DragonController>(true)) walker->Cancel();
+        if (engine::Animator* a = d->GetComponentInChildren<engine::Animator>(true)) a->SetBool("Walk", false);
+    }
     HideAccelerationButtons();
     DecelerateTime();
     mode_ = Mode::REGULAR;
@@ -242,7 +282,10 @@ void UIGame::goToSleep() {
     mode_ = Mode::SLEEPING;
     if (FeedbackSound* s = FeedbackSound::Find(world())) s->Play("yawn");
     DragonMemory::putDragonToSleep();
-    StartRoutine(SleepRoutine(Weak(this)));
+    engine::WeakRef<engine::GameObject> dragon;
+    if (engine::GameObject* d = Dragon()) dragon = d->Weak();
+    StartRoutine(YawnRoutine(dragon));
+    StartRoutine(SleepRoutine(Weak(this), dragon));
 }
 
 void UIGame::FinishFallingAsleep() {
@@ -254,12 +297,18 @@ void UIGame::wakeUp() {
     DaySettings();
     if (sleepingDragonActionsPanel) sleepingDragonActionsPanel->active = false;
     if (mainActionsPanel) mainActionsPanel->active = true;
-    DragonMemory::wakeUpDragon();
+    if (engine::GameObject* d = Dragon())
+        Dragons::wakeUp(*d);
+    else
+        DragonMemory::wakeUpDragon();
     mode_ = Mode::REGULAR;
 }
 
-void UIGame::GoToSleepInstantly(engine::GameObject*) {
-    DragonMemory::putDragonToSleep();
+void UIGame::GoToSleepInstantly(engine::GameObject* dragon) {
+    if (dragon)
+        Dragons::goSleepInstantly(*dragon);
+    else
+        DragonMemory::putDragonToSleep();
     NightSettings();
     ShowSleepingPanels();
     mode_ = Mode::SLEEPING;
@@ -278,7 +327,9 @@ void UIGame::NightSettings() {
     current.fog = fog;
     current.fog.color = engine::Color::FromRgb(0x22324A);
     current.sun.enabled = false;
-    if (engine::GameObject* fire = world().Find("Campfire", true)) fire->SetActive(true);
+    for (engine::Light* light : world().FindObjectsOfType<engine::Light>(true)) light->intensity = 0.35f;
+    if (engine::GameObject* d = Dragon())
+        if (auto* fire = d->GetComponentInChildren<DragonCampfire>(true)) fire->Show();
     if (engine::GameObject* lights = world().Find("NightLights", true)) lights->SetActive(true);
 }
 
@@ -288,7 +339,9 @@ void UIGame::DaySettings() {
     const engine::FogSettings fog = current.fog;
     current = engine::RenderSettings::Day();
     current.fog = fog;
-    if (engine::GameObject* fire = world().Find("Campfire", true)) fire->SetActive(false);
+    for (engine::Light* light : world().FindObjectsOfType<engine::Light>(true)) light->intensity = 0.85f;
+    if (engine::GameObject* d = Dragon())
+        if (auto* fire = d->GetComponentInChildren<DragonCampfire>(true)) fire->Hide();
     if (engine::GameObject* lights = world().Find("NightLights", true)) lights->SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 #include "game/pet/DragonStadium.h"
+#include "game/pet/ExplorationHud.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ namespace tolvane {
 // The home scene's HUD (tag "GameUIActions"): its action panels and modes (regular, feeding,
 // washing in the rain, exploration, play-ball, sleeping), the sleep and wake-up sequences with
 // their night and day, the time acceleration and the evolution button.
-class UIGame : public engine::Component {
+class UIGame : public engine::Component, public ExplorationHud {
 public:
     enum class Mode { REGULAR, FEEDING, WASHING, EXPLORATION, PLAY_BALL, SLEEPING };
 
@@ -64,6 +65,12 @@ public:
     void DecelerateTime();
     void ShowAccelerationButtons();
     void HideAccelerationButtons();
+    // The dragon walks to a tapped spot / has arrived.
+    void ShowAccelerationButton() override { ShowAccelerationButtons(); }
+    void HideAccelerationButton() override {
+        HideAccelerationButtons();
+        DecelerateTime();
+    }
     void goToSleep();
     void wakeUp();
     // The end of the falling-asleep sequence: the sleeping actions appear.
@@ -92,6 +99,7 @@ private:
     void RefreshSpeedIcon();
     void ComingSoon();
     engine::GameObject* Dragon() const;
+    void SetGameMode(int mode);
     Mode mode_ = Mode::REGULAR;
     bool night_ = false;
 };
