@@ -7,6 +7,7 @@
 #include "game/core/GameAssets.h"
 #include "game/core/WidgetScenarioCommands.h"
 #include "game/scenes/GalleryScene.h"
+#include "game/care/CareTemplates.h"
 #include "game/scenes/EggScene.h"
 #include "game/scenes/GamesBookScene.h"
 #include "game/scenes/HomeHud.h"
@@ -32,6 +33,7 @@ void GameSetup::Register() {
     GamesBookScene::Register();
     MainMenuScene::Register();
     EggScene::Register();
+    CareTemplates::Register();
     WidgetGallery::Register();
     HomeScene::Register();
     PlaceholderScenes::Register();
