@@ -2,7 +2,7 @@
 
 namespace tolvane {
 
-// The care objects the home scene instantiates by name: the dropping ("Poop") and its splat.
+// The care effects the home scene instantiates by name (the splat of a cleaned dropping).
 class CareTemplates {
 public:
     static void Register();

@@ -1,5 +1,7 @@
 #include "game/scenes/home/HomeScene.h"
 
+#include "game/care/PoopManager.h"
+
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -341,7 +343,7 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
         muter.radius = m.range;
     }
 
-    world.CreateObject(l.poopsContainer);
+    world.CreateObject(l.poopsContainer).AddComponent<PoopManager>();
 }
 
 void BuildLanterns(World& world, const HomeLayout& l, const HomeTerrain& terrain) {

@@ -1,5 +1,8 @@
 #include "game/scenes/home/HomeTemplates.h"
 
+#include "game/care/Poop.h"
+#include "game/core/Layers.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -137,6 +140,9 @@ void HomeTemplates::Register() {
         r.AddComponent<engine::MeshRenderer>(HomeModels::Poop(), std::vector<Material>{Material::Opaque(Color())});
         auto& box = r.AddComponent<engine::BoxCollider>(glm::vec3(1.4f, 1.4f, 1.2f), glm::vec3(0.0f, -0.5f, 0.0f));
         box.SetTrigger(true);
+        // Taps find droppings on the collectables layer; the component cleans them.
+        r.SetLayer(Layers::COLLECTABLES);
+        r.AddComponent<Poop>();
     });
     Templates::Register(std::string(FART_SOUND), [](GameObject& r) { OneShot(r, Puff(Color::FromRgb(0xB7D67A).WithAlpha(0.7f), 12, 0.7f)); });
     Templates::Register(std::string(DUST), [](GameObject& r) { OneShot(r, Puff(Color::FromRgb(0xE8DCC0).WithAlpha(0.8f), 24, 0.9f)); });
