@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RadialFill.h"
@@ -98,6 +99,14 @@ void HouseAdView::Open(const HouseAdSession& session) {
     };
     close_ = &close;
 
+    auto& track = screen.Add<engine::FillBar>("house-ad-progress");
+    track.transform = RectTransform::At({0.5f, 1}, {0, -250}, {800, 44});
+    track.transform.pivot = {0.5f, 1};
+    track.trackColor = Color(0, 0, 0, 0.25f);
+    track.fillColor = Color(1, 1, 1, 0.95f);
+    track.fillBottomColor = Color(1, 0.93f, 0.75f, 1);
+    bar_ = &track;
+
     auto& counter = UiKit::Text(screen, "house-ad-counter", "", 50, 0xFFFFFF);
     counter.shadowed = true;
     counter.transform = RectTransform::At({0.5f, 1}, {0, -120}, {900, 100});
@@ -110,6 +119,7 @@ void HouseAdView::Refresh(const HouseAdSession& s) {
     const bool rewarded = s.kind() == HouseAdSession::Kind::REWARDED;
     const bool closable = s.CanClose();
     if (ring_) ring_->value = static_cast<float>(s.Progress());
+    if (bar_) bar_->value = static_cast<float>(s.Progress());
     if (close_) {
         close_->interactable = closable;
         if (rewarded && !s.rewardEarned())
@@ -136,6 +146,7 @@ void HouseAdView::CloseCard() {
     close_ = nullptr;
     counter_ = nullptr;
     ring_ = nullptr;
+    bar_ = nullptr;
 }
 
 } // namespace tolvane

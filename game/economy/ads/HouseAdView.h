@@ -5,6 +5,7 @@
 namespace engine {
 class Button;
 class Label;
+class FillBar;
 class RadialFill;
 }
 
@@ -29,6 +30,7 @@ private:
     engine::Button* close_ = nullptr;
     engine::Label* counter_ = nullptr;
     engine::RadialFill* ring_ = nullptr;
+    engine::FillBar* bar_ = nullptr;
 };
 
 } // namespace tolvane
