@@ -87,6 +87,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (o.vsync && !o.hidden) {
         // Adaptive vsync when the driver has it, plain vsync otherwise.
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+        w->vsynced_ = SDL_GL_GetSwapInterval() != 0;
     } else {
         SDL_GL_SetSwapInterval(0);
     }

@@ -35,6 +35,8 @@ public:
 
     GlRenderer& Renderer() { return *renderer_; }
     bool DesktopGl() const { return desktopGl_; }
+    // Whether presenting waits for the display's refresh (false: the caller paces its frames).
+    bool Vsynced() const { return vsynced_; }
     // Size in pixels of the drawable (high-DPI screens have more pixels than logical points).
     glm::ivec2 DrawableSize() const;
     // Size in logical points (what mouse and touch coordinates use).
@@ -61,6 +63,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool desktopGl_ = false;
+    bool vsynced_ = false;
     std::unique_ptr<GlRenderer> renderer_;
     void* inFlight_ = nullptr; // the fence of the frame presented last
     std::vector<std::pair<int, EventListener>> listeners_;

@@ -146,6 +146,12 @@ int WindowedRunner::Run() {
         worldMs.push_back(t1 - t0);
         renderMs.push_back(t2 - t1);
         if (options_.frames > 0 && ++played >= options_.frames) world_->Quit();
+        // Without vsync (a driver that refuses it) keep a steady 60 frames a second instead of spinning.
+        if (!window->Vsynced() && options_.frames < 0) {
+            const auto next = now + std::chrono::microseconds(16667);
+            const auto left = next - std::chrono::steady_clock::now();
+            if (left > std::chrono::milliseconds(1)) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+        }
     }
     input.reset();
     world_->Shutdown();
