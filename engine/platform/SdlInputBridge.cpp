@@ -1,6 +1,7 @@
 #include "engine/platform/SdlInputBridge.h"
 
 #include "engine/core/World.h"
+#include "engine/input/BackKey.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/UiRoot.h"
 
@@ -110,6 +111,10 @@ void SdlInputBridge::Handle(const SDL_Event& e) {
         ui.PushKey(key);
         return;
     }
+    case SDL_KEYUP:
+        // The phone's back key (Escape on a desktop) goes to the scene's controller.
+        if (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE) BackKey::Release();
+        return;
     default: return;
     }
 }
