@@ -202,16 +202,16 @@ std::shared_ptr<const engine::Model> WingModel(const Shape& s, bool mirrored) {
     if (mirrored) b.Push(glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)));
     const float w = s.wing;
     // The arm: shoulder to wrist to the tip.
-    b.Add(Geometry::Capsule(0.07f + 0.03f * w, w * 0.55f, 12, 4), glm::vec3(w * 0.25f, w * 0.06f, 0.0f),
+    b.Add(Geometry::Capsule(0.045f + 0.015f * w, w * 0.55f, 12, 4), glm::vec3(w * 0.25f, w * 0.06f, 0.0f),
           glm::vec3(0.0f, 0.0f, -78.0f), glm::vec3(1.0f), SCALES);
-    b.Add(Geometry::Capsule(0.055f + 0.02f * w, w * 0.6f, 12, 4), glm::vec3(w * 0.72f, w * 0.16f, -w * 0.05f),
+    b.Add(Geometry::Capsule(0.035f + 0.012f * w, w * 0.6f, 12, 4), glm::vec3(w * 0.72f, w * 0.16f, -w * 0.05f),
           glm::vec3(0.0f, 12.0f, -80.0f), glm::vec3(1.0f), SCALES);
     // The skin: three scallops fanning back from the arm.
     for (int i = 0; i < 3; ++i) {
         const float t = float(i) / 2.0f;
-        const glm::vec3 at(w * (0.3f + 0.3f * t), w * (0.04f + 0.07f * t), -w * (0.3f - 0.03f * t));
+        const glm::vec3 at(w * (0.3f + 0.32f * t), w * (0.06f + 0.08f * t), -w * (0.3f - 0.04f * t));
         b.Add(Ball(16), at, glm::vec3(0.0f, -20.0f + 25.0f * t, 0.0f),
-              glm::vec3(w * (0.3f - 0.03f * t), 0.035f + 0.012f * w, w * (0.36f - 0.06f * t)), BELLY);
+              glm::vec3(w * (0.34f - 0.03f * t), 0.04f + 0.012f * w, w * (0.4f - 0.06f * t)), BELLY);
     }
     // A little claw at the wrist.
     b.Add(Geometry::Cone(1.0f, 1.0f, 8, kIvory), glm::vec3(w * 1.0f, w * 0.22f, -w * 0.04f), glm::vec3(0.0f, 0.0f, -60.0f),
@@ -283,8 +283,8 @@ DragonRig DragonModel::Build(Form form) {
     add(TAIL_TIP, tail2, glm::vec3(0.0f, 0.0f, -seg), glm::vec3(14.0f, 0.0f, 0.0f), TailSegment(seg, tr * 0.5f, tr * 0.28f, true));
 
     const glm::vec3 shoulder(s.body.x * 0.55f, s.body.y * 0.62f, s.body.z * 0.05f);
-    add(WING_LEFT, body, shoulder, glm::vec3(0.0f, 28.0f, 68.0f), WingModel(s, false));
-    add(WING_RIGHT, body, shoulder * glm::vec3(-1.0f, 1.0f, 1.0f), glm::vec3(0.0f, -28.0f, -68.0f), WingModel(s, true));
+    add(WING_LEFT, body, shoulder, glm::vec3(0.0f, 55.0f, 50.0f), WingModel(s, false));
+    add(WING_RIGHT, body, shoulder * glm::vec3(-1.0f, 1.0f, 1.0f), glm::vec3(0.0f, -55.0f, -50.0f), WingModel(s, true));
 
     const auto frontLeg = LegModel(s, true);
     const auto backLeg = LegModel(s, false);

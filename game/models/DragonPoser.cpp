@@ -41,8 +41,8 @@ std::vector<BonePlacement> DragonPoser::Place(const DragonRig& rig, const Dragon
             const float side = n == M::WING_LEFT ? 1.0f : -1.0f;
             const float s = p.wingSpread < 0.0f ? 0.0f : (p.wingSpread > 1.0f ? 1.0f : p.wingSpread);
             // Folded wings stand up on the back like two fins; spread ones reach out flat.
-            const float yaw = 28.0f + (0.0f - 28.0f) * s;
-            const float roll = 68.0f + (12.0f - 68.0f) * s + p.wingFlap;
+            const float yaw = 55.0f + (0.0f - 55.0f) * s;
+            const float roll = 50.0f + (12.0f - 50.0f) * s + p.wingFlap;
             o.euler = glm::vec3(b.euler.x, yaw * side, roll * side);
         } else if (n == M::LEG_FRONT_LEFT || n == M::LEG_FRONT_RIGHT || n == M::LEG_BACK_LEFT || n == M::LEG_BACK_RIGHT) {
             const bool front = n == M::LEG_FRONT_LEFT || n == M::LEG_FRONT_RIGHT;

@@ -16,7 +16,8 @@ void ApplyColors::Apply() {
     // Each part's first three materials are its colour slots (see DragonMaterialSlot).
     for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
         auto& m = r->materials();
-        if (m.size() < std::size_t(MaterialsCount)) m.resize(std::size_t(MaterialsCount));
+        // Only the model's own parts carry the colour slots (its shadow and attachments do not).
+        if (m.size() <= std::size_t(DragonMaterialSlot::EYES)) continue;
         m[std::size_t(DragonMaterialSlot::SCALES)].color = ScalesColor.WithAlpha(1.0f);
         m[std::size_t(DragonMaterialSlot::BELLY)].color = BellyColor.WithAlpha(1.0f);
         // The detail slot keeps its own vertex colours under a white tint.

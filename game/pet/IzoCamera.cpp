@@ -40,7 +40,7 @@ void IzoCamera::Place() {
     // Looking back at the rig's point, 45 degrees down.
     transform().SetLocalEulerAngles(glm::vec3(45.0f, 180.0f, 0.0f));
     if (auto* lens = GetComponent<engine::CameraComponent>())
-        if (lens->lens.projection == engine::Camera::Projection::Orthographic) lens->lens.orthographicSize = d * 0.75f;
+        if (lens->lens.projection == engine::Camera::Projection::Orthographic) lens->lens.orthographicSize = d * 1.1f;
 }
 
 } // namespace tolvane

@@ -55,6 +55,7 @@ std::optional<HomeLayout> HomeLayout::FromJson(const std::string& text) {
         l.fetchSpot = V3(j.at("fetchSpot"));
         l.runnerEntrance = ReadPlaced(j.at("runnerEntrance"));
         l.campfire = V3(j.at("campfire"));
+        if (j.contains("nest")) l.nest = V3(j.at("nest"));
         for (const json& s : j.at("buildingSlots")) l.buildingSlots.push_back(ReadPlaced(s));
         for (const json& s : j.value("nestSticks", json::array())) l.nestSticks.push_back(V3(s));
         for (const json& m : j.value("musicSources", json::array()))

@@ -45,6 +45,7 @@ struct HomeLayout {
     glm::vec3 fetchSpot{0.0f};
     Placed runnerEntrance;
     glm::vec3 campfire{3.0f, 0.0f, -1.0f};
+    std::optional<glm::vec3> nest; // the dragon's bed of straw at its home spot
     std::vector<Placed> buildingSlots;
     std::vector<glm::vec3> nestSticks;
     std::vector<Music> musicSources;

@@ -33,10 +33,16 @@ void HomeLook::Apply(bool night) {
     const engine::FogSettings fog = current.fog;
     current = night ? engine::RenderSettings::Night() : engine::RenderSettings::Day();
     current.fog = fog;
-    if (night) current.fog.color = engine::Color::FromRgb(0x22324A);
+    if (night) {
+        // A friendly moonlit night: bright enough to play in.
+        current.fog.color = engine::Color::FromRgb(0x2A3B5C);
+        current.ambientIntensity = 0.8f;
+        current.ambientSky = engine::Color::FromRgb(0x5D72B8);
+        current.ambientGround = engine::Color::FromRgb(0x34405E);
+    }
     for (engine::Light* sun : world().FindObjectsOfType<engine::Light>(true)) {
         sun->color = night ? engine::Color::FromRgb(0xA9C1FF) : engine::Color::FromRgb(0xFFF1DC);
-        sun->intensity = night ? 0.35f : 0.85f;
+        sun->intensity = night ? 0.5f : 0.85f;
     }
     if (engine::GameObject* lights = world().Find(NIGHT_LIGHTS, true)) lights->SetActive(night);
 }

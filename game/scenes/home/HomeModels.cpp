@@ -44,16 +44,16 @@ std::shared_ptr<const engine::Model> HomeModels::RoundTree(int variant) {
     if (trees[v]) return trees[v];
     ModelBuilder b;
     const float h = 3.2f + 0.6f * float(v);
-    b.Add(Geometry::Cylinder(0.35f, h, 12, 0.1f, kBark), glm::vec3(0, h * 0.5f, 0));
-    b.Add(Geometry::Cone(0.6f, 0.8f, 10, kBarkDark), glm::vec3(0, 0.3f, 0));
+    b.Add(Geometry::Cylinder(0.35f, h, 8, 0.0f, kBark), glm::vec3(0, h * 0.5f, 0));
+    b.Add(Geometry::Cone(0.6f, 0.8f, 7, kBarkDark), glm::vec3(0, 0.3f, 0));
     // A fluffy crown of overlapping balls.
     const Color leaf = kLeaf[v];
     const float r = 1.9f + 0.3f * float(v);
-    b.Add(Ball(leaf, 18), glm::vec3(0, h + r * 0.6f, 0), glm::vec3(0), glm::vec3(r));
+    b.Add(Ball(leaf, 12), glm::vec3(0, h + r * 0.6f, 0), glm::vec3(0), glm::vec3(r));
     for (int i = 0; i < 5; ++i) {
         const float a = float(i) * 1.2566f + float(v);
         const Color c = Color::Lerp(leaf, Color::FromRgb(0x9AD96B), 0.25f * float(i % 2));
-        b.Add(Ball(c, 14), glm::vec3(std::cos(a) * r * 0.75f, h + r * (0.3f + 0.15f * float(i % 3)), std::sin(a) * r * 0.75f),
+        b.Add(Ball(c, 9), glm::vec3(std::cos(a) * r * 0.75f, h + r * (0.3f + 0.15f * float(i % 3)), std::sin(a) * r * 0.75f),
               glm::vec3(0), glm::vec3(r * 0.62f));
     }
     if (v == 1) // a few red apples
@@ -71,11 +71,11 @@ std::shared_ptr<const engine::Model> HomeModels::PineTree(int variant) {
     const int v = ((variant % 3) + 3) % 3;
     if (trees[v]) return trees[v];
     ModelBuilder b;
-    b.Add(Geometry::Cylinder(0.3f, 2.0f, 10, 0.05f, kBarkDark), glm::vec3(0, 1.0f, 0));
+    b.Add(Geometry::Cylinder(0.3f, 2.0f, 7, 0.0f, kBarkDark), glm::vec3(0, 1.0f, 0));
     const float s = 1.0f + 0.15f * float(v);
     for (int i = 0; i < 3; ++i) {
         const float rr = (2.3f - 0.55f * float(i)) * s;
-        b.Add(Geometry::Cone(rr, 2.6f * s, 14, kPine[(v + i) % 3]), glm::vec3(0, (2.4f + 1.45f * float(i)) * s, 0));
+        b.Add(Geometry::Cone(rr, 2.6f * s, 9, kPine[(v + i) % 3]), glm::vec3(0, (2.4f + 1.45f * float(i)) * s, 0));
     }
     trees[v] = b.Build();
     return trees[v];
@@ -295,9 +295,9 @@ std::shared_ptr<const engine::Model> HomeModels::Mushroom(int variant) {
     if (m[v]) return m[v];
     ModelBuilder b;
     b.Add(Geometry::Cylinder(0.12f, 0.5f, 8, 0.04f, kCream), glm::vec3(0, 0.25f, 0));
-    b.Add(Ball(v ? Color::FromRgb(0xE84B4B) : Color::FromRgb(0xFFB23F), 12), glm::vec3(0, 0.52f, 0), glm::vec3(0), glm::vec3(0.38f, 0.22f, 0.38f));
+    b.Add(Ball(v ? Color::FromRgb(0xE84B4B) : Color::FromRgb(0xFFB23F), 9), glm::vec3(0, 0.52f, 0), glm::vec3(0), glm::vec3(0.38f, 0.22f, 0.38f));
     for (int i = 0; i < 4; ++i)
-        b.Add(Ball(kWhite, 6), glm::vec3(0.22f * std::cos(float(i) * 1.6f), 0.66f, 0.22f * std::sin(float(i) * 1.6f)), glm::vec3(0),
+        b.Add(Ball(kWhite, 4), glm::vec3(0.22f * std::cos(float(i) * 1.6f), 0.66f, 0.22f * std::sin(float(i) * 1.6f)), glm::vec3(0),
               glm::vec3(0.06f));
     m[v] = b.Build();
     return m[v];
@@ -309,15 +309,40 @@ std::shared_ptr<const engine::Model> HomeModels::Bush(int variant) {
     if (m[v]) return m[v];
     ModelBuilder b;
     const Color c = v ? kLeaf[0] : kLeaf[2];
-    b.Add(Ball(c, 12), glm::vec3(0, 0.6f, 0), glm::vec3(0), glm::vec3(1.0f, 0.8f, 1.0f));
-    b.Add(Ball(c, 10), glm::vec3(0.8f, 0.45f, 0.2f), glm::vec3(0), glm::vec3(0.7f, 0.55f, 0.7f));
-    b.Add(Ball(c, 10), glm::vec3(-0.7f, 0.4f, -0.1f), glm::vec3(0), glm::vec3(0.6f, 0.5f, 0.6f));
+    b.Add(Ball(c, 9), glm::vec3(0, 0.6f, 0), glm::vec3(0), glm::vec3(1.0f, 0.8f, 1.0f));
+    b.Add(Ball(c, 7), glm::vec3(0.8f, 0.45f, 0.2f), glm::vec3(0), glm::vec3(0.7f, 0.55f, 0.7f));
+    b.Add(Ball(c, 7), glm::vec3(-0.7f, 0.4f, -0.1f), glm::vec3(0), glm::vec3(0.6f, 0.5f, 0.6f));
     if (v)
         for (int i = 0; i < 5; ++i)
-            b.Add(Ball(Color::FromRgb(0xFF8FB5), 6), glm::vec3(0.8f * std::cos(float(i) * 1.3f), 0.75f + 0.2f * float(i % 2), 0.8f * std::sin(float(i) * 1.3f)),
+            b.Add(Ball(Color::FromRgb(0xFF8FB5), 4), glm::vec3(0.8f * std::cos(float(i) * 1.3f), 0.75f + 0.2f * float(i % 2), 0.8f * std::sin(float(i) * 1.3f)),
                   glm::vec3(0), glm::vec3(0.14f));
     m[v] = b.Build();
     return m[v];
+}
+
+std::shared_ptr<const engine::Model> HomeModels::Nest() {
+    return Cached([] {
+        ModelBuilder b;
+        // A round bed of straw with a soft cushion and a few twigs poking out.
+        const Color straw = Color::FromRgb(0xE3C16F), strawDark = Color::FromRgb(0xC99E4E);
+        b.Add(Geometry::Torus(3.0f, 0.6f, 32, 10, strawDark), glm::vec3(0, 0.3f, 0), glm::vec3(0), glm::vec3(1.0f, 0.7f, 1.0f));
+        b.Add(Geometry::Cylinder(2.9f, 0.16f, 28, 0.08f, strawDark), glm::vec3(0, 0.08f, 0));
+        // Tufts of straw round the rim make it look woven.
+        for (int i = 0; i < 26; ++i) {
+            const float a = float(i) * 0.2417f;
+            const float r = 3.0f + 0.25f * std::sin(float(i) * 2.3f);
+            b.Add(Ball(i % 3 ? straw : strawDark, 10), glm::vec3(std::cos(a) * r, 0.5f + 0.12f * float(i % 2), std::sin(a) * r),
+                  glm::vec3(0, -glm::degrees(a), 0), glm::vec3(0.75f, 0.42f, 0.5f));
+        }
+        b.Add(Ball(Color::FromRgb(0xEBD59A), 16), glm::vec3(0, 0.2f, 0), glm::vec3(0), glm::vec3(2.4f, 0.15f, 2.4f));
+        for (int i = 0; i < 14; ++i) {
+            const float a = float(i) * 0.449f;
+            b.Add(Geometry::Capsule(0.05f, 1.4f, 5, 2, i % 2 ? kBark : strawDark),
+                  glm::vec3(std::cos(a) * 3.3f, 0.65f + 0.1f * float(i % 3), std::sin(a) * 3.3f),
+                  glm::vec3(0, -glm::degrees(a) + 90.0f, 70.0f + 10.0f * float(i % 4)));
+        }
+        return b.Build();
+    });
 }
 
 } // namespace tolvane

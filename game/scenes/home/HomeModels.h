@@ -25,6 +25,7 @@ public:
     static std::shared_ptr<const engine::Model> Lantern();
     static std::shared_ptr<const engine::Model> Mushroom(int variant);
     static std::shared_ptr<const engine::Model> Bush(int variant);
+    static std::shared_ptr<const engine::Model> Nest();
 };
 
 } // namespace tolvane

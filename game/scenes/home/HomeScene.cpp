@@ -33,6 +33,7 @@
 #include "game/pet/TapRouter.h"
 #include "game/pet/TerrainHeight.h"
 #include "game/pet/TouchCamera.h"
+#include "game/scenes/home/DragonStagesScene.h"
 #include "game/scenes/home/HomeLook.h"
 #include "game/scenes/home/HomeModels.h"
 #include "game/scenes/home/HomeNavigation.h"
@@ -83,7 +84,7 @@ float Hash(float x, float z) {
 
 // The colour of the ground at a spot: meadow greens, sandy lake shores, a mown ball field, dirt paths.
 Color GroundColour(const HomeLayout& l, const HomeTerrain& terrain, float x, float z, float h, float slope) {
-    const Color grass = Color::FromRgb(0x86CC5E), grassDark = Color::FromRgb(0x6DB552), hill = Color::FromRgb(0x5FA44F);
+    const Color grass = Color::FromRgb(0x7DBF55), grassDark = Color::FromRgb(0x62A84A), hill = Color::FromRgb(0x548F45);
     Color c = Color::Lerp(grass, grassDark, 0.5f + 0.5f * std::sin(x * 0.11f) * std::cos(z * 0.09f));
     c = Color::Lerp(c, hill, std::clamp(h / 14.0f, 0.0f, 1.0f));
     c = Color::Lerp(c, Color::FromRgb(0x9C8B6A), std::clamp((slope - 0.45f) * 2.0f, 0.0f, 1.0f));
@@ -205,7 +206,7 @@ void BuildForests(World& world, const HomeLayout& l, const HomeTerrain& terrain)
                 const glm::mat4 m = ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, yaw, 0), glm::vec3(scale));
                 for (const engine::Submesh& s : model->submeshes) b.Add(*s.mesh, m);
                 // A soft dark patch under each crown.
-                b.Add(engine::Geometry::Cylinder(2.6f * scale, 0.02f, 16, 0.0f, Color::FromRgb(0x5A9A47)), glm::vec3(x, y + 0.02f, z));
+                b.Add(engine::Geometry::Plane(4.6f * scale, 4.6f * scale, 1, 1, Color::FromRgb(0x5A9A47)), glm::vec3(x, y + 0.03f, z), glm::vec3(0, yaw + 45.0f, 0));
             }
             GameObject& tree = world.CreateObject("Tree", &forest.transform());
             tree.SetTag(std::string(Tags::FOREST));
@@ -227,8 +228,8 @@ void BuildDecor(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
         ModelBuilder b;
         const Color petals[5] = {Color::FromRgb(0xFF8FB5), Color::FromRgb(0xFFE066), Color::FromRgb(0xFFFFFF),
                                  Color::FromRgb(0xB79BFF), Color::FromRgb(0xFF9F5A)};
-        const engine::Mesh petal = engine::Geometry::Sphere(1.0f, 8, 6);
-        const engine::Mesh stem = engine::Geometry::Cylinder(0.04f, 0.5f, 5, 0.0f, Color::FromRgb(0x4E9E3F));
+        const engine::Mesh petal = engine::Geometry::Sphere(1.0f, 6, 4);
+        const engine::Mesh stem = engine::Geometry::Cylinder(0.04f, 0.5f, 3, 0.0f, Color::FromRgb(0x4E9E3F));
         const glm::vec2 home(l.dragon.position.x, l.dragon.position.z);
         auto blocked = [&](float x, float z) {
             const glm::vec2 p(x, z);
@@ -250,11 +251,22 @@ void BuildDecor(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
                 const glm::vec3 at(x + 0.5f * std::cos(float(k) * 2.1f), y, z + 0.5f * std::sin(float(k) * 2.1f));
                 b.Add(stem, at + glm::vec3(0, 0.25f, 0));
                 b.Add(petal, at + glm::vec3(0, 0.55f, 0), glm::vec3(0), glm::vec3(0.2f, 0.12f, 0.2f), 0, c);
-                b.Add(petal, at + glm::vec3(0, 0.6f, 0), glm::vec3(0), glm::vec3(0.08f), 0, Color::FromRgb(0xFFC83D));
             }
         }
-        for (int i = 0; i < 60; ++i) {
-            const float a = u(rng) * 6.2831853f, r = 25.0f + u(rng) * 85.0f;
+        // Grass tufts everywhere near the home.
+        const engine::Mesh blade = engine::Geometry::Cone(0.12f, 0.9f, 3);
+        for (int i = 0; i < 300; ++i) {
+            const float a = u(rng) * 6.2831853f, r = 3.0f + std::sqrt(u(rng)) * 60.0f;
+            const float x = home.x + std::cos(a) * r, z = home.y + std::sin(a) * r;
+            if (terrain.LakeDepthFactor(x, z) > 0.0f) continue;
+            const float y = terrain.HeightAt(x, z);
+            const Color c = Color::Lerp(Color::FromRgb(0x5E9F3E), Color::FromRgb(0x9BD46A), u(rng));
+            for (int k = 0; k < 3; ++k)
+                b.Add(blade, glm::vec3(x + 0.15f * float(k % 2), y + 0.4f, z + 0.12f * float(k / 2)),
+                      glm::vec3(12.0f * (u(rng) - 0.5f), 0.0f, 18.0f * (u(rng) - 0.5f)), glm::vec3(1.0f, 0.7f + 0.6f * u(rng), 1.0f), 0, c);
+        }
+        for (int i = 0; i < 110; ++i) {
+            const float a = u(rng) * 6.2831853f, r = 12.0f + u(rng) * 70.0f;
             const float x = home.x + std::cos(a) * r, z = home.y + std::sin(a) * r;
             if (blocked(x, z)) continue;
             const float y = terrain.HeightAt(x, z);
@@ -343,6 +355,8 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
         muter.radius = m.range;
     }
 
+    if (l.nest) Prop(world, "DragonNest", HomeModels::Nest(), *l.nest, 0.0f, 0.7f);
+
     world.CreateObject(l.poopsContainer).AddComponent<PoopManager>();
 }
 
@@ -352,22 +366,29 @@ void BuildLanterns(World& world, const HomeLayout& l, const HomeTerrain& terrain
     Material bulb = Material::Opaque(Color::FromRgb(0xFFE9A8));
     bulb.emissive = Color::FromRgb(0xFFC45A);
     bulb.unlit = true;
-    const auto bulbModel = engine::Model::FromMesh(engine::Geometry::Sphere(0.35f, 12, 8, Color()));
+    const auto bulbModel = engine::Model::FromMesh(engine::Geometry::Sphere(0.35f, 12, 8, Color::FromRgb(0xFFE9A8)));
+    const auto haloModel = engine::Model::FromMesh(engine::Geometry::Sphere(1.0f, 14, 10, Color()));
+    Material glow = Material::Transparent(Color::FromRgb(0xFFC45A).WithAlpha(0.28f));
+    glow.unlit = true;
     const glm::vec2 home(l.dragon.position.x, l.dragon.position.z);
     for (int i = 0; i < 8; ++i) {
         const float a = float(i) * 0.785f + 0.3f;
-        const glm::vec2 p = home + glm::vec2(std::cos(a), std::sin(a)) * 30.0f;
+        const glm::vec2 p = home + glm::vec2(std::cos(a), std::sin(a)) * (i % 2 ? 16.0f : 24.0f);
         const glm::vec3 at(p.x, terrain.HeightAt(p.x, p.y), p.y);
         Prop(world, "Lantern", HomeModels::Lantern(), at, glm::degrees(a));
-        GameObject& light = Prop(world, "LanternLight", bulbModel, at + glm::vec3(0.0f, 2.3f, 0.0f), 0.0f, 1.0f, &group.transform());
-        light.transform().SetPosition(at + glm::vec3(0.0f, 2.3f, 0.0f));
+        // The lamp hangs from the lantern's arm; at night it glows.
+        const glm::vec3 lamp = at + glm::vec3(std::cos(a) * 0.55f, 2.25f, -std::sin(a) * 0.55f);
+        Prop(world, "LanternLamp", nullptr, lamp).AddComponent<engine::MeshRenderer>(bulbModel, std::vector<Material>{bulb});
+        GameObject& halo = Prop(world, "LanternGlow", nullptr, lamp, 0.0f, 1.0f, &group.transform());
+        halo.transform().SetPosition(lamp);
+        halo.AddComponent<engine::MeshRenderer>(haloModel, std::vector<Material>{glow});
     }
     GameObject& flies = world.CreateObject("Fireflies", &group.transform());
     flies.transform().SetPosition(glm::vec3(home.x, 1.5f, home.y));
     engine::ParticleSettings s = engine::ParticlePresets::Sparkles(Color::FromRgb(0xE8FF8A));
     s.shape = engine::EmitShape::Box;
-    s.shapeSize = glm::vec3(70.0f, 3.0f, 70.0f);
-    s.rate = 25.0f;
+    s.shapeSize = glm::vec3(36.0f, 3.0f, 36.0f);
+    s.rate = 30.0f;
     s.maxParticles = 120;
     s.additive = true;
     flies.AddComponent<engine::ParticleSystem>(s, true);
@@ -405,7 +426,7 @@ void BuildCameras(World& world, const HomeLayout& l) {
     auto& izoScript = izo.AddComponent<IzoCamera>();
 
     GameObject& feeder = world.CreateObject("FeederCamera");
-    const glm::vec3 eye = l.cauldron + glm::vec3(-9.0f, 7.0f, -10.0f);
+    const glm::vec3 eye = l.cauldron + glm::vec3(6.0f, 7.0f, 10.0f);
     feeder.transform().SetLocalPosition(eye);
     feeder.transform().LookAt(l.cauldron + glm::vec3(0.0f, 1.5f, 0.0f));
     auto& feederLens = feeder.AddComponent<engine::CameraComponent>();
@@ -432,6 +453,7 @@ void BuildCameras(World& world, const HomeLayout& l) {
 
 void HomeScene::Register() {
     HomeTemplates::Register();
+    DragonStagesScene::Register();
     engine::Scenes::Register(std::string(TlSceneManager::GAME_REGULAR), [](World& world) { Build(world); });
 }
 
