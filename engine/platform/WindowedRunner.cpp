@@ -44,12 +44,14 @@ AppPauseState gPause;
 
 void WindowedRunner::RegisterOptions() {
     CommandLine::Register("--window-frames", true, "window: quit after this many frames (measurements, smoke tests)", "N");
+    CommandLine::Register("--window-screenshot", true, "window: also write the last frame shown to a PNG", "PATH");
 }
 
 bool WindowedRunner::OptionsFromCommandLine(WindowedOptions* out, std::string* error) {
     WindowedOptions o;
     o.scene = CommandLine::Value("--scene", "");
     o.frameReport = CommandLine::Has("--frame-report");
+    o.screenshot = CommandLine::Value("--window-screenshot", "");
     if (auto v = CommandLine::Value("--window-frames")) {
         long long n = 0;
         auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
@@ -138,6 +140,12 @@ int WindowedRunner::Run() {
         SceneRenderer::Collect(*world_, size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f, frame);
         window->Draw(frame);
         const double t2 = CpuMilliseconds();
+        const bool finalFrame = options_.frames > 0 && played + 1 >= options_.frames;
+        if (!options_.screenshot.empty() && (finalFrame || world_->quitRequested())) {
+            auto image = window->Capture();
+            if (!image || !image->WritePng(options_.screenshot))
+                std::fprintf(stderr, "tolvane: could not write %s\n", options_.screenshot.c_str());
+        }
         window->Present();
         if (firstFrameMs < 0.0) {
             firstFrameMs = ProcessClock::MillisecondsSinceStart();

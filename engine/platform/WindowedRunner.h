@@ -15,15 +15,17 @@ struct WindowedOptions {
     std::string scene;        // the first scene; the game's start scene when empty
     long long frames = -1;    // quit after this many frames (-1: when the window closes)
     bool frameReport = false; // print start-up, frame-time and memory figures at the end
+    std::string screenshot;   // when set, the last frame drawn is also written to this PNG
 };
 
 // Plays the game in a window on the real clocks: SDL events drive the app pause (background, minimised,
 // focus lost) and closing the window quits with the final teardown and store flush.
 class WindowedRunner {
 public:
-    // Registers --window-frames.
+    // Registers --window-frames and --window-screenshot.
     static void RegisterOptions();
-    // Reads --scene, --frame-report and --window-frames; false (with *error) for values that do not parse.
+    // Reads --scene, --frame-report, --window-frames and --window-screenshot; false (with *error) for values
+    // that do not parse.
     static bool OptionsFromCommandLine(WindowedOptions* out, std::string* error);
 
     explicit WindowedRunner(WindowedOptions options);

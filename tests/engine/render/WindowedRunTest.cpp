@@ -1,4 +1,5 @@
 #include "engine/platform/AppPauseState.h"
+#include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(WindowedRun, OpensTheGalleryInAWindowAndQuitsCleanly) {
     // The off-screen video driver stands in for a display: the same window code path, no desktop needed.
     const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(TOLVANE_BINARY) +
                             "' --store '" + (dir / "store.db").string() +
-                            "' --scene Gallery --window-frames 8 --frame-report 2>&1";
+                            "' --scene Gallery --window-frames 8 --frame-report --window-screenshot '" + (dir / "last.png").string() + "' 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
     ASSERT_TRUE(pipe);
     std::string out;
@@ -53,6 +54,9 @@ TEST(WindowedRun, OpensTheGalleryInAWindowAndQuitsCleanly) {
     EXPECT_NE(out.find("window report: first frame presented"), std::string::npos) << out;
     EXPECT_NE(out.find("8 frames"), std::string::npos) << out;
     EXPECT_TRUE(std::filesystem::exists(dir / "store.db")); // the final flush wrote the store
+    const auto shot = engine::Image::LoadPng((dir / "last.png").string());
+    ASSERT_TRUE(shot.has_value()) << out;
+    EXPECT_GT(shot->CountColours(2048), 1000); // the window showed the scene, not a cleared frame
     std::filesystem::remove_all(dir);
 
     // A bad frame count is a usage error, before any window opens.
