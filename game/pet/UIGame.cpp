@@ -156,6 +156,7 @@ void UIGame::StartFeeding() {
     engine::GameObject* feeder = world().FindWithTag(Tags::FEEDER);
     if (!feeder) return ComingSoon();
     if (mode_ == Mode::EXPLORATION) stopExplorationMode();
+    if (CameraManager* cameras = CameraManager::Find(world())) cameras->PrepareForFeederMode();
     HidePanels(hiddenPanelsWhenFeeding);
     DestroyAreaActivationButton();
     HideAccelerationButtons();
@@ -165,6 +166,7 @@ void UIGame::StartFeeding() {
 
 void UIGame::StopFeeding() {
     ShowPanels(hiddenPanelsWhenFeeding);
+    if (CameraManager* cameras = CameraManager::Find(world())) cameras->PrepareForDetailsMode();
     mode_ = Mode::REGULAR;
 }
 
