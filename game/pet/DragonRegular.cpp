@@ -17,9 +17,9 @@ void DragonRegular::Start() {
     const glm::vec3 home = DragonMemory::GetLastPosition();
     t.SetPosition(home);
     if (auto* agent = made->GetComponent<engine::NavMeshAgent>()) agent->Warp(home);
-    // The HUD puts a sleeping dragon to bed without the falling-asleep animation; with no HUD the
-    // dragon still lies down at once.
-    if (DragonMemory::isDragonSleeping()) Dragons::goSleepInstantly(*made);
+    // The HUD (when the scene has one) puts a sleeping dragon to bed itself as it starts, in its night
+    // look; without a HUD the dragon still lies down at once.
+    if (DragonMemory::isDragonSleeping() && !world().FindWithTag(Tags::GAME_UI_ACTIONS)) Dragons::goSleepInstantly(*made);
 }
 
 } // namespace tolvane

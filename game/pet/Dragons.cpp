@@ -61,6 +61,9 @@ void Dragons::goSleepInstantly(engine::GameObject& dragon) {
 
 void Dragons::wakeUp(engine::GameObject& dragon) {
     if (engine::Animator* a = AnimatorOf(dragon)) {
+        // A sleep request still pending would put the dragon straight back to bed.
+        a->ResetTrigger(Animations::initialSleepHash);
+        a->ResetTrigger(Animations::sleepHash);
         a->SetTrigger(Animations::wakeUpHash);
         a->SetBool(Animations::INITIAL_SLEEP_FLAG, false);
         a->SetBool(Animations::SLEEP_FLAG, false);
