@@ -104,8 +104,7 @@ void SdlInputBridge::Handle(const SDL_Event& e) {
         case SDLK_END: key = Widget::KEY_END; break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: key = Widget::KEY_ENTER; break;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: key = Widget::KEY_ESCAPE; break;
+        case SDLK_ESCAPE: key = Widget::KEY_ESCAPE; break;
         default: return;
         }
         ui.PushKey(key);

@@ -187,10 +187,7 @@ void UiCanvas::TextInput(std::string_view utf8) {
 }
 
 void UiCanvas::KeyPress(int key) {
-    if (focus_)
-        focus_->KeyPressed(key);
-    else if (onUnfocusedKey)
-        onUnfocusedKey(key);
+    if (focus_) focus_->KeyPressed(key);
     Sweep();
 }
 

@@ -50,8 +50,6 @@ public:
     void SetFocus(Widget* w);
     // Told when a text field gains or loses focus, so the platform can show the on-screen keyboard.
     std::function<void(bool)> onTextInputWanted;
-    // Told of keys that no text field takes (the device's back key arrives as KEY_ESCAPE).
-    std::function<void(int)> onUnfocusedKey;
 
     // Finds an active widget by name, or else an active widget whose visible label is `text`.
     Widget* FindByName(std::string_view name) const;

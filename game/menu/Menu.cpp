@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/ui/UiRoot.h"
+#include "engine/input/BackKey.h"
 #include "engine/ui/Widget.h"
 #include "game/core/DelayedTouch.h"
 #include "game/core/FeedbackSound.h"
@@ -29,15 +29,12 @@ void Menu::Start() {
     }
     if (!RatingMemory::WasRatingPanelShown() && RatingMemory::CanShowPanel()) OpenRatingPanel();
     if (ratingButton) ratingButton->active = RatingMemory::ShouldShowRatingButton();
-    // The device's back key leaves the game from the menu.
-    auto self = Weak(this);
-    engine::UiRoot::Of(world()).Canvas().onUnfocusedKey = [self](int key) {
-        if (key == engine::Widget::KEY_ESCAPE && self) self->OnBackKey();
-    };
+    engine::BackKey::Clear();
 }
 
-void Menu::OnDestroy() {
-    if (engine::UiRoot* ui = engine::UiRoot::Find(world())) ui->Canvas().onUnfocusedKey = nullptr;
+void Menu::Update() {
+    // The device's back key leaves the game from the menu.
+    if (engine::BackKey::ConsumeRelease()) OnBackKey();
 }
 
 void Menu::ToGame() {

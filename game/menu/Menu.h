@@ -14,7 +14,7 @@ public:
     engine::Widget* ratingButton = nullptr;
 
     void Start() override;
-    void OnDestroy() override;
+    void Update() override;
 
     void ToGame();
     void ToAccount();
