@@ -18,7 +18,9 @@ NavPathfinder::NavPathfinder(const NavGrid& grid) : grid_(grid) {
 }
 
 void NavPathfinder::Push(Node n) {
-    const size_t b = static_cast<size_t>(std::max(0.0f, n.f) / kBucketWidth);
+    // Absurdly long walks (a maze) share the last bucket rather than growing the list without bound.
+    constexpr size_t kMaxBuckets = size_t{1} << 18;
+    const size_t b = std::min(kMaxBuckets - 1, static_cast<size_t>(std::min(std::max(0.0f, n.f) / kBucketWidth, 1e9f)));
     if (b >= buckets_.size()) buckets_.resize(b + 64);
     buckets_[b].push_back(n.index);
     highest_ = std::max(highest_, b);
