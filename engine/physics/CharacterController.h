@@ -1,41 +1,41 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/physics/CharacterMotor.h"
+#include "engine/physics/CapsuleMover.h"
+#include "engine/physics/Collider.h"
 
-#include <memory>
+#include <cstdint>
 
 namespace engine {
 
-class Rigidbody;
-class CapsuleCollider;
-
-// The walking character of a scene object: give it a wish every physics step (Move from FixedUpdate) and it
-// turns, walks, jumps and crouches on its object's rigid body and capsule (made if missing). Its forward and
-// turn amounts feed the animator.
-class CharacterController : public Component {
+// An upright capsule moved by game code, sliding along the solids it meets without physics forces (the
+// runner). It is a collider itself: trigger volumes see it come and go; the object's components that are
+// ControllerHitReceivers hear what it runs into. Sizes are in world units (the object's scale is not applied).
+class CharacterController : public Collider {
 public:
+    CharacterController() : Collider(PhysicsShape::Capsule(0.5f, 2.0f, 1, {0.0f, 1.0f, 0.0f})) {}
+    ~CharacterController() override;
+
+    float radius = 0.5f;
+    float height = 2.0f;
+    glm::vec3 center{0.0f, 1.0f, 0.0f};
+    float stepOffset = 0.3f;
+    float slopeLimit = 45.0f;
+    float skinWidth = 0.02f;
+
+    // Moves by `motion` (world units), sliding along what is in the way; returns CapsuleMover flags.
+    uint32_t Move(const glm::vec3& motion);
+    bool isGrounded() const { return (flags_ & CapsuleMover::Below) != 0; }
+    uint32_t collisionFlags() const { return flags_; }
+    glm::vec3 velocity() const { return velocity_; }
+
+    PhysicsBody* OwnBody() const override { return body_; }
     void Awake() override;
-    void OnDestroy() override;
-
-    // A world-space direction (length up to 1), crouch held, jump pressed this step.
-    void Move(const glm::vec3& move, bool crouch, bool jump);
-
-    bool isGrounded() const { return motor_ && motor_->IsGrounded(); }
-    bool isCrouching() const { return motor_ && motor_->IsCrouching(); }
-    float forwardAmount() const { return motor_ ? motor_->ForwardAmount() : 0.0f; }
-    float turnAmount() const { return motor_ ? motor_->TurnAmount() : 0.0f; }
-    CharacterMotor* motor() { return motor_.get(); }
-
-    // Settings, read when the component wakes and at each Move.
-    float moveSpeed = 4.0f;
-    float jumpPower = 6.0f;
-    float gravityMultiplier = 2.0f;
-    float groundCheckDistance = 0.3f;
 
 private:
-    std::unique_ptr<CharacterMotor> motor_;
-    WeakRef<Rigidbody> body_;
-    WeakRef<CapsuleCollider> capsule_;
+    void ApplyShape();
+
+    PhysicsBody* body_ = nullptr;
+    uint32_t flags_ = 0;
+    glm::vec3 velocity_{0.0f};
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class PhysicsBody;
 class PhysicsCollider;
 class PhysicsSystem;
 class Rigidbody;
@@ -35,6 +36,9 @@ public:
         shape_.type = type;
     }
     PhysicsCollider* handle() const { return handle_; }
+
+    // A collider that carries its own body (the character controller) rides on it when no rigid body is above.
+    virtual PhysicsBody* OwnBody() const { return nullptr; }
 
     void Awake() override;
     void OnEnable() override;

@@ -104,7 +104,7 @@ void PhysicsSystem::Reattach(GameObject& root) {
                 }
             }
         }
-        physics_.AttachCollider(c->handle_, rb ? rb->body_ : nullptr);
+        physics_.AttachCollider(c->handle_, rb ? rb->body_ : c->OwnBody());
     }
 }
 

@@ -506,6 +506,18 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radiu
     return best;
 }
 
+std::vector<PhysicsWorld::Touch> PhysicsWorld::Touching(const WorldShape& probe, const PhysicsCollider* self) const {
+    std::vector<Touch> out;
+    for (const auto& up : colliders_) {
+        PhysicsCollider* c = up.get();
+        if (c == self || !c->enabled || c->isTrigger) continue;
+        if (self && (!LayersCollide(self->layer, c->layer) || IsIgnored(self, c))) continue;
+        if (self && self->body_ && c->body_ == self->body_) continue;
+        if (auto t = ShapesTouch(probe, c->World())) out.push_back({c, *t});
+    }
+    return out;
+}
+
 std::vector<PhysicsCollider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask,
                                                           bool hitTriggers) const {
     std::vector<PhysicsCollider*> out;

@@ -61,6 +61,12 @@ public:
     // The first solid a sphere of `radius` moving from origin along direction touches.
     std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                                          uint32_t layerMask = 0xFFFFFFFFu, const PhysicsBody* ignoreBody = nullptr) const;
+    // The solids (no triggers) a probe solid overlaps, as `self` would meet them (its ignored pairs and layer).
+    struct Touch {
+        PhysicsCollider* collider;
+        ShapeContact contact; // normal from the probe towards the solid
+    };
+    std::vector<Touch> Touching(const WorldShape& probe, const PhysicsCollider* self) const;
     std::vector<PhysicsCollider*> OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask = 0xFFFFFFFFu,
                                                 bool hitTriggers = true) const;
 

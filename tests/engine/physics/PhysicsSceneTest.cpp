@@ -4,6 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/ControllerColliderHit.h"
+#include "engine/physics/ThirdPersonCharacter.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -169,9 +172,9 @@ TEST_F(PhysicsSceneTest, CharacterWalksOnGroundAndFliesWithGravityOffAndHeightFr
     ground.AddComponent<BoxCollider>(glm::vec3(200, 1, 200));
     GameObject& dragon = world.CreateObject("dragon");
     dragon.transform().SetPosition({0, 0.02f, 0});
-    auto& controller = dragon.AddComponent<CharacterController>();
+    auto& controller = dragon.AddComponent<ThirdPersonCharacter>();
     struct Driver : Component {
-        CharacterController* c = nullptr;
+        ThirdPersonCharacter* c = nullptr;
         glm::vec3 wish{0, 0, 1};
         void FixedUpdate() override { c->Move(wish, false, false); }
     };
@@ -195,4 +198,69 @@ TEST_F(PhysicsSceneTest, CharacterWalksOnGroundAndFliesWithGravityOffAndHeightFr
     body->SetConstraints(PhysicsBody::FreezeRotation);
     Frames(100);
     EXPECT_TRUE(controller.isGrounded());
+}
+
+namespace {
+
+// The runner's side: counts what its controller ran into, with the contact point.
+class HitProbe : public Component, public ControllerHitReceiver {
+public:
+    std::vector<std::string> hits;
+    std::vector<glm::vec3> points;
+    void OnControllerColliderHit(const ControllerColliderHit& h) override {
+        hits.push_back(h.gameObject->tag());
+        points.push_back(h.point);
+    }
+};
+
+} // namespace
+
+TEST_F(PhysicsSceneTest, RunnerControllerStandsSlidesHitsObstaclesAndPassesCoins) {
+    GameObject& floor = world.CreateObject("floor");
+    floor.SetTag("ground");
+    floor.transform().SetPosition({0, -0.5f, 50});
+    floor.AddComponent<BoxCollider>(glm::vec3(10, 1, 100));
+    GameObject& coin = world.CreateObject("coin");
+    coin.SetTag("RunnerCoin");
+    coin.transform().SetPosition({0, 1, 5});
+    coin.AddComponent<BoxCollider>(glm::vec3(1, 1, 1)).SetTrigger(true);
+    coin.AddComponent<ContactProbe>();
+    GameObject& wall = world.CreateObject("wall");
+    wall.SetTag("RunnerObstacle");
+    wall.transform().SetPosition({0, 1, 12});
+    wall.AddComponent<BoxCollider>(glm::vec3(10, 2, 1));
+
+    GameObject& runner = world.CreateObject("runner");
+    runner.transform().SetPosition({0, 0.5f, 0});
+    auto& controller = runner.AddComponent<CharacterController>();
+    auto& probe = runner.AddComponent<HitProbe>();
+    // Falls onto the floor and stands there.
+    for (int i = 0; i < 30; ++i) {
+        controller.Move({0, -0.3f, 0});
+        world.Frame(0.02);
+    }
+    EXPECT_TRUE(controller.isGrounded());
+    EXPECT_NEAR(runner.transform().position().y, 0.0f, 0.03f);
+    probe.hits.clear();
+    probe.points.clear();
+    // Runs forward through the coin (a trigger) and into the wall, which stops it in front.
+    for (int i = 0; i < 60; ++i) {
+        controller.Move({0, -0.05f, 0.3f});
+        world.Frame(0.02);
+    }
+    EXPECT_NEAR(runner.transform().position().z, 12.0f - 0.5f - 0.5f, 0.05f);
+    EXPECT_TRUE(controller.isGrounded());
+    EXPECT_TRUE(controller.collisionFlags() & CapsuleMover::Sides);
+    const auto it = std::find(probe.hits.begin(), probe.hits.end(), "RunnerObstacle");
+    ASSERT_NE(it, probe.hits.end());
+    const glm::vec3 point = probe.points[static_cast<size_t>(it - probe.hits.begin())];
+    EXPECT_GT(point.z, runner.transform().position().z + controller.radius - 0.05f); // a hit ahead
+    EXPECT_EQ(std::count(probe.hits.begin(), probe.hits.end(), "RunnerCoin"), 0); // triggers are not solids
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "coin.TriggerEnter runner"), 1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "coin.TriggerExit runner"), 1);
+    // Against the wall at a slant it slides along instead of stopping.
+    const float x0 = runner.transform().position().x;
+    for (int i = 0; i < 10; ++i) controller.Move({0.2f, -0.05f, 0.2f});
+    EXPECT_GT(runner.transform().position().x, x0 + 1.5f);
+    EXPECT_NEAR(runner.transform().position().z, 11.0f, 0.05f);
 }
