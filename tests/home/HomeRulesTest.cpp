@@ -294,3 +294,23 @@ TEST(HomeLayoutData, TheShippedLayoutKeepsTheSpotsTheGameRelies) {
             EXPECT_GT(glm::length(glm::vec2(p.x, p.z) - f.centre), f.radius + 4.0f) << p.x << "," << p.z;
     }
 }
+
+TEST_F(HomeWorld, AWalkIntoATreeStopsAtTheTreeAndCountsAsArrival) {
+    // The home's dragon as its template makes it: body, kinematic rigid body and contact feeler.
+    world.Destroy(dragon);
+    world.Frame(0.02);
+    engine::GameObject* made = world.Instantiate(HomeTemplates::BABY_DRAGON);
+    ASSERT_TRUE(made);
+    made->transform().SetPosition(glm::vec3(0, 0.1f, 0));
+    auto& tree = world.CreateObject("Tree");
+    tree.SetTag(std::string(Tags::FOREST));
+    tree.transform().SetPosition(glm::vec3(0, 0, 12));
+    tree.AddComponent<engine::BoxCollider>(glm::vec3(2.4f, 7.0f, 2.4f), glm::vec3(0, 3.5f, 0));
+    world.Frame(0.02);
+    int arrived = 0;
+    made->GetComponent<DragonMover>()->SetDestination(glm::vec3(0, 0, 30), glm::vec3(0, 0, 30), {}, [&] { ++arrived; });
+    Play(6.0f);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_LT(made->transform().position().z, 12.0f);
+    EXPECT_GT(made->transform().position().z, 6.0f);
+}

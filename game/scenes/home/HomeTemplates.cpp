@@ -93,6 +93,10 @@ void BuildDragon(GameObject& root, DragonModel::Form form) {
     root.AddComponent<AnimateRegular>();
     root.AddComponent<engine::BoxCollider>(rig.colliderSize, rig.colliderCenter);
     root.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    // A feeler a little larger than the body: trees, buildings and sticks report touching the dragon
+    // through it (a moved body meets fixed solids only through a trigger).
+    GameObject& feeler = root.world().CreateObject("ContactFeeler", &root.transform());
+    feeler.AddComponent<engine::BoxCollider>(rig.colliderSize * glm::vec3(1.15f, 0.9f, 1.1f), rig.colliderCenter).SetTrigger(true);
     root.AddComponent<engine::NavMeshAgent>();
     root.AddComponent<DragonMover>();
     root.AddComponent<tolvane::DragonController>();
