@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "game/core/TLMemory.h"
 #include "game/core/Utils.h"
 
@@ -13,24 +14,36 @@ int32_t BuildItemLock::SlotLevel(std::string_view slot) {
 
 void BuildItemLock::Start() {
     messageText_ = Utils::Translate("youHaveToBuildItFirst");
-    messageVisible_ = false;
+    ShowMessage(false);
     Evaluate();
 }
 
-void BuildItemLock::Evaluate() { gameObject().SetActive(SlotLevel(slot_) <= 0); }
+void BuildItemLock::ShowMessage(bool visible) {
+    messageVisible_ = visible;
+    if (message) {
+        message->SetText(messageText_);
+        message->active = visible;
+    }
+}
+
+void BuildItemLock::Evaluate() {
+    const bool locked = SlotLevel(slot_) <= 0;
+    gameObject().SetActive(locked);
+    if (overlay) overlay->active = locked;
+}
 
 void BuildItemLock::OnPress() {
     if (feedbackSource && !feedbackSound.empty()) feedbackSource->PlayOneShot(feedbackSound);
     // A new press restarts the message's three seconds.
     messageText_ = Utils::Translate("youHaveToBuildItFirst");
-    messageVisible_ = true;
+    ShowMessage(true);
     messageLeft_ = MESSAGE_SECONDS;
 }
 
 void BuildItemLock::Update() {
     if (!messageVisible_) return;
     messageLeft_ -= engine::Time::deltaTime();
-    if (messageLeft_ <= 0.0f) messageVisible_ = false;
+    if (messageLeft_ <= 0.0f) ShowMessage(false);
 }
 
 } // namespace tolvane

@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Label;
+class Widget;
+} // namespace engine
+
 namespace tolvane {
 
 // Covers a control that needs a structure built first (the runner needs its
@@ -37,7 +42,12 @@ public:
     bool MessageVisible() const { return messageVisible_; }
     const std::string& MessageText() const { return messageText_; }
 
+    // The lock as drawn over its control and its message (optional).
+    engine::Widget* overlay = nullptr;
+    engine::Label* message = nullptr;
+
 private:
+    void ShowMessage(bool visible);
     std::string slot_;
     std::string messageText_;
     bool messageVisible_ = false;

@@ -15,6 +15,8 @@ public:
     std::vector<MiniGame> miniGames;
     std::string listItem; // row template with a MiniGameItem
     engine::WeakRef<engine::GameObject> listContent;
+    // The list on the interface the rows are drawn into (optional).
+    engine::Widget* listWidget = nullptr;
     engine::SoundPlayer* audioSource = nullptr;
     std::string openSound;
 
@@ -26,6 +28,11 @@ public:
     // There is no fire-shooter game: the current scene stays.
     void ToFireBallMaster();
     void ToExplorer();
+
+    // The panel as the home scene's book button opens it (named "BookOfGamesPanel"):
+    // registers its template and its rows' template.
+    static void RegisterTemplates();
+    static constexpr const char* ROW_TEMPLATE = "BookOfGamesRow";
 };
 
 } // namespace tolvane

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace engine {
+class Widget;
+}
+
 namespace tolvane {
 
 // One row of the book of games: title, icon, the lock that still covers it, and
@@ -24,6 +28,9 @@ public:
     const std::string& IconName() const { return description.icon; }
     // Shown again in the current language (the language was switched).
     void Relabel();
+    // Draws the row into a list on the interface: the game's button with its icon and
+    // title, and the locks over it (they take the taps while they show).
+    void BuildWidget(engine::Widget& list);
 
 private:
     std::string titleText_;

@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class Label;
+class Widget;
+} // namespace engine
+
 namespace tolvane {
 
 // Covers a control until the pet trainer reaches the level it needs; its label
@@ -27,6 +32,10 @@ public:
     void OnPress();
 
     const std::string& LabelText() const { return labelText_; }
+
+    // The lock as drawn over its control (optional): shown with the object, showing the label.
+    engine::Widget* overlay = nullptr;
+    engine::Label* label = nullptr;
 
 private:
     int32_t requiredLevel_ = 0;

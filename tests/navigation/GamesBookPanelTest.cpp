@@ -124,3 +124,43 @@ TEST_F(GamesBookPanelTest, ClosingPlaysTheSoundAgainAndBuildLockShowsItsMessage)
     StepFor(3.1);
     EXPECT_FALSE(lock->MessageVisible());
 }
+
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
+#include "game/core/DelayedTouch.h"
+#include "game/core/Names.h"
+
+TEST_F(GamesBookPanelTest, BookPanelOnTheInterfaceLocksAndOpensItsGames) {
+    GamesBookPanel::RegisterTemplates();
+    PetTrainer::SetLevel(3);
+    engine::UiCanvas& canvas = engine::UiRoot::Of(*world).Canvas();
+    engine::GameObject* panel = world->Instantiate(Names::BOOK_OF_GAMES_PANEL);
+    ASSERT_NE(panel, nullptr);
+    StepFor(0.1);
+    canvas.Layout();
+
+    auto shown = [&](const char* row, const char* lock) {
+        engine::Widget* r = canvas.FindByName(row);
+        engine::Widget* l = r ? r->Find(lock) : nullptr;
+        return l && l->ActiveInHierarchy();
+    };
+    ASSERT_NE(canvas.FindByName("book-row-DragonRunnerMenu"), nullptr);
+    EXPECT_TRUE(shown("book-row-DragonRunnerMenu", "build-lock")); // its entrance is not built
+    EXPECT_FALSE(shown("book-row-ArenaMenu", "trainer-lock"));     // level 3 reached
+    EXPECT_TRUE(shown("book-row-Explorer", "trainer-lock"));       // needs level 5
+    auto* lockText = dynamic_cast<engine::Label*>(canvas.FindByName("book-row-Explorer")->Find("trainer-lock")->Find("lock-text"));
+    ASSERT_NE(lockText, nullptr);
+    EXPECT_EQ(lockText->Text(), "Lvl 5");
+
+    // A tap on a locked row is the lock's: the scene stays, the build lock says why.
+    canvas.FindByName("book-row-DragonRunnerMenu")->Find("build-lock")->onClick();
+    Step();
+    EXPECT_EQ(world->sceneName(), "GameRegular");
+    auto* message = dynamic_cast<engine::Label*>(canvas.FindByName("book-row-DragonRunnerMenu")->Find("build-lock")->Find("lock-text"));
+    EXPECT_EQ(message->Text(), "Build it first");
+
+    StepFor(0.1);
+    canvas.FindByName("book-row-ArenaMenu")->onClick();
+    Step();
+    EXPECT_EQ(world->sceneName(), "ArenaMenu");
+}
