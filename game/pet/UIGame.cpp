@@ -1,5 +1,7 @@
 #include "game/pet/UIGame.h"
 
+#include "game/care/Feeder.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/anim/Animator.h"
@@ -162,12 +164,15 @@ void UIGame::StartFeeding() {
     HideAccelerationButtons();
     DecelerateTime();
     mode_ = Mode::FEEDING;
+    if (auto* cooking = feeder->GetComponent<Feeder>()) cooking->StartFeeding();
 }
 
 void UIGame::StopFeeding() {
     ShowPanels(hiddenPanelsWhenFeeding);
     if (CameraManager* cameras = CameraManager::Find(world())) cameras->PrepareForDetailsMode();
     mode_ = Mode::REGULAR;
+    if (engine::GameObject* feeder = world().FindWithTag(Tags::FEEDER))
+        if (auto* cooking = feeder->GetComponent<Feeder>()) cooking->StopFeeding();
 }
 
 void UIGame::startRaining() {

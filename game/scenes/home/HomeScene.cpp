@@ -1,5 +1,6 @@
 #include "game/scenes/home/HomeScene.h"
 
+#include "game/care/Feeder.h"
 #include "game/care/PoopManager.h"
 
 #include "engine/core/Scenes.h"
@@ -287,6 +288,7 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
     // The feeder's cauldron and the points the dragon walks between while fed.
     GameObject& feeder = Prop(world, "Feeder", HomeModels::Cauldron(), l.cauldron, 20.0f, 1.2f);
     feeder.SetTag(std::string(Tags::FEEDER));
+    feeder.AddComponent<Feeder>();
     Solid(feeder, glm::vec3(4.4f, 3.0f, 4.4f), glm::vec3(0.0f, 1.5f, 0.0f));
     Shadow(world, l.cauldron, 6.0f);
     Prop(world, std::string(Names::FEEDER_START_POINT), nullptr, l.feederStart);

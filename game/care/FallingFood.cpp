@@ -1,0 +1,39 @@
+#include "game/care/FallingFood.h"
+
+#include "engine/core/Time.h"
+#include "game/care/CareSound.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <random>
+
+namespace tolvane {
+
+void FallingFood::Start() {
+    static std::mt19937 rng{std::random_device{}()};
+    // Land somewhere on the soup, not all on one spot.
+    std::uniform_real_distribution<float> off(-0.6f, 0.6f);
+    glm::vec3 p = transform().position();
+    p.x = centre.x + off(rng);
+    p.z = centre.z + off(rng);
+    transform().SetPosition(p);
+    if (impactClip.empty()) impactClip = "care/foodImpact-" + std::to_string(std::uniform_int_distribution<int>(0, 2)(rng));
+}
+
+void FallingFood::Update() {
+    if (landed_) return;
+    const float dt = engine::Time::deltaTime();
+    speed_ += GRAVITY * dt;
+    spin_ += 300.0f * dt;
+    glm::vec3 p = transform().position();
+    p.y -= speed_ * dt;
+    if (p.y <= floorY) {
+        p.y = floorY;
+        landed_ = true;
+        CareSound::Play(impactClip, 1.0f);
+    }
+    transform().SetPosition(p);
+    transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(spin_ * 0.7f, spin_, 0.0f))));
+}
+
+} // namespace tolvane

@@ -1,0 +1,62 @@
+#pragma once
+#include "game/care/FoodDescription.h"
+#include "game/pet/GameplayBasePanel.h"
+
+#include <vector>
+
+namespace engine {
+class Label;
+class Widget;
+}
+
+namespace tolvane {
+
+class AnimatedHorizontalProgressBar;
+class Feeder;
+class FeederListItem;
+class LadleLayer;
+class NumberProgressBar;
+
+// The feeder's panel: the owned foods to throw in with the cauldron's filling and calories, then the
+// stirring bar over the ladle surface, then the call to ring the bell; the close button ends feeding.
+class FeederUI : public GameplayBasePanel {
+public:
+    static constexpr float SPINNING_MAX = 100.0f;
+
+    Feeder* feeder = nullptr;
+    // Widgets and helpers, set by the panel's template.
+    engine::Widget* listContent = nullptr;
+    engine::Widget* foodsPicker = nullptr;
+    engine::Widget* fillingProgressBars = nullptr;
+    engine::Widget* spinningProgressBars = nullptr;
+    engine::Widget* hungerAttributePanel = nullptr;
+    engine::Widget* happinessAttributePanel = nullptr;
+    engine::Widget* ladleLayerObj = nullptr;
+    engine::Label* hint = nullptr;
+    AnimatedHorizontalProgressBar* fillingProgressBar = nullptr;
+    AnimatedHorizontalProgressBar* spinningProgressBar = nullptr;
+    NumberProgressBar* kcalProgress = nullptr;
+    LadleLayer* ladleLayer = nullptr;
+    std::vector<FoodDescription> foodItems;
+
+    void Start() override;
+    void PrepareFoods();
+    void PrepareForCauldronFilling();
+    void UpdateProgress(const std::vector<FoodDescription>& foods);
+    void PrepareForLadleSpinning();
+    void UpdateLadleSpinning(float spinning);
+    void PrepareBellPhase();
+    void DisableLadleLayer();
+    void ShowHungerAttributePanel();
+    void HideHungerAttributePanel();
+    void ShowHappinessAttributePanel();
+    void HideHappinessAttributePanel();
+    void OnCloseFeeder();
+
+private:
+    void SetHint(std::string_view key);
+    float foodStadiumFactor_ = 1.0f;
+    std::vector<FeederListItem*> items_;
+};
+
+} // namespace tolvane
