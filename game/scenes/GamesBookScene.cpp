@@ -14,6 +14,7 @@
 #include "game/core/GamesBook.h"
 #include "game/core/SceneChanger.h"
 #include "game/core/TlSceneManager.h"
+#include "game/core/UiKit.h"
 #include "game/core/Utils.h"
 
 #include <string>
@@ -73,16 +74,18 @@ void Build(World& world) {
         std::string_view key;
         void (GamesBook::*press)();
         uint32_t top, bottom;
+        const char* icon;
     };
     // The fire-shooter game does not exist, so the book offers no button for it.
     const Entry entries[] = {
-        {"ButtonHome", TextKey("gamesBook/home"), &GamesBook::ToMainGame, 0x6EDB6E, 0x34B24A},
-        {"ButtonRunner", TextKey("gamesBook/runner"), &GamesBook::ToDragonRunner, 0xFFB347, 0xF0802C},
-        {"ButtonArena", TextKey("gamesBook/arena"), &GamesBook::ToArenaMenu, 0xFF7A7A, 0xE04848},
-        {"ButtonExplorer", TextKey("gamesBook/explorer"), &GamesBook::ToExplorer, 0x5DA9FF, 0x3F7FE8},
+        {"ButtonHome", TextKey("gamesBook/home"), &GamesBook::ToMainGame, 0x6EDB6E, 0x34B24A, "ui-home"},
+        {"ButtonRunner", TextKey("gamesBook/runner"), &GamesBook::ToDragonRunner, 0xFFB347, 0xF0802C, "house-runner"},
+        {"ButtonArena", TextKey("gamesBook/arena"), &GamesBook::ToArenaMenu, 0xFF7A7A, 0xE04848, "house-arena"},
+        {"ButtonExplorer", TextKey("gamesBook/explorer"), &GamesBook::ToExplorer, 0x5DA9FF, 0x3F7FE8, "house-explorer"},
     };
     for (const Entry& e : entries) {
         Button& button = BookButton(column, e.name, e.top, e.bottom);
+        UiKit::Icon(button, "icon", e.icon, 110).transform = RectTransform::At({0, 0.5f}, {40, 0}, {110, 110});
         Localize(world, &list.transform(), button.GetLabel(), e.name, e.key);
         button.onClick = [self, press = e.press] {
             if (!DelayedTouch::TryTouch() || !self) return;
