@@ -49,6 +49,9 @@ void DragonTouchMover::OnEnable() {
 }
 
 void DragonTouchMover::OnDisable() {
+    // Leaving the exploration ends a walk it started, without its arrival.
+    if (engine::GameObject* dragon = dragon_.get())
+        if (auto* controller = dragon->GetComponent<DragonController>()) controller->Cancel();
     if (listening_)
         if (engine::UiRoot* ui = engine::UiRoot::Find(world())) ui->Gestures().RemoveListener(this);
     listening_ = false;

@@ -112,6 +112,7 @@ void HomeScenarioCommands::Register() {
                                        mover.SetTag(std::string(Tags::TOUCH_MOVER));
                                        mover.AddComponent<DragonTouchMover>().selectCircle = std::string(HomeTemplates::SELECT_CIRCLE);
                                    } else {
+                                       for (engine::GameObject* m : w.FindGameObjectsWithTag(Tags::DESTINATION_CIRCLE)) w.Destroy(m);
                                        game->setGameMode(GameMode::REGULAR);
                                        if (cameras) cameras->PrepareForDetailsMode();
                                    }
