@@ -14,6 +14,22 @@ void PhysicsBody::AddForce(glm::vec3 force, ForceMode mode) {
     }
 }
 
+void PhysicsBody::AddTorque(glm::vec3 torque, ForceMode mode) {
+    if (!std::isfinite(torque.x) || !std::isfinite(torque.y) || !std::isfinite(torque.z)) return;
+    switch (mode) {
+    case ForceMode::Force: torque_ += torque; break;
+    case ForceMode::Acceleration: angularAccel_ += torque; break;
+    case ForceMode::Impulse: angularImpulse_ += torque; break;
+    case ForceMode::VelocityChange: angularDeltaV_ += torque; break;
+    }
+}
+
+void PhysicsBody::AddForceAtPosition(glm::vec3 force, glm::vec3 point, ForceMode mode) {
+    AddForce(force, mode);
+    const glm::vec3 arm = point - position;
+    AddTorque(glm::vec3(arm.y * force.z - arm.z * force.y, arm.z * force.x - arm.x * force.z, arm.x * force.y - arm.y * force.x), mode);
+}
+
 void PhysicsBody::MovePosition(glm::vec3 target) {
     hasTarget_ = true;
     targetPosition_ = target;

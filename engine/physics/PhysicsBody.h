@@ -46,6 +46,10 @@ public:
     glm::vec3 angularVelocity{0.0f}; // radians per second about each world axis
 
     void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
+    // A turning push about the body's centre (world axes); the body turns like a ball of its size.
+    void AddTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
+    // A push at a point: moves the body and turns it about its centre (a tapped bell swings).
+    void AddForceAtPosition(glm::vec3 force, glm::vec3 point, ForceMode mode = ForceMode::Force);
     // Kinematic bodies: where to be after the next step (their velocity for pushing comes from the move).
     void MovePosition(glm::vec3 target);
     void MoveRotation(glm::quat target);
@@ -61,6 +65,10 @@ private:
     glm::vec3 force_{0.0f};        // newtons for this step
     glm::vec3 acceleration_{0.0f}; // units/s² for this step
     glm::vec3 deltaV_{0.0f};       // instant velocity change
+    glm::vec3 torque_{0.0f};       // for this step, scaled by the turning inertia
+    glm::vec3 angularAccel_{0.0f}; // radians/s² for this step
+    glm::vec3 angularImpulse_{0.0f};
+    glm::vec3 angularDeltaV_{0.0f};
     bool hasTarget_ = false;
     glm::vec3 targetPosition_{0.0f};
     bool hasTargetRotation_ = false;

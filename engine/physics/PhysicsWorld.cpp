@@ -193,6 +193,9 @@ void PhysicsWorld::SweepContinuous(PhysicsBody& body, glm::vec3& motion) {
 void PhysicsWorld::Integrate(float dt) {
     for (auto& up : bodies_) {
         PhysicsBody& b = *up;
+        if (!b.active || b.isKinematic) {
+            b.torque_ = b.angularAccel_ = b.angularImpulse_ = b.angularDeltaV_ = glm::vec3(0.0f);
+        }
         if (!b.active) {
             b.force_ = b.acceleration_ = b.deltaV_ = glm::vec3(0.0f);
             b.hasTarget_ = b.hasTargetRotation_ = false;
@@ -228,6 +231,15 @@ void PhysicsWorld::Integrate(float dt) {
         glm::vec3 motion = b.velocity * dt;
         if (b.detection == PhysicsBody::Detection::Continuous) SweepContinuous(b, motion);
         MoveBody(b, motion);
+        // Turning pushes, for a ball as big as the body's largest collider.
+        float size = 0.1f;
+        for (const PhysicsCollider* c : b.colliders_) {
+            const WorldShape& ws = c->cached_;
+            size = std::max(size, 0.5f * glm::length(ws.boundsMax - ws.boundsMin));
+        }
+        const float invInertia = inv / (0.4f * size * size);
+        b.angularVelocity += b.angularDeltaV_ + b.angularImpulse_ * invInertia + (b.torque_ * invInertia + b.angularAccel_) * dt;
+        b.torque_ = b.angularAccel_ = b.angularImpulse_ = b.angularDeltaV_ = glm::vec3(0.0f);
         // Spin, unless frozen about an axis.
         glm::vec3 w = b.angularVelocity;
         if (b.constraints & PhysicsBody::FreezeRotationX) w.x = 0.0f;

@@ -37,6 +37,10 @@ public:
     void SetAngularVelocity(glm::vec3 w) { Body().angularVelocity = w; }
 
     void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force) { Body().AddForce(force, mode); }
+    void AddTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force) { Body().AddTorque(torque, mode); }
+    void AddForceAtPosition(glm::vec3 force, glm::vec3 point, ForceMode mode = ForceMode::Force) {
+        Body().AddForceAtPosition(force, point, mode);
+    }
     // Kinematic bodies: be here after the next physics step, pushing what is in the way.
     void MovePosition(glm::vec3 p) { Body().MovePosition(p); }
     void MoveRotation(glm::quat q) { Body().MoveRotation(q); }

@@ -329,3 +329,22 @@ TEST(CharacterMotor, StandsWalksJumpsAndCrouchesUnderALowCeiling) {
     m.Move({0, 0, 0}, false, false, kDt);
     EXPECT_FALSE(m.IsCrouching());
 }
+
+TEST(PhysicsBodies, PushAtAPointTurnsTheBodyAndFrozenRotationHoldsIt) {
+    for (bool frozen : {false, true}) {
+        PhysicsWorld w;
+        w.gravity = glm::vec3(0.0f);
+        Ball bell = MakeBall(w, {0, 0, 0}, 0.5f, 1.0f);
+        if (frozen) bell.body->constraints = PhysicsBody::FreezeRotation;
+        // Tapped on its right side, pushed forward: moves forward and turns about the up axis.
+        bell.body->AddForceAtPosition({0, 0, 3}, {0.5f, 0, 0}, ForceMode::Impulse);
+        w.Step(kDt);
+        EXPECT_NEAR(bell.body->velocity.z, 3.0f, 1e-4f);
+        if (frozen) {
+            EXPECT_EQ(bell.body->rotation, glm::quat(1, 0, 0, 0));
+        } else {
+            EXPECT_LT(bell.body->angularVelocity.y, -1.0f); // right side forward: turns to the left
+            EXPECT_NE(bell.body->rotation, glm::quat(1, 0, 0, 0));
+        }
+    }
+}
