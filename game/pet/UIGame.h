@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 #include "game/pet/DragonStadium.h"
+#include "game/core/HomeActions.h"
 #include "game/pet/ExplorationHud.h"
 
 #include <string>
@@ -17,7 +18,7 @@ namespace tolvane {
 // The home scene's HUD (tag "GameUIActions"): its action panels and modes (regular, feeding,
 // washing in the rain, exploration, play-ball, sleeping), the sleep and wake-up sequences with
 // their night and day, the time acceleration and the evolution button.
-class UIGame : public engine::Component, public ExplorationHud {
+class UIGame : public engine::Component, public ExplorationHud, public HomeActions {
 public:
     enum class Mode { REGULAR, FEEDING, WASHING, EXPLORATION, PLAY_BALL, SLEEPING };
 
@@ -52,7 +53,7 @@ public:
     void OpenBackpack();
     void OpenBuilding();
     void HandleOnBackToMenuButton();
-    void StartFeeding();
+    void StartFeeding() override;
     void StopFeeding();
     void startRaining();
     void stopRaining();
@@ -60,6 +61,10 @@ public:
     void stopExplorationMode();
     void startPlayBallMode();
     void stopPlayBallMode();
+    // What the area entrances around the home ask of the HUD.
+    void OpenNotEnoughEnergyPanel() override { OpenNoEnergyPanel(); }
+    void StopExplorationMode() override { stopExplorationMode(); }
+    void StartPlayBallMode() override { startPlayBallMode(); }
     void ChangeTimeSpeed();
     void AccelerateTime();
     void DecelerateTime();

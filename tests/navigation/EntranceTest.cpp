@@ -204,3 +204,12 @@ TEST_F(EntranceTest, ActivationButtonOnTheInterfacePressesTheEntrance) {
     widget->onClick();
     EXPECT_EQ(hud.calls, std::vector<std::string>{"feed"});
 }
+
+#include "game/pet/UIGame.h"
+
+TEST_F(EntranceTest, TheHomeHudIsWhatTheEntrancesAsk) {
+    engine::GameObject& hud = world->CreateObject("hud");
+    hud.SetTag(std::string(Tags::GAME_UI_ACTIONS));
+    auto& ui = hud.AddComponent<UIGame>();
+    EXPECT_EQ(hud.GetComponent<HomeActions>(), static_cast<HomeActions*>(&ui));
+}
