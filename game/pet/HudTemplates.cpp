@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/ParticlePresets.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiElement.h"
 #include "game/pet/ConfirmActionPanel.h"
 #include "game/pet/DragonNamePanel.h"
@@ -27,6 +29,10 @@ void HudTemplates::Register() {
     RegisterPanel<InfoPanel>(InfoPanel::TEMPLATE);
     RegisterPanel<NotEnoughEnergyPanel>(NotEnoughEnergyPanel::TEMPLATE);
     RegisterPanel<DragonNamePanel>(DragonNamePanel::TEMPLATE);
+    // The shower over the dragon while it is washed.
+    engine::Templates::Register(RAIN, [](engine::GameObject& root) {
+        root.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Rain(14.0f, 12.0f));
+    });
 }
 
 } // namespace tolvane

@@ -6,6 +6,7 @@ namespace tolvane {
 // root carries its interface element and its panel component.
 class HudTemplates {
 public:
+    static constexpr const char* RAIN = "home/rain";
     static void Register();
 };
 

@@ -3,7 +3,9 @@
 #include "game/care/Feeder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Templates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
@@ -181,8 +183,13 @@ void UIGame::startRaining() {
     if (startRainingButton) startRainingButton->active = false;
     if (mainActionsPanel) mainActionsPanel->active = false;
     if (spongePanel) spongePanel->active = true;
-    if (!rain.empty() && world().Find("ShowerRain") == nullptr)
-        if (engine::GameObject* r = world().Instantiate(rain)) r->SetTag("ShowerRain");
+    if (!rain.empty() && engine::Templates::Has(rain) && !world().FindWithTag("ShowerRain")) {
+        if (engine::GameObject* r = world().Instantiate(rain)) {
+            r->SetTag("ShowerRain");
+            if (engine::GameObject* d = Dragon())
+                r->transform().SetLocalPosition(d->transform().position() + glm::vec3(0.0f, 9.0f, 0.0f));
+        }
+    }
     mode_ = Mode::WASHING;
 }
 

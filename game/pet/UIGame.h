@@ -36,7 +36,7 @@ public:
     engine::Widget* startRainingButton = nullptr;
     engine::Widget* stopRainingButton = nullptr;
     std::vector<engine::Widget*> hiddenPanelsWhenFeeding;
-    std::string rain = "rain";
+    std::string rain = "home/rain";
     std::string speedUpClip = "whoosh";
 
     bool isTimeAccelerated = false;
