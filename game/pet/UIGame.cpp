@@ -216,6 +216,11 @@ void UIGame::startExplorationMode() {
     mode_ = Mode::EXPLORATION;
 }
 
+void UIGame::HandleStopExplorationButton() {
+    if (!Guard()) return;
+    stopExplorationMode();
+}
+
 void UIGame::stopExplorationMode() {
     if (mainActionsPanel) mainActionsPanel->active = true;
     if (explorationActionsPanel) explorationActionsPanel->active = false;

@@ -59,6 +59,8 @@ public:
     void stopRaining();
     void startExplorationMode();
     void stopExplorationMode();
+    // The exploration panel's back button (the tap guard, then stopExplorationMode).
+    void HandleStopExplorationButton();
     void startPlayBallMode();
     void stopPlayBallMode();
     // What the area entrances around the home ask of the HUD.

@@ -10,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiElement.h"
-#include "game/core/DelayedTouch.h"
 #include "game/core/FeedbackSound.h"
 #include "game/core/Tags.h"
 #include "game/core/TlSceneManager.h"
@@ -203,13 +202,13 @@ void HomeHud::Build(engine::World& world) {
         pic.transform.pivot = {0, 0.5f};
         UiKit::Localize(world, owner, b.GetLabel(), key);
         b.onClick = [self, press] {
-            if (self && DelayedTouch::TryTouch()) (self.get()->*press)();
+            if (self) (self.get()->*press)();
         };
         p.active = false;
         return p;
     };
     hud.explorationActionsPanel =
-        &back("exploration-actions", "exploration-back", TextKey("hud/back"), "ui-home", &UIGame::stopExplorationMode,
+        &back("exploration-actions", "exploration-back", TextKey("hud/back"), "ui-home", &UIGame::HandleStopExplorationButton,
               UiKit::GREEN, UiKit::GREEN_DARK);
     hud.playBallActionsPanel = &back("play-ball-actions", "play-ball-back", TextKey("hud/back"), "ui-home",
                                      &UIGame::stopPlayBallMode, UiKit::GREEN, UiKit::GREEN_DARK);
