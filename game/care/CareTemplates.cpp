@@ -203,6 +203,26 @@ void FeederPanel(engine::GameObject& root) {
     close.onClick = [up] { up->OnCloseFeeder(); };
 }
 
+// The round button an area entrance shows while the dragon stands by it.
+void EntranceButton(engine::GameObject& root, const char* icon, std::string_view key, uint32_t top, uint32_t bottom) {
+    auto& button = root.AddComponent<engine::UiElement>().Build<engine::Button>("EntranceButton");
+    button.transform = RectTransform::At({0.5f, 1.0f}, {0, -620}, {220, 220});
+    button.color = Color::FromRgb(top);
+    button.bottomColor = Color::FromRgb(bottom);
+    button.gradient = true;
+    button.cornerRadius = 110;
+    button.outlineColor = Color(1, 1, 1, 0.95f);
+    button.outlineWidth = 8;
+    button.shadowColor = Color(0, 0, 0, 0.3f);
+    auto& picture = UiKit::Icon(button, "EntranceIcon", icon, 120);
+    picture.transform = RectTransform::At({0.5f, 0.5f}, {0, -10}, {120, 120});
+    picture.raycastTarget = false;
+    auto& caption = Caption(root, button, "EntranceCaption", key, 40);
+    caption.transform = RectTransform::At({0.5f, 1.0f}, {0, 40}, {320, 60});
+    caption.shadowed = true;
+    caption.style.color = Color(1, 1, 1, 1);
+}
+
 } // namespace
 
 void CareTemplates::Register() {
@@ -210,6 +230,12 @@ void CareTemplates::Register() {
     engine::Templates::Register("care/poopSplat", PoopSplat);
     engine::Templates::Register("care/feederSystem", FeederSystem);
     engine::Templates::Register("care/feederPanel", FeederPanel);
+    engine::Templates::Register("care/drinkButton", [](engine::GameObject& r) {
+        EntranceButton(r, "elements_water", TextKey("care/drink"), 0x5DB8FF, 0x2F7FE0);
+    });
+    engine::Templates::Register("care/feedButton", [](engine::GameObject& r) {
+        EntranceButton(r, "icon-apple", TextKey("care/cook"), 0xFFB347, 0xEC7A22);
+    });
 }
 
 } // namespace tolvane

@@ -1,6 +1,10 @@
 #include "game/scenes/home/HomeScene.h"
 
+#include "game/care/Drinker.h"
 #include "game/care/Feeder.h"
+#include "game/core/DrinkerEntrance.h"
+#include "game/core/FeederEntrance.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/care/PoopManager.h"
 
 #include "engine/core/Scenes.h"
@@ -299,6 +303,20 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
     GameObject& drink = Prop(world, "DrinkingSpot", HomeModels::DrinkingSpot(), l.drinkingSpot + glm::vec3(0, 0.1f, 0),
                              glm::degrees(std::atan2(l.drinkingLook.x - l.drinkingSpot.x, l.drinkingLook.z - l.drinkingSpot.z)));
     Prop(world, "DrinkingLookPoint", nullptr, l.drinkingLook, 0.0f, 1.0f, &drink.transform()).transform().SetPosition(l.drinkingLook);
+    // Standing by the water offers a drink; by the cauldron, cooking.
+    auto& drinker = drink.AddComponent<Drinker>();
+    drinker.destinationPoint = l.drinkingSpot;
+    drinker.lookPoint = l.drinkingLook;
+    GameObject& drinkZone = world.CreateObject("DrinkerEntrance", &drink.transform());
+    drinkZone.AddComponent<engine::SphereCollider>(6.0f).SetTrigger(true);
+    auto& drinkEntrance = drinkZone.AddComponent<DrinkerEntrance>();
+    drinkEntrance.activationButton = "care/drinkButton";
+    drinker.entrance = &drinkEntrance;
+    Drinker* drinkerPtr = &drinker;
+    drinkEntrance.drinker = drinker.Guard([drinkerPtr] { drinkerPtr->Drink(); });
+    GameObject& feedZone = world.CreateObject("FeederEntrance", &feeder.transform());
+    feedZone.AddComponent<engine::SphereCollider>(7.0f).SetTrigger(true);
+    feedZone.AddComponent<FeederEntrance>().activationButton = "care/feedButton";
 
     GameObject& shop = Prop(world, "FoodShop", HomeModels::FoodShop(), l.foodShop.position, l.foodShop.rotation);
     shop.SetTag(std::string(Tags::BUILDING));
