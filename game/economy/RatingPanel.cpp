@@ -31,10 +31,12 @@ void RatingPanel::Start() {
     auto& root = element->Build<engine::Widget>("rating-panel");
     root.transform = engine::RectTransform::Stretch();
     UiKit::Backdrop(root);
-    auto& card = UiKit::Card(root, "rating-card", {900, 860});
+    auto& card = UiKit::Card(root, "rating-card", {900, 1000});
     for (int i = 0; i < 5; ++i) {
         auto& star = UiKit::Icon(card, "rating-star-" + std::to_string(i), "ui-star", i == 2 ? 150 : 120);
-        star.transform.anchoredPosition = {float(i - 2) * 150.0f, -250.0f + (i == 2 ? -20.0f : 0.0f)};
+        const float size = i == 2 ? 150.0f : 120.0f;
+        star.transform = engine::RectTransform::At({0.5f, 0}, {float(i - 2) * 150.0f, i == 2 ? 70.0f : 95.0f}, {size, size});
+        star.transform.pivot = {0.5f, 0};
     }
     auto& title = UiKit::Text(card, "rating-title", Utils::Translate(TextKey("rating/title")), 64);
     title.transform = engine::RectTransform::At({0.5f, 0}, {0, 260}, {800, 100});

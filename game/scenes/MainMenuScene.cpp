@@ -76,9 +76,9 @@ void Build(engine::World& world) {
     // The scenery: a sun, clouds and two green hills.
     auto& sun = page.Add<engine::Panel>("sun");
     sun.raycastTarget = false;
-    sun.transform = RectTransform::At({1, 0}, {-120, 140}, {220, 220});
+    sun.transform = RectTransform::At({1, 0}, {-230, 40}, {200, 200});
     sun.color = Color::FromRgb(0xFFF3A6);
-    sun.cornerRadius = 110;
+    sun.cornerRadius = 100;
     sun.shadowColor = Color(1.0f, 0.9f, 0.4f, 0.6f);
     sun.shadowBlur = 60;
     sun.shadowOffset = {0, 0};
@@ -172,7 +172,7 @@ void Build(engine::World& world) {
         if (self) self->ExitGame();
     };
     auto& rate = UiKit::IconButton(page, "rating-button", "ui-star", UiKit::ORANGE, UiKit::ORANGE_DARK, 130);
-    rate.transform = RectTransform::At({1, 0}, {-50, 360}, {130, 130});
+    rate.transform = RectTransform::At({1, 0}, {-50, 60}, {130, 130});
     rate.onClick = [self] {
         if (self && DelayedTouch::TryTouch()) self->OpenRatingPanel();
     };

@@ -1,3 +1,8 @@
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "game/core/GameMemory.h"
 #include "game/pet/DragonInformationPanel.h"
 #include "game/pet/DragonNamePanel.h"
 #include "game/pet/Property.h"
@@ -37,18 +42,6 @@ TEST(DragonNamePanelTest, NamesAreStoredWithoutSurroundingWhiteSpace) {
     EXPECT_EQ(DragonNamePanel::CleanName("Old Smoky"), "Old Smoky");
 }
 
-} // namespace
-} // namespace tolvane
-
-#include "engine/core/Clocks.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStore.h"
-#include "game/core/GameMemory.h"
-
-namespace tolvane {
-namespace {
 
 class UIGameWorldTest : public ::testing::Test {
 protected:
