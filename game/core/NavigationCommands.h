@@ -7,7 +7,7 @@ namespace tolvane {
 //   fade-to SCENE              fade to a scene through the scene's changer
 //   language NAME              choose a language in the settings ("German")
 //   expect-language NAME       the current language
-//   expect-text NAME == TEXT   what the text object of that name shows
+//   expect-hidden-object NAME  the object exists but is not shown (inactive)
 class NavigationCommands {
 public:
     static void Register();
