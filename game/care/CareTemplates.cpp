@@ -223,12 +223,23 @@ void EntranceButton(engine::GameObject& root, const char* icon, std::string_view
     caption.style.color = Color(1, 1, 1, 1);
 }
 
+void Bubbles(engine::GameObject& root) {
+    auto b = engine::ParticlePresets::Bubbles();
+    b.looping = false;
+    b.burst = 14;
+    b.rate = 0;
+    b.shapeSize = glm::vec3(0.4f);
+    root.AddComponent<engine::ParticleSystem>(b);
+    root.AddComponent<PotionSplash>().lifetime = 1.5f;
+}
+
 } // namespace
 
 void CareTemplates::Register() {
     CareSound::RegisterClips();
     engine::Templates::Register("care/poopSplat", PoopSplat);
     engine::Templates::Register("care/feederSystem", FeederSystem);
+    engine::Templates::Register("care/bubbles", Bubbles);
     engine::Templates::Register("care/feederPanel", FeederPanel);
     engine::Templates::Register("care/drinkButton", [](engine::GameObject& r) {
         EntranceButton(r, "elements_water", TextKey("care/drink"), 0x5DB8FF, 0x2F7FE0);

@@ -1,5 +1,7 @@
 #include "game/scenes/HomeHud.h"
 
+#include "game/care/Sponge.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
@@ -216,6 +218,29 @@ void HomeHud::Build(engine::World& world) {
                         UiKit::BLUE, UiKit::BLUE_DARK);
     hud.spongePanel = &sponge;
     hud.stopRainingButton = sponge.Find("stop-rain-button");
+    // The sponge rests over the washing panel and is dragged onto the dragon.
+    auto& spongePicture = sponge.Add<engine::Panel>("sponge");
+    spongePicture.transform = RectTransform::At({0.5f, 0.5f}, {0, -260}, {230, 170});
+    spongePicture.color = Color::FromRgb(0xFFE066);
+    spongePicture.bottomColor = Color::FromRgb(0xF5B935);
+    spongePicture.gradient = true;
+    spongePicture.cornerRadius = 50;
+    spongePicture.outlineColor = Color(1, 1, 1, 0.9f);
+    spongePicture.outlineWidth = 6;
+    spongePicture.shadowColor = Color(0, 0, 0, 0.3f);
+    for (glm::vec2 hole : {glm::vec2(-60, -30), glm::vec2(40, -45), glm::vec2(-10, 25), glm::vec2(65, 35), glm::vec2(-70, 45)}) {
+        auto& h = spongePicture.Add<engine::Panel>("sponge-hole");
+        h.transform = RectTransform::At({0.5f, 0.5f}, hole, {34, 28});
+        h.color = Color::FromRgb(0xE0A21F);
+        h.cornerRadius = 14;
+        h.raycastTarget = false;
+    }
+    auto& spongeTool = owner.AddComponent<Sponge>();
+    spongeTool.sponge = &spongePicture;
+    Sponge* tool = &spongeTool;
+    spongePicture.onBeginDrag = [tool](const engine::PointerData& e) { tool->BeginDrag(e.position); };
+    spongePicture.onDrag = [tool](const engine::PointerData& e) { tool->Drag(e.position); };
+    spongePicture.onEndDrag = [tool](const engine::PointerData&) { tool->EndDrag(); };
 
     // Time acceleration, showing the speed it switches to.
     auto& speed = UiKit::IconButton(root, "acceleration-button", "ui-fast", UiKit::ORANGE, UiKit::ORANGE_DARK, 140);
