@@ -54,7 +54,6 @@ engine::Button& ActionButton(engine::Widget& parent, engine::World& world, engin
 engine::Panel& ModePanel(engine::Widget& root, const std::string& name, float height) {
     auto& p = root.Add<engine::Panel>(name);
     p.transform = RectTransform::StretchWidth(1, -20, height, 20, 20);
-    p.transform.pivot = {0.5f, 1};
     p.color = Color(0.1f, 0.08f, 0.2f, 0.45f);
     p.cornerRadius = 60;
     p.raycastTarget = false;
