@@ -70,3 +70,9 @@ static void BM_NavPathAroundFenceCoarse(benchmark::State& state) {
     state.counters["expanded"] = pf.LastExpanded();
 }
 BENCHMARK(BM_NavPathAroundFenceCoarse)->Unit(benchmark::kMicrosecond);
+
+// Laying the ground out (obstacles, jump distances, landmark distances): a cost paid once at scene load.
+static void BM_NavBuildHomeMap(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(HomeMap(true));
+}
+BENCHMARK(BM_NavBuildHomeMap)->Unit(benchmark::kMillisecond);

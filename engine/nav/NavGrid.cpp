@@ -102,6 +102,7 @@ void NavGrid::BlockCircle(glm::vec3 center, float radius, float clearance) {
 
 void NavGrid::Finish() {
     BuildJumpTable();
+    BuildLandmarks();
     std::fill(region_.begin(), region_.end(), -1);
     std::vector<size_t> stack;
     int next = 0;
@@ -125,6 +126,47 @@ void NavGrid::Finish() {
             }
         }
         ++next;
+    }
+}
+
+void NavGrid::BuildLandmarks() {
+    const size_t n = walkable_.size();
+    landmarks_.assign(static_cast<size_t>(kLandmarks) * n, -1.0f);
+    const Cell corners[kLandmarks] = {{0, 0}, {width_ - 1, 0}, {0, depth_ - 1}, {width_ - 1, depth_ - 1}};
+    static constexpr int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+    static constexpr int kDz[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    constexpr float kWidth = 0.5f; // bucket width of the search below (nodes are re-relaxed, so exact)
+    std::vector<std::vector<uint32_t>> buckets;
+    for (int k = 0; k < kLandmarks; ++k) {
+        auto from = NearestWalkable(corners[k], std::max(width_, depth_));
+        if (!from) continue;
+        float* dist = &landmarks_[static_cast<size_t>(k) * n];
+        buckets.assign(1, {});
+        const uint32_t s = static_cast<uint32_t>(Index(*from));
+        dist[s] = 0.0f;
+        buckets[0].push_back(s);
+        for (size_t b = 0; b < buckets.size(); ++b) {
+            while (!buckets[b].empty()) {
+                const uint32_t i = buckets[b].back();
+                buckets[b].pop_back();
+                const float d = dist[i];
+                if (static_cast<size_t>(d / kWidth) != b) continue; // improved since
+                const Cell c = CellOf(i);
+                for (int k8 = 0; k8 < 8; ++k8) {
+                    const Cell nb{c.x + kDx[k8], c.z + kDz[k8]};
+                    if (!Walkable(nb)) continue;
+                    const bool diagonal = (k8 & 1) != 0;
+                    if (diagonal && (!Walkable({c.x + kDx[k8], c.z}) || !Walkable({c.x, c.z + kDz[k8]}))) continue;
+                    const uint32_t j = static_cast<uint32_t>(Index(nb));
+                    const float nd = d + (diagonal ? 1.41421356f : 1.0f);
+                    if (dist[j] >= 0.0f && dist[j] <= nd) continue;
+                    dist[j] = nd;
+                    const size_t nbk = static_cast<size_t>(nd / kWidth);
+                    if (nbk >= buckets.size()) buckets.resize(nbk + 1);
+                    buckets[nbk].push_back(j);
+                }
+            }
+        }
     }
 }
 

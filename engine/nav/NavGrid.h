@@ -34,6 +34,11 @@ public:
     // measures, for every cell and each of the eight directions, how far a straight walk goes before it meets a
     // turning point (> 0) or a wall (-cells, 0 = blocked at once). Planning then skips whole runs at a time.
     void Finish();
+    // Walking distances (in cells) from a few landmark cells near the corners to every cell, for a planner's
+    // estimate of what is left: |d(L, goal) - d(L, n)| never overestimates. Negative = not reachable.
+    static constexpr int kLandmarks = 4;
+    float LandmarkDistance(int landmark, size_t index) const { return landmarks_[static_cast<size_t>(landmark) * walkable_.size() + index]; }
+    bool HasLandmarks() const { return !landmarks_.empty(); }
     // Directions 0..7: +x, +x+z, +z, -x+z, -x, -x-z, -z, +x-z.
     int JumpDistance(size_t index, int direction) const { return jump_[index * 8 + static_cast<size_t>(direction)]; }
 
@@ -59,6 +64,7 @@ public:
 
 private:
     void BuildJumpTable();
+    void BuildLandmarks();
 
     glm::vec2 origin_;
     float cellSize_;
@@ -68,6 +74,7 @@ private:
     std::vector<float> heights_;
     std::vector<int> region_;
     std::vector<int16_t> jump_;
+    std::vector<float> landmarks_;
     HeightSampler sampler_;
 };
 

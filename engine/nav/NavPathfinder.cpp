@@ -66,8 +66,28 @@ bool NavPathfinder::Search(NavGrid::Cell start, NavGrid::Cell goal, std::vector<
     };
     const uint32_t s = static_cast<uint32_t>(grid_.Index(start));
     const uint32_t goalIndex = static_cast<uint32_t>(grid_.Index(goal));
+    // Landmark distances of the goal: what is left from a cell is at least |d(L, goal) - d(L, cell)|.
+    float goalToLandmark[NavGrid::kLandmarks];
+    int landmarks = 0;
+    int landmarkOf[NavGrid::kLandmarks];
+    if (grid_.HasLandmarks()) {
+        for (int k = 0; k < NavGrid::kLandmarks; ++k) {
+            const float d = grid_.LandmarkDistance(k, goalIndex);
+            if (d < 0.0f) continue;
+            goalToLandmark[landmarks] = d;
+            landmarkOf[landmarks++] = k;
+        }
+    }
+    auto estimate = [&](NavGrid::Cell c, uint32_t index) {
+        float h = octile(goal.x - c.x, goal.z - c.z);
+        for (int k = 0; k < landmarks; ++k) {
+            const float d = grid_.LandmarkDistance(landmarkOf[k], index);
+            if (d >= 0.0f) h = std::max(h, std::fabs(goalToLandmark[k] - d));
+        }
+        return h;
+    };
     visits_[s] = Visit{0.0f, s, generation_ << 1};
-    Push({octile(goal.x - start.x, goal.z - start.z), s});
+    Push({estimate(start, s), s});
     while (!Empty()) {
         const Node n = Pop();
         if (Closed(n.index)) continue;
@@ -124,7 +144,7 @@ bool NavPathfinder::Search(NavGrid::Cell start, NavGrid::Cell goal, std::vector<
             if (Seen(ji) && g >= visits_[ji].g) continue;
             visits_[ji] = Visit{g, n.index, generation_ << 1};
             // Nudged up a hair so ties resolve towards the goal.
-            Push({g + octile(goal.x - jp.x, goal.z - jp.z) * 1.0001f, ji});
+            Push({g + estimate(jp, ji) * 1.0001f, ji});
         }
     }
     return false;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Plans paths on a walkable grid with A* over jump points (straight runs are skipped, not queued); keeps its scratch memory between queries so planning allocates nothing.
+// Plans paths on a walkable grid with A* over jump points (straight runs are skipped, not queued), guided by
+// landmark distances; keeps its scratch memory between queries so planning allocates nothing.
 // A target that cannot be reached gives a partial path to the reachable point nearest to it.
 class NavPathfinder {
 public:
