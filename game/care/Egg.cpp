@@ -1,6 +1,7 @@
 #include "game/care/Egg.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/BackKey.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
@@ -67,6 +68,7 @@ void Egg::OpenPausePanel() {
 }
 
 void Egg::Update() {
+    if (engine::BackKey::ConsumeRelease()) OpenPausePanel();
     if (!isStadiumPhaseStarted) {
         StartPhase();
         isStadiumPhaseStarted = true;
