@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)c;
     } else {
         engine::LocalizationTable table;
-        std::vector<engine::LocalizationTable::Issue> issues;
-        table.LoadTsv(input, &issues);
+        std::vector<engine::LocalizationTable::Problem> problems;
+        table.LoadTsv(input, &problems);
         for (const std::string& key : table.Keys())
             for (const std::string& language : table.Languages()) {
                 const std::string text = table.Lookup(key, language);

@@ -39,13 +39,13 @@ std::string Unescape(std::string_view cell) {
 
 } // namespace
 
-bool LocalizationTable::LoadTsv(std::string_view text, std::vector<Issue>* issues) {
+bool LocalizationTable::LoadTsv(std::string_view text, std::vector<Problem>* problems) {
     languages_.clear();
     rows_.clear();
     bool ok = true;
     auto report = [&](int line, std::string message) {
         ok = false;
-        if (issues) issues->push_back({line, std::move(message)});
+        if (problems) problems->push_back({line, std::move(message)});
     };
 
     bool haveHeader = false;
@@ -90,17 +90,17 @@ bool LocalizationTable::LoadTsv(std::string_view text, std::vector<Issue>* issue
     return ok;
 }
 
-bool LocalizationTable::LoadFile(const std::string& path, std::vector<Issue>* issues) {
+bool LocalizationTable::LoadFile(const std::string& path, std::vector<Problem>* problems) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         languages_.clear();
         rows_.clear();
-        if (issues) issues->push_back({0, "cannot open " + path});
+        if (problems) problems->push_back({0, "cannot open " + path});
         return false;
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    return LoadTsv(buffer.str(), issues);
+    return LoadTsv(buffer.str(), problems);
 }
 
 bool LocalizationTable::HasLanguage(std::string_view language) const {

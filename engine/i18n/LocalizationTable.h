@@ -15,15 +15,15 @@ namespace engine {
 class LocalizationTable {
 public:
     // One problem found while loading, with its 1-based line.
-    struct Issue {
+    struct Problem {
         int line;
         std::string message;
     };
 
     // Replaces the table's contents. Returns false (and keeps what could be read)
-    // when the text had problems; `issues` lists them.
-    bool LoadTsv(std::string_view text, std::vector<Issue>* issues = nullptr);
-    bool LoadFile(const std::string& path, std::vector<Issue>* issues = nullptr);
+    // when the text had problems; `problems` lists them.
+    bool LoadTsv(std::string_view text, std::vector<Problem>* problems = nullptr);
+    bool LoadFile(const std::string& path, std::vector<Problem>* problems = nullptr);
 
     const std::vector<std::string>& Languages() const { return languages_; }
     bool HasLanguage(std::string_view language) const;

@@ -14,10 +14,10 @@ namespace tolvane {
 std::string LanguageSettings::DefaultTablePath() { return std::string(TOLVANE_ASSET_DIR) + "/i18n/strings.tsv"; }
 
 bool LanguageSettings::LoadTexts(const std::string& path) {
-    std::vector<engine::LocalizationTable::Issue> issues;
-    const bool ok = engine::Localization::Table().LoadFile(path, &issues);
-    for (const auto& issue : issues)
-        engine::LogWarning("texts " + path + ":" + std::to_string(issue.line) + ": " + issue.message);
+    std::vector<engine::LocalizationTable::Problem> problems;
+    const bool ok = engine::Localization::Table().LoadFile(path, &problems);
+    for (const auto& problem : problems)
+        engine::LogWarning("texts " + path + ":" + std::to_string(problem.line) + ": " + problem.message);
     return ok;
 }
 

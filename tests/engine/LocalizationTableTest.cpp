@@ -19,9 +19,9 @@ const char* kTable =
 
 TEST(LocalizationTable, ReadsGroupsCommentsEscapesAndWindowsLineEnds) {
     LocalizationTable t;
-    std::vector<LocalizationTable::Issue> issues;
-    ASSERT_TRUE(t.LoadTsv(kTable, &issues));
-    EXPECT_TRUE(issues.empty());
+    std::vector<LocalizationTable::Problem> problems;
+    ASSERT_TRUE(t.LoadTsv(kTable, &problems));
+    EXPECT_TRUE(problems.empty());
     EXPECT_EQ(t.Languages(), (std::vector<std::string>{"English", "German"}));
     EXPECT_EQ(t.Lookup("hello", "German"), "Hallo");
     EXPECT_EQ(t.Lookup("lines", "English"), "One\nTwo\tTab\\");
@@ -39,12 +39,12 @@ TEST(LocalizationTable, MissingTextFallsBackToFirstLanguageThenToKey) {
 
 TEST(LocalizationTable, ReportsBrokenRowsButKeepsTheRest) {
     LocalizationTable t;
-    std::vector<LocalizationTable::Issue> issues;
-    EXPECT_FALSE(t.LoadTsv("key\tEnglish\tGerman\na\tA\n\tno key\tx\nb\tB\tBB\nb\tdup\tdup\n", &issues));
-    ASSERT_EQ(issues.size(), 3u);
-    EXPECT_EQ(issues[0].line, 2);
-    EXPECT_EQ(issues[1].line, 3);
-    EXPECT_EQ(issues[2].line, 5);
+    std::vector<LocalizationTable::Problem> problems;
+    EXPECT_FALSE(t.LoadTsv("key\tEnglish\tGerman\na\tA\n\tno key\tx\nb\tB\tBB\nb\tdup\tdup\n", &problems));
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].line, 2);
+    EXPECT_EQ(problems[1].line, 3);
+    EXPECT_EQ(problems[2].line, 5);
     EXPECT_EQ(t.Lookup("a", "German"), "A");
     EXPECT_EQ(t.Lookup("b", "German"), "BB");
     EXPECT_FALSE(LocalizationTable().LoadFile("/nonexistent/strings.tsv"));

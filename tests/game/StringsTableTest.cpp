@@ -24,9 +24,9 @@ namespace {
 const LocalizationTable& Shipped() {
     static const LocalizationTable table = [] {
         LocalizationTable t;
-        std::vector<LocalizationTable::Issue> issues;
-        const bool ok = t.LoadFile(std::string(TOLVANE_SOURCE_DIR) + "/assets/i18n/strings.tsv", &issues);
-        for (const auto& issue : issues) ADD_FAILURE() << "strings.tsv:" << issue.line << ": " << issue.message;
+        std::vector<LocalizationTable::Problem> problems;
+        const bool ok = t.LoadFile(std::string(TOLVANE_SOURCE_DIR) + "/assets/i18n/strings.tsv", &problems);
+        for (const auto& problem : problems) ADD_FAILURE() << "strings.tsv:" << problem.line << ": " << problem.message;
         EXPECT_TRUE(ok);
         return t;
     }();
