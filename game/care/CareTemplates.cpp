@@ -138,10 +138,10 @@ void FeederPanel(engine::GameObject& root) {
         card.transform = RectTransform::At({0.5f, 0.0f}, {0, 420}, {900, 170});
         card.Card(Color::FromRgb(0xFFFFFF).WithAlpha(0.92f), 46);
         card.raycastTarget = false;
-        auto& title = Caption(root, card, name + "Title", key, 40);
-        title.transform = RectTransform::At({0.5f, 0.0f}, {0, 45}, {840, 60});
+        auto& title = Caption(root, card, name + "Title", key, 36);
+        title.transform = RectTransform::StretchWidth(0.0f, 12, 56, 30, 30);
         auto& fb = card.Add<engine::FillBar>(name + "Bar");
-        fb.transform = RectTransform::At({0.5f, 1.0f}, {0, -50}, {820, 56});
+        fb.transform = RectTransform::StretchWidth(1.0f, -80, 52, 40, 40);
         fb.fillColor = Color::FromRgb(fill);
         fb.fillBottomColor = Color::Lerp(Color::FromRgb(fill), Color(0, 0, 0, 1), 0.2f);
         group = &card;
@@ -154,7 +154,7 @@ void FeederPanel(engine::GameObject& root) {
     fillingBar.backgroundColor = Color(0, 0, 0, 0.15f);
     ui.fillingProgressBar = &fillingBar;
     auto& kcal = UiKit::Text(*ui.fillingProgressBars, "FeederKcal", "0", 36);
-    kcal.transform = RectTransform::At({1.0f, 0.0f}, {-110, 45}, {180, 60});
+    kcal.transform = RectTransform::StretchWidth(0.0f, 12, 56, 660, 30);
     auto& counter = root.AddComponent<NumberProgressBar>();
     counter.textCounter = &kcal;
     ui.kcalProgress = &counter;

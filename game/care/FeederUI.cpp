@@ -65,12 +65,12 @@ void FeederUI::PrepareFoods() {
         button.cornerRadius = 40;
         button.shadowColor = Color(0, 0, 0, 0.2f);
         auto& icon = button.Add<engine::Panel>(name + "-icon");
-        icon.transform = engine::RectTransform::At({0.5f, 0.0f}, {0, 85}, {120, 120});
+        icon.transform = engine::RectTransform::At({0.5f, 0.5f}, {0, -22}, {110, 110});
         icon.raycastTarget = false;
         if (auto sprite = engine::Assets::LoadSprite(d.sprite))
             icon.Icon(sprite->texture, sprite->height > 0 ? float(sprite->width) / float(sprite->height) : 1.0f);
         auto& label = button.Add<engine::Label>(name + "-count", "", 40);
-        label.transform = engine::RectTransform::At({0.5f, 1.0f}, {0, -34}, {180, 50});
+        label.transform = engine::RectTransform::At({0.5f, 0.5f}, {0, 72}, {180, 46});
         label.style.color = Color::FromRgb(0x5A3A22);
         label.raycastTarget = false;
         engine::GameObject& o = world().CreateObject(name, &transform());
