@@ -244,6 +244,9 @@ void CareTemplates::Register() {
     engine::Templates::Register("care/drinkButton", [](engine::GameObject& r) {
         EntranceButton(r, "elements_water", TextKey("care/drink"), 0x5DB8FF, 0x2F7FE0);
     });
+    engine::Templates::Register("care/shopButton", [](engine::GameObject& r) {
+        EntranceButton(r, "icon-cake", TextKey("care/shop"), 0xFF8FB1, 0xE0507A);
+    });
     engine::Templates::Register("care/feedButton", [](engine::GameObject& r) {
         EntranceButton(r, "icon-apple", TextKey("care/cook"), 0xFFB347, 0xEC7A22);
     });

@@ -1,6 +1,7 @@
 #include "game/care/FeederUI.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -85,6 +86,31 @@ void FeederUI::PrepareFoods() {
             if (DelayedTouch::TryTouch() && weak) weak->OnTap();
         };
         items_.push_back(&item);
+    }
+    if (!engine::Templates::Has(foodShop)) return;
+    // The last tile opens the shop; the list is built again when it closes.
+    auto& more = listContent->Add<engine::Button>("FoodItem-SHOP", "+");
+    more.transform.sizeDelta = {190, 220};
+    more.color = Color::FromRgb(0x8BE36B);
+    more.bottomColor = Color::FromRgb(0x41B64A);
+    more.gradient = true;
+    more.cornerRadius = 40;
+    more.GetLabel().style.size = 96;
+    more.GetLabel().style.color = Color(1, 1, 1, 1);
+    auto self = Weak(this);
+    more.onClick = [self] {
+        if (!DelayedTouch::TryTouch() || !self || self->shop_) return;
+        if (engine::GameObject* shop = self->world().Instantiate(self->foodShop)) {
+            self->shop_ = shop->Weak();
+            self->shopOpen_ = true;
+        }
+    };
+}
+
+void FeederUI::Update() {
+    if (shopOpen_ && !shop_) {
+        shopOpen_ = false;
+        PrepareFoods();
     }
 }
 

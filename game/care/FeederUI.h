@@ -2,6 +2,7 @@
 #include "game/care/FoodDescription.h"
 #include "game/pet/GameplayBasePanel.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,9 @@ public:
     std::vector<FoodDescription> foodItems;
 
     void Start() override;
+    void Update() override;
+    // The food shop's template; the list ends with a tile that opens it when the game has one.
+    std::string foodShop = "ui/foodShop";
     void PrepareFoods();
     void PrepareForCauldronFilling();
     void UpdateProgress(const std::vector<FoodDescription>& foods);
@@ -57,6 +61,8 @@ private:
     void SetHint(std::string_view key);
     float foodStadiumFactor_ = 1.0f;
     std::vector<FeederListItem*> items_;
+    engine::WeakRef<engine::GameObject> shop_;
+    bool shopOpen_ = false;
 };
 
 } // namespace tolvane

@@ -2,6 +2,8 @@
 
 #include "game/care/Drinker.h"
 #include "game/care/Feeder.h"
+#include "game/care/FoodShopBuilding.h"
+#include "engine/core/Templates.h"
 #include "game/core/DrinkerEntrance.h"
 #include "game/core/FeederEntrance.h"
 #include "engine/physics/SphereCollider.h"
@@ -320,6 +322,12 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
 
     GameObject& shop = Prop(world, "FoodShop", HomeModels::FoodShop(), l.foodShop.position, l.foodShop.rotation);
     shop.SetTag(std::string(Tags::BUILDING));
+    // Standing by the hut offers the food shop, once the game has one.
+    if (engine::Templates::Has(FoodShopBuilding::FOOD_SHOP)) {
+        GameObject& shopZone = world.CreateObject("FoodShopEntrance", &shop.transform());
+        shopZone.AddComponent<engine::SphereCollider>(8.0f).SetTrigger(true);
+        shopZone.AddComponent<FoodShopBuilding>().activationButton = "care/shopButton";
+    }
     Solid(shop, glm::vec3(9.0f, 9.0f, 12.0f), glm::vec3(0.0f, 4.5f, 1.5f));
     Shadow(world, l.foodShop.position, 12.0f, 0.3f);
     GameObject& chimney = Prop(world, "ShopSmoke", nullptr, l.foodShop.position + glm::vec3(0.0f, 9.5f, 0.0f));
