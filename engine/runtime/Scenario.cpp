@@ -6,10 +6,10 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -35,22 +35,20 @@ std::string FormatFloat(double v) {
     return buf;
 }
 
-enum class KeyKind { Missing, Int, Float, Text };
-
-// The store reads a key of another type as the caller's default: two different defaults tell the type.
-KeyKind KindOf(const KeyValueStore& s, std::string_view key) {
-    if (!s.HasKey(key)) return KeyKind::Missing;
-    if (s.GetInt(key, INT32_MIN) == s.GetInt(key, INT32_MAX)) return KeyKind::Int;
-    if (s.GetFloat(key, 1.0f) == s.GetFloat(key, 2.0f)) return KeyKind::Float;
-    return KeyKind::Text;
+// The key's stored value, or nothing when the key is missing.
+std::optional<KeyValueStore::Value> Lookup(const KeyValueStore& s, std::string_view key) {
+    if (!s.HasKey(key)) return std::nullopt;
+    for (auto& [k, v] : s.Entries())
+        if (k == key) return std::move(v);
+    return std::nullopt;
 }
 
-std::string Describe(const KeyValueStore& s, std::string_view key) {
-    switch (KindOf(s, key)) {
-    case KeyKind::Missing: return "no such key";
-    case KeyKind::Int: return "int " + std::to_string(s.GetInt(key));
-    case KeyKind::Float: return "float " + FormatFloat(s.GetFloat(key));
-    case KeyKind::Text: return "text \"" + s.GetString(key) + "\"";
+std::string Describe(const std::optional<KeyValueStore::Value>& value) {
+    if (!value) return "no such key";
+    switch (KeyValueStore::TypeOf(*value)) {
+    case KeyValueStore::Type::Int: return "int " + std::to_string(std::get<int32_t>(*value));
+    case KeyValueStore::Type::Float: return "float " + FormatFloat(std::get<float>(*value));
+    case KeyValueStore::Type::Text: return "text \"" + std::get<std::string>(*value) + "\"";
     }
     return {};
 }
@@ -102,38 +100,37 @@ std::string CheckExpectKey(const ScenarioLine& l) {
 }
 
 std::string RunExpectKey(ScenarioContext&, const ScenarioLine& l) {
-    const KeyValueStore& s = Prefs();
-    const std::string& key = l.args[0];
-    KeyKind kind = KindOf(s, key);
+    const std::optional<KeyValueStore::Value> value = Lookup(Prefs(), l.args[0]);
+    if (!value) return "saw no such key";
+    const KeyValueStore::Type type = KeyValueStore::TypeOf(*value);
     if (l.args[1] == "~=") {
         double want = 0, tol = 0;
         ParseDouble(l.args[2], &want);
         ParseDouble(l.args[3], &tol);
         double have;
-        if (kind == KeyKind::Int) have = s.GetInt(key);
-        else if (kind == KeyKind::Float) have = s.GetFloat(key);
-        else return "saw " + Describe(s, key);
+        if (type == KeyValueStore::Type::Int) have = std::get<int32_t>(*value);
+        else if (type == KeyValueStore::Type::Float) have = std::get<float>(*value);
+        else return "saw " + Describe(value);
         if (std::fabs(have - want) <= tol) return {};
-        return "saw " + Describe(s, key);
+        return "saw " + Describe(value);
     }
     std::string want = l.RestAfter(2);
-    switch (kind) {
-    case KeyKind::Missing: return "saw no such key";
-    case KeyKind::Int: {
+    switch (type) {
+    case KeyValueStore::Type::Int: {
         double v;
-        if (ParseDouble(want, &v) && v == double(s.GetInt(key))) return {};
+        if (ParseDouble(want, &v) && v == double(std::get<int32_t>(*value))) return {};
         break;
     }
-    case KeyKind::Float: {
+    case KeyValueStore::Type::Float: {
         float v;
-        if (ParseFloat(want, &v) && v == s.GetFloat(key)) return {};
+        if (ParseFloat(want, &v) && v == std::get<float>(*value)) return {};
         break;
     }
-    case KeyKind::Text:
-        if (s.GetString(key) == want) return {};
+    case KeyValueStore::Type::Text:
+        if (std::get<std::string>(*value) == want) return {};
         break;
     }
-    return "saw " + Describe(s, key);
+    return "saw " + Describe(value);
 }
 
 } // namespace
