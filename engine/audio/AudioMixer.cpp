@@ -83,8 +83,11 @@ void AudioMixer::Mix(float* out, int frames) {
             }
         }
         auto& shots = src.oneShots;
+        // A named copy: clang will not capture a structured binding in a lambda.
+        const float srcVolume = src.volume;
+        const float srcPitch = src.pitch;
         shots.erase(std::remove_if(shots.begin(), shots.end(),
-                                   [&](Voice& v) { return !MixVoice(v.clip, v.position, v.volume * src.volume, src.pitch, false, out, frames); }),
+                                   [&](Voice& v) { return !MixVoice(v.clip, v.position, v.volume * srcVolume, srcPitch, false, out, frames); }),
                     shots.end());
     }
     loose_.erase(std::remove_if(loose_.begin(), loose_.end(),
