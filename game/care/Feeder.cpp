@@ -5,6 +5,7 @@
 #include "game/care/BellHandler.h"
 #include "game/care/CareSound.h"
 #include "game/care/FallingFood.h"
+#include "game/care/FeederCameraAnimator.h"
 #include "game/care/FeederUI.h"
 #include "game/core/Names.h"
 #include "game/core/Tags.h"
@@ -23,6 +24,7 @@ namespace tolvane {
 using engine::GameObject;
 
 void Feeder::Awake() {
+    if (!GetComponent<FeederCameraAnimator>()) gameObject().AddComponent<FeederCameraAnimator>();
     GameObject* system = world().Instantiate(feederSystemTemplate, &transform());
     if (!system) return;
     system_ = system->Weak();
@@ -96,7 +98,7 @@ void Feeder::AddFood(const FoodDescription& food) {
     if (GameObject* model = world().Instantiate(food.prefabPath, top, glm::quat(1, 0, 0, 0))) {
         model->transform().SetLocalScale(model->transform().localScale() * 0.9f);
         auto& fall = model->AddComponent<FallingFood>();
-        fall.floorY = transform().position().y + cauldronTop - 0.2f;
+        fall.floorY = transform().position().y + cauldronTop - 0.1f;
         fall.centre = transform().position();
         instantiatedFoods_.push_back(model->Weak());
     }
@@ -106,6 +108,7 @@ void Feeder::AddFood(const FoodDescription& food) {
 void Feeder::PrepareForLadleSpinning() {
     if (meal_.phase() != FeederMeal::Phase::FILLING) return;
     meal_.StartStirring(FoodModels());
+    if (auto* cam = GetComponent<FeederCameraAnimator>()) cam->SetTrigger(FeederCameraAnimator::TO_CAULDRON);
     if (GameObject* l = ladle_.get()) l->SetActive(true);
     if (FeederUI* ui = feederUI_.get()) ui->PrepareForLadleSpinning();
 }
@@ -126,6 +129,7 @@ void Feeder::UpdateSpinningProgress(float spinning, float) {
 
 void Feeder::PrepareBellPhase() {
     meal_.EnterBell();
+    if (auto* cam = GetComponent<FeederCameraAnimator>()) cam->SetTrigger(FeederCameraAnimator::TO_FOOD);
     if (GameObject* l = ladle_.get()) l->SetActive(false);
     if (FeederUI* ui = feederUI_.get()) ui->PrepareBellPhase();
 }
@@ -261,6 +265,8 @@ void Feeder::StopFeeding() {
     if (FeederUI* ui = feederUI_.get()) world().Destroy(&ui->gameObject());
     feederUI_ = {};
     ShowSystem(false);
+    if (auto* cam = GetComponent<FeederCameraAnimator>(); cam && cam->overCauldron())
+        cam->SetTrigger(FeederCameraAnimator::TO_FOOD);
     if (CameraManager* cameras = CameraManager::Find(world())) cameras->PrepareForDetailsMode();
 }
 

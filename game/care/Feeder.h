@@ -31,7 +31,7 @@ public:
     std::string eatingFromCauldron = "care/eating";
     std::string introClip = "care/intro";
     // Where the soup's surface is, above the feeder's origin.
-    float cauldronTop = 2.8f;
+    float cauldronTop = 2.95f;
 
     void Awake() override;
     void OnDisable() override;
