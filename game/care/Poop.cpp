@@ -24,6 +24,8 @@ bool Poop::DestroyPoop() {
     cleaned_ = true;
     // Gone for every later tap and contact, and from the store, before anything else happens.
     for (auto* c : gameObject().GetComponentsInChildren<engine::Collider>(true)) c->SetEnabled(false);
+    // No longer a dropping for anyone who stores or counts them while its splat plays.
+    gameObject().SetTag(std::string(engine::GameObject::kUntagged));
     PoopRules::ForgetStoredPoop(transform().position());
 
     std::string clip;

@@ -599,7 +599,7 @@ void BuildScene(engine::World& world) {
     auto uiSelf = eggUi.Weak(&eggUi);
     pause.onClick = [uiSelf] { if (uiSelf) uiSelf->OpenPauseEggPanel(); };
     if (GetEgg::Available()) {
-        auto& getEgg = ui.AddComponent<GetEgg>();
+        auto& getEgg = world.CreateObject("GetEgg").AddComponent<GetEgg>();
         auto& button = hud.Add<engine::Button>("GetEgg", "Get Egg");
         button.transform = RectTransform::At({1, 1}, {-150, -100}, {1080 / 2.5f, 1080 / 8.0f});
         button.transform.pivot = {0, 0};
