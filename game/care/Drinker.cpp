@@ -34,7 +34,8 @@ void Drinker::Drink() {
     if (!mover) return;
     if (entrance) entrance->HideButton();
     walking_ = true;
-    mover->SetDestination(destinationPoint, lookPoint, [this](const glm::vec3& d) { return IsInDistance(d); },
+    // Walking and facing the same point, so the dragon heads straight for the water's edge.
+    mover->SetDestination(destinationPoint, destinationPoint, [this](const glm::vec3& d) { return IsInDistance(d); },
                           Guard([this] { DrinkAction(); }));
 }
 

@@ -17,9 +17,8 @@ class Drinker : public engine::Component {
 public:
     std::string drinkingClip = "care/drinking";
     DrinkerEntrance* entrance = nullptr;
-    // Where the dragon drinks and what it faces meanwhile.
+    // Where the dragon drinks.
     glm::vec3 destinationPoint{0.0f};
-    glm::vec3 lookPoint{0.0f};
 
     void Drink();
     // The walking condition: keep walking while at least 1 unit away (x and z only).

@@ -27,7 +27,6 @@ protected:
         drinker = &water.AddComponent<Drinker>();
         drinker->entrance = entrance;
         drinker->destinationPoint = {10, 0, 0};
-        drinker->lookPoint = {12, 0, 0};
         Frames(1);
     }
     void Frames(int n) {

@@ -308,7 +308,6 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
     // Standing by the water offers a drink; by the cauldron, cooking.
     auto& drinker = drink.AddComponent<Drinker>();
     drinker.destinationPoint = l.drinkingSpot;
-    drinker.lookPoint = l.drinkingLook;
     GameObject& drinkZone = world.CreateObject("DrinkerEntrance", &drink.transform());
     drinkZone.AddComponent<engine::SphereCollider>(6.0f).SetTrigger(true);
     auto& drinkEntrance = drinkZone.AddComponent<DrinkerEntrance>();
