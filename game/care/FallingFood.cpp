@@ -1,7 +1,7 @@
 #include "game/care/FallingFood.h"
 
 #include "engine/core/Time.h"
-#include "game/care/CareSound.h"
+#include "game/care/MeshCylinder.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -17,7 +17,6 @@ void FallingFood::Start() {
     p.x = centre.x + off(rng);
     p.z = centre.z + off(rng);
     transform().SetPosition(p);
-    if (impactClip.empty()) impactClip = "care/foodImpact-" + std::to_string(std::uniform_int_distribution<int>(0, 2)(rng));
 }
 
 void FallingFood::Update() {
@@ -30,7 +29,7 @@ void FallingFood::Update() {
     if (p.y <= floorY) {
         p.y = floorY;
         landed_ = true;
-        CareSound::Play(impactClip, 1.0f);
+        if (surface) surface->Plop();
     }
     transform().SetPosition(p);
     transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(spin_ * 0.7f, spin_, 0.0f))));

@@ -7,13 +7,16 @@
 
 namespace tolvane {
 
+class MeshCylinder;
+
 // A food thrown into the cauldron: it drops, tumbling, and comes to rest on the soup with a plop.
 class FallingFood : public engine::Component {
 public:
     static constexpr float GRAVITY = 18.0f;
     float floorY = 0.0f;
     glm::vec3 centre{0.0f};
-    std::string impactClip;
+    // The soup that plops when the food lands (the cauldron's), if any.
+    MeshCylinder* surface = nullptr;
 
     void Start() override;
     void Update() override;

@@ -4,6 +4,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/care/BellHandler.h"
 #include "game/care/CareSound.h"
+#include "game/care/CauldronHelper.h"
+#include "game/care/MeshCylinder.h"
 #include "game/care/FallingFood.h"
 #include "game/care/FeederCameraAnimator.h"
 #include "game/care/FeederUI.h"
@@ -33,8 +35,12 @@ void Feeder::Awake() {
         return t ? t->gameObject().Weak() : engine::WeakRef<GameObject>{};
     };
     ladle_ = child("Ladle");
-    liquid_ = child("CauldronLiquid");
-    steam_ = child("CauldronSteamBurst");
+    auto& helper = gameObject().AddComponent<CauldronHelper>();
+    helper.cauldronLiquid = child("CauldronLiquid");
+    helper.steamEffects = child("CauldronSteamBurst");
+    helper.boundsCentre = {0.0f, cauldronTop - 0.4f, 0.0f};
+    cauldronHelper_ = helper.Weak(&helper);
+    if (!GetComponent<MeshCylinder>()) gameObject().AddComponent<MeshCylinder>();
     ShowSystem(false);
 }
 
@@ -85,8 +91,10 @@ void Feeder::StartFeeding() {
 }
 
 void Feeder::PrepareCauldronFillingPhase() {
-    if (GameObject* l = liquid_.get()) l->SetActive(false);
-    if (GameObject* s = steam_.get()) s->SetActive(false);
+    if (CauldronHelper* c = cauldronHelper_.get()) {
+        c->HideLiquid();
+        c->HideSteamEffects();
+    }
     if (GameObject* l = ladle_.get()) l->SetActive(false);
     if (FeederUI* ui = feederUI_.get()) ui->PrepareForCauldronFilling();
 }
@@ -100,6 +108,7 @@ void Feeder::AddFood(const FoodDescription& food) {
         auto& fall = model->AddComponent<FallingFood>();
         fall.floorY = transform().position().y + cauldronTop - 0.1f;
         fall.centre = transform().position();
+        fall.surface = GetComponent<MeshCylinder>();
         instantiatedFoods_.push_back(model->Weak());
     }
     if (FeederUI* ui = feederUI_.get()) ui->UpdateProgress(meal_.foods());
@@ -119,10 +128,9 @@ void Feeder::UpdateSpinningProgress(float spinning, float) {
     if (step.crunchOldest && !instantiatedFoods_.empty()) {
         if (GameObject* oldest = instantiatedFoods_.front().get()) world().Destroy(oldest);
         instantiatedFoods_.pop_front();
-    } else if (step.showSteam) {
-        if (GameObject* s = steam_.get(); s && !s->activeSelf()) s->SetActive(true);
-    } else if (step.showLiquid) {
-        if (GameObject* l = liquid_.get(); l && !l->activeSelf()) l->SetActive(true);
+    } else if (CauldronHelper* c = cauldronHelper_.get()) {
+        if (step.showSteam && !c->IsSteamActive()) c->ShowSteamEffects();
+        else if (step.showLiquid && !c->IsLiquidActive()) c->ShowLiquid();
     }
     if (step.toBell) PrepareBellPhase();
 }

@@ -11,6 +11,7 @@
 
 namespace tolvane {
 
+class CauldronHelper;
 class FeederUI;
 
 // The cooking place of the home scene (tagged "Feeder"): foods thrown into the cauldron, stirred
@@ -48,6 +49,7 @@ public:
     int32_t FoodModels() const { return int32_t(instantiatedFoods_.size()); }
     FeederUI* Panel() const { return feederUI_.get(); }
     engine::GameObject* Ladle() const { return ladle_.get(); }
+    CauldronHelper* Cauldron() const { return cauldronHelper_.get(); }
 
 private:
     void PrepareCauldronFillingPhase();
@@ -69,7 +71,8 @@ private:
     engine::WeakRef<engine::GameObject> dragonObj_;
     engine::WeakRef<FeederUI> feederUI_;
     engine::WeakRef<engine::GameObject> system_;
-    engine::WeakRef<engine::GameObject> ladle_, liquid_, steam_;
+    engine::WeakRef<engine::GameObject> ladle_;
+    engine::WeakRef<CauldronHelper> cauldronHelper_;
     glm::vec3 dragonScale_{1.0f};
     bool scaledDragon_ = false;
     int32_t hungerStepsLeft_ = 0;

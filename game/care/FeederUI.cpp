@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/care/AnimatedHorizontalProgressBar.h"
+#include "game/care/CauldronHelper.h"
 #include "game/care/Feeder.h"
 #include "game/care/FeederListItem.h"
 #include "game/care/FeederMeal.h"
@@ -144,8 +145,8 @@ void FeederUI::PrepareForLadleSpinning() {
         spinningProgressBar->ResetValues();
     }
     if (ladleLayerObj) ladleLayerObj->active = true;
-    if (ladleLayer && feeder)
-        ladleLayer->Init(feeder->Ladle(), feeder->transform().position(), glm::vec3(1.6f, 1.0f, 1.6f));
+    if (ladleLayer && feeder && feeder->Cauldron())
+        ladleLayer->Init(feeder->Ladle(), feeder->Cauldron()->GetBoundsCentre(), feeder->Cauldron()->GetBoundsExtents());
     SetHint(TextKey("feeder/stir"));
 }
 
