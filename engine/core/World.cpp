@@ -278,35 +278,17 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFixedUpdate() {
-    for (std::size_t i = 0, n = objects_.size(); i < n && i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (!o->activeInHierarchy_ || o->destroyed()) continue;
-        for (std::size_t j = 0, m = o->components_.size(); j < m && j < o->components_.size(); ++j) {
-            Component* c = o->components_[j].get();
-            if (c->started_ && c->onEnabled_ && c->life_->alive) c->FixedUpdate();
-        }
-    }
-}
+void World::RunFixedUpdate() { RunComponents(&Component::FixedUpdate); }
+void World::RunUpdate() { RunComponents(&Component::Update); }
+void World::RunLateUpdate() { RunComponents(&Component::LateUpdate); }
 
-void World::RunUpdate() {
+void World::RunComponents(void (Component::*step)()) {
     for (std::size_t i = 0, n = objects_.size(); i < n && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (!o->activeInHierarchy_ || o->destroyed()) continue;
         for (std::size_t j = 0, m = o->components_.size(); j < m && j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
-            if (c->started_ && c->onEnabled_ && c->life_->alive) c->Update();
-        }
-    }
-}
-
-void World::RunLateUpdate() {
-    for (std::size_t i = 0, n = objects_.size(); i < n && i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (!o->activeInHierarchy_ || o->destroyed()) continue;
-        for (std::size_t j = 0, m = o->components_.size(); j < m && j < o->components_.size(); ++j) {
-            Component* c = o->components_[j].get();
-            if (c->started_ && c->onEnabled_ && c->life_->alive) c->LateUpdate();
+            if (c->started_ && c->onEnabled_ && c->life_->alive) (c->*step)();
         }
     }
 }

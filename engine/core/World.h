@@ -156,6 +156,8 @@ private:
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
+    // One frame step for every live, started and enabled component (objects added meanwhile wait a frame).
+    void RunComponents(void (Component::*step)());
     void EndOfFrame();
     void ProcessDestruction();
     void MarkDestroyed(GameObject& o);
