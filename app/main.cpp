@@ -15,6 +15,27 @@
 #include <cstring>
 #include <iostream>
 
+namespace {
+
+// Both runners play on the saved game with the game services up; this opens and closes them around `run`.
+template <class Run> int PlayWithSave(const std::filesystem::path& storePath, bool flushAtEnd, Run run) {
+    std::string error;
+    auto store = engine::StoreOpener::Open(storePath);
+    engine::SetPrefs(store.get());
+    if (!tolvane::GameServicesSetup::Start(storePath, &error)) {
+        std::cerr << "tolvane: " << error << '\n';
+        engine::SetPrefs(nullptr);
+        return engine::exit_code::kUsage;
+    }
+    int code = run();
+    tolvane::GameServicesSetup::Stop();
+    if (flushAtEnd) engine::Prefs().Flush();
+    engine::SetPrefs(nullptr);
+    return code;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     engine::CommandLine::Register("--help", false, "print the options and exit");
     engine::CommandLine::Register("--store", true, "the store file (default: the user's data folder)", "PATH");
@@ -65,18 +86,11 @@ int main(int argc, char** argv) {
             std::cerr << "tolvane: " << error << '\n';
             return engine::exit_code::kUsage;
         }
-        auto store = engine::StoreOpener::Open(storePath);
-        engine::SetPrefs(store.get());
-        if (!tolvane::GameServicesSetup::Start(storePath, &error)) {
-            std::cerr << "tolvane: " << error << '\n';
-            engine::SetPrefs(nullptr);
-            return engine::exit_code::kUsage;
-        }
-        int code = engine::HeadlessRunner(options).Run();
-        engine::ScreenshotCommand::Shutdown();
-        tolvane::GameServicesSetup::Stop();
-        engine::SetPrefs(nullptr);
-        return code;
+        return PlayWithSave(storePath, false, [&] {
+            int code = engine::HeadlessRunner(options).Run();
+            engine::ScreenshotCommand::Shutdown();
+            return code;
+        });
     }
 
     // The window: the game as players see it.
@@ -85,16 +99,5 @@ int main(int argc, char** argv) {
         std::cerr << "tolvane: " << error << '\n';
         return engine::exit_code::kUsage;
     }
-    auto store = engine::StoreOpener::Open(storePath);
-    engine::SetPrefs(store.get());
-    if (!tolvane::GameServicesSetup::Start(storePath, &error)) {
-        std::cerr << "tolvane: " << error << '\n';
-        engine::SetPrefs(nullptr);
-        return engine::exit_code::kUsage;
-    }
-    int code = engine::WindowedRunner(windowed).Run();
-    tolvane::GameServicesSetup::Stop();
-    engine::Prefs().Flush();
-    engine::SetPrefs(nullptr);
-    return code;
+    return PlayWithSave(storePath, true, [&] { return engine::WindowedRunner(windowed).Run(); });
 }
