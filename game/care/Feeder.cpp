@@ -9,6 +9,7 @@
 #include "game/care/FallingFood.h"
 #include "game/care/FeederCameraAnimator.h"
 #include "game/care/FeederUI.h"
+#include "game/core/AreaEntranceBase.h"
 #include "game/core/Names.h"
 #include "game/core/Tags.h"
 #include "game/core/Utils.h"
@@ -56,6 +57,13 @@ void Feeder::ShowSystem(bool show) {
     if (auto* bell = GetComponentInChildren<BellHandler>(true)) bell->isFeederProcess = show;
 }
 
+void Feeder::ShowEntrance(bool show) {
+    // The cauldron's own button makes no sense while cooking at it.
+    if (engine::Transform* t = transform().Find(FEEDER_ENTRANCE)) t->gameObject().SetActive(show);
+    if (!show)
+        if (GameObject* button = world().Find(AreaEntranceBase::ACTIVATION_BUTTON_NAME)) world().Destroy(button);
+}
+
 void Feeder::StartFeeding() {
     if (IsFeeding()) return;
     // One panel per feeding: a stale one is replaced.
@@ -68,6 +76,7 @@ void Feeder::StartFeeding() {
         }
     }
     meal_.Start(DragonMemory::getDragonStadium());
+    ShowEntrance(false);
     ShowSystem(true);
     PrepareCauldronFillingPhase();
 
@@ -273,8 +282,8 @@ void Feeder::StopFeeding() {
     if (FeederUI* ui = feederUI_.get()) world().Destroy(&ui->gameObject());
     feederUI_ = {};
     ShowSystem(false);
-    if (auto* cam = GetComponent<FeederCameraAnimator>(); cam && cam->overCauldron())
-        cam->SetTrigger(FeederCameraAnimator::TO_FOOD);
+    ShowEntrance(true);
+    if (auto* cam = GetComponent<FeederCameraAnimator>()) cam->Restore();
     if (CameraManager* cameras = CameraManager::Find(world())) cameras->PrepareForDetailsMode();
 }
 

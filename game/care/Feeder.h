@@ -25,6 +25,8 @@ public:
     static constexpr float HUNGER_STEP_SECONDS = 2.0f / 47.0f;
     static constexpr float HAPPINESS_STEP_SECONDS = 0.1f;
     static constexpr int32_t HAPPINESS_LOSS_STEPS = 20;
+    // The child holding the cauldron's area entrance, hidden while feeding.
+    static constexpr const char* FEEDER_ENTRANCE = "FeederEntrance";
 
     // Scene content.
     std::string feederUIPanel = "care/feederPanel";
@@ -61,6 +63,7 @@ private:
     void Settle();
     void RestoreDragon();
     void ShowSystem(bool show);
+    void ShowEntrance(bool show);
     engine::Routine Eating();
     engine::Routine HungerFill();
     engine::Routine Disappointment(bool angry);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 
@@ -40,6 +41,15 @@ void FeederCameraAnimator::SetTrigger(std::string_view trigger) {
     }
     overCauldron_ = toCauldron;
     t_ = 0.0f;
+}
+
+void FeederCameraAnimator::Restore() {
+    engine::GameObject* cam = camera_.get();
+    if (!cam) return;
+    t_ = 1.0f;
+    overCauldron_ = false;
+    cam->transform().SetPosition(foodEye_);
+    cam->transform().SetRotation(foodLook_);
 }
 
 void FeederCameraAnimator::LateUpdate() {

@@ -21,6 +21,8 @@ public:
 
     void Start() override;
     void SetTrigger(std::string_view trigger);
+    // Back to where the camera stood when feeding began.
+    void Restore();
     void LateUpdate() override;
     bool overCauldron() const { return overCauldron_; }
 

@@ -168,7 +168,10 @@ void FeederUI::DisableLadleLayer() {
     if (ladleLayer) ladleLayer->EndDrag();
 }
 
-void FeederUI::ShowHungerAttributePanel() { if (hungerAttributePanel) hungerAttributePanel->active = true; }
+void FeederUI::ShowHungerAttributePanel() {
+    if (hungerAttributePanel) hungerAttributePanel->active = true;
+    SetHint(TextKey("feeder/eating"));
+}
 void FeederUI::HideHungerAttributePanel() { if (hungerAttributePanel) hungerAttributePanel->active = false; }
 void FeederUI::ShowHappinessAttributePanel() { if (happinessAttributePanel) happinessAttributePanel->active = true; }
 void FeederUI::HideHappinessAttributePanel() { if (happinessAttributePanel) happinessAttributePanel->active = false; }
