@@ -4,6 +4,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/ParchmentCard.h"
 #include "game/core/Utils.h"
 #include "game/economy/ResourceListItem.h"
 
@@ -14,19 +15,9 @@ BackpackView::BackpackView(const std::vector<BackpackEntry>& entries, std::funct
     using engine::Color;
     using engine::RectTransform;
     // A dimmed backdrop that takes every tap, with the card in the middle.
-    transform = RectTransform::Stretch();
-    color = Color(0, 0, 0, 0.45f);
-    raycastTarget = true;
-
-    auto& card = Add<engine::Panel>("card");
-    card.transform = RectTransform::At({0.5f, 0.5f}, {0, 0}, {1000.0f, 1400.0f});
-    card.Card(Color::FromRgb(0xFBE9C9), 56.0f);
-    card.outlineColor = Color::FromRgb(0xC99A5B);
-    card.outlineWidth = 6.0f;
-
-    auto& title = card.Add<engine::Label>("title", Utils::Translate("panel/backpack"), 72.0f);
-    title.transform = RectTransform::StretchWidth(0, 40.0f, 100.0f, 40.0f, 40.0f);
-    title.style.color = Color::FromRgb(0x6B4423);
+    ParchmentCard::Dim(*this);
+    auto& card = ParchmentCard::Card(*this, RectTransform::At({0.5f, 0.5f}, {0, 0}, {1000.0f, 1400.0f}));
+    ParchmentCard::Title(card, "panel/backpack", 72.0f, 40.0f, 100.0f);
 
     auto& scroll = card.Add<engine::ScrollView>("scroll");
     scroll.transform = RectTransform::Stretch(40.0f, 170.0f, 40.0f, 190.0f);
@@ -46,11 +37,8 @@ BackpackView::BackpackView(const std::vector<BackpackEntry>& entries, std::funct
         empty.style.color = Color::FromRgb(0x6B4423).WithAlpha(0.7f);
     }
 
-    auto& close = card.Add<engine::Button>("closeButton", Utils::Translate("close"));
-    close.transform = RectTransform::At({0.5f, 1.0f}, {0, -40.0f}, {420.0f, 120.0f});
-    close.Card(Color::FromRgb(0x5BB8F5), 60.0f);
-    close.GetLabel().style.size = 52.0f;
-    close.GetLabel().style.color = Color(1, 1, 1, 1);
+    auto& close = ParchmentCard::Button(card, "closeButton", "close",
+                                        RectTransform::At({0.5f, 1.0f}, {0, -40.0f}, {420.0f, 120.0f}), 0x5BB8F5);
     close.onClick = std::move(onClose);
     closeButton_ = &close;
 }

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
-#include "game/core/Utils.h"
+#include "game/core/ParchmentCard.h"
 #include "game/progression/PetTrainer.h"
 #include "game/progression/TrainerDisplay.h"
 
@@ -14,20 +14,9 @@ namespace tolvane {
 TrainerLevelUpView::TrainerLevelUpView(std::function<void()> onClose) : Panel("TrainerLevelUpPanel") {
     using engine::Color;
     using engine::RectTransform;
-    transform = RectTransform::Stretch();
-    color = Color(0, 0, 0, 0.45f);
-    raycastTarget = true;
-
-    auto& card = Add<engine::Panel>("card");
-    card.transform = RectTransform::At({0.5f, 0.5f}, {0, 0}, {900.0f, 900.0f});
-    card.Card(Color::FromRgb(0xFBE9C9), 56.0f);
-    card.outlineColor = Color::FromRgb(0xC99A5B);
-    card.outlineWidth = 6.0f;
-
-    auto& title = card.Add<engine::Label>("title", Utils::Translate("panel/trainerLevelUp"), 68.0f);
-    title.transform = RectTransform::StretchWidth(0, 50.0f, 110.0f, 40.0f, 40.0f);
-    title.style.color = Color::FromRgb(0x6B4423);
-    title.style.minSize = 40.0f;
+    ParchmentCard::Dim(*this);
+    auto& card = ParchmentCard::Card(*this, RectTransform::At({0.5f, 0.5f}, {0, 0}, {900.0f, 900.0f}));
+    ParchmentCard::Title(card, "panel/trainerLevelUp", 68.0f, 50.0f, 110.0f).style.minSize = 40.0f;
 
     auto& medal = card.Add<engine::Panel>("medal");
     medal.transform = RectTransform::At({0.5f, 0}, {0, 190.0f}, {300.0f, 300.0f});
@@ -62,11 +51,8 @@ TrainerLevelUpView::TrainerLevelUpView(std::function<void()> onClose) : Panel("T
     values.style.color = Color::FromRgb(0x4A3B2A).WithAlpha(0.8f);
     valuesLabel_ = &values;
 
-    auto& ok = card.Add<engine::Button>("okButton", Utils::Translate("ok"));
-    ok.transform = RectTransform::At({0.5f, 1.0f}, {0, -40.0f}, {400.0f, 120.0f});
-    ok.Card(Color::FromRgb(0x5BD35B), 60.0f);
-    ok.GetLabel().style.size = 52.0f;
-    ok.GetLabel().style.color = Color(1, 1, 1, 1);
+    auto& ok = ParchmentCard::Button(card, "okButton", "ok",
+                                     RectTransform::At({0.5f, 1.0f}, {0, -40.0f}, {400.0f, 120.0f}), 0x5BD35B);
     ok.onClick = std::move(onClose);
     okButton_ = &ok;
 }
