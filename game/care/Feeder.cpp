@@ -11,6 +11,7 @@
 #include "game/care/FeederUI.h"
 #include "game/core/AreaEntranceBase.h"
 #include "game/core/Names.h"
+#include "game/core/Sounds.h"
 #include "game/core/Tags.h"
 #include "game/core/Utils.h"
 #include "game/economy/Granter.h"
@@ -227,10 +228,14 @@ engine::Routine Feeder::Disappointment(bool angry) {
     if (FeederUI* ui = feederUI_.get()) ui->HideHappinessAttributePanel();
     if (!angry) {
         if (auto* a = anim()) a->Negation();
-        co_await engine::WaitForSeconds(0.5f);
+        co_await engine::WaitForSeconds(0.3f);
+        co_await engine::WaitForSeconds(0.2f);
     } else {
         if (auto* a = anim()) a->PlayAngry();
-        co_await engine::WaitForSeconds(0.9f);
+        co_await engine::WaitForSeconds(0.7f);
+        if (GameObject* d = Dragon())
+            if (auto* voice = d->GetComponentInChildren<Sounds>()) voice->PlayAngry();
+        co_await engine::WaitForSeconds(0.2f);
     }
     meal_.FinishSummon();
 }
