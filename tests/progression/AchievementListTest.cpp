@@ -1,29 +1,15 @@
 #include "game/progression/AchievementList.h"
 
-#include "engine/i18n/Localization.h"
-#include "game/core/LanguageSettings.h"
 #include "game/core/Translations.h"
 #include "game/progression/Achievements.h"
 #include "game/progression/AchievementsMemory.h"
 #include "game/progression/StatsMemory.h"
-#include "support/GameFixture.h"
+#include "support/EnglishGameFixture.h"
 
 namespace tolvane {
 namespace {
 
-class AchievementListTest : public test::GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine::Localization::Reset();
-        ASSERT_TRUE(engine::Localization::Table().LoadFile(LanguageSettings::DefaultTablePath()));
-        engine::Localization::SetCurrentLanguage("English");
-    }
-    void TearDown() override {
-        engine::Localization::Reset();
-        GameFixture::TearDown();
-    }
-};
+using AchievementListTest = test::EnglishGameFixture;
 
 TEST_F(AchievementListTest, TextKeysMatchTheTranslationCatalogue) {
     const auto& catalogue = Translations::achievements();

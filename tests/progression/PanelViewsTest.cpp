@@ -1,10 +1,8 @@
-#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/VerticalLayout.h"
-#include "game/core/LanguageSettings.h"
 #include "game/economy/BackpackView.h"
 #include "game/economy/ResourceCatalogue.h"
 #include "game/economy/ResourceListItem.h"
@@ -16,24 +14,12 @@
 #include "game/progression/StatsMemory.h"
 #include "game/progression/TrainerLevelUpView.h"
 #include "game/progression/TrainerRingView.h"
-#include "support/GameFixture.h"
+#include "support/EnglishGameFixture.h"
 
 namespace tolvane {
 namespace {
 
-class PanelViews : public test::GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine::Localization::Reset();
-        ASSERT_TRUE(engine::Localization::Table().LoadFile(LanguageSettings::DefaultTablePath()));
-        engine::Localization::SetCurrentLanguage("English");
-    }
-    void TearDown() override {
-        engine::Localization::Reset();
-        GameFixture::TearDown();
-    }
-};
+using PanelViews = test::EnglishGameFixture;
 
 TEST_F(PanelViews, AchievementsPanelListsOpenEntriesFirstAndRefills) {
     AchievementsMemory::Achieve(AchievementId::EVOLUTION_FIRST_BABY);
