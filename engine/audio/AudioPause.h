@@ -13,6 +13,7 @@ public:
 
 // The installed switch, or nullptr when the game runs without audio.
 AudioPause* GetAudioPause();
+// Installs the switch the app pauses audio with (nullptr removes it).
 void SetAudioPause(AudioPause* pause);
 
 } // namespace engine

@@ -22,6 +22,7 @@ class SystemWallClock : public WallClock {
 public:
     int64_t NowMs() const override;
 };
+// The steady system clock, counted from when the app started.
 class SystemMonotonicClock : public MonotonicClock {
 public:
     SystemMonotonicClock();
@@ -40,6 +41,7 @@ public:
 private:
     int64_t now_;
 };
+// A run-time clock that only moves when told to.
 class ManualMonotonicClock : public MonotonicClock {
 public:
     double Seconds() const override { return now_; }
@@ -50,8 +52,11 @@ private:
 
 // The process-wide clocks. Defaults are the system clocks; the app or a test may replace them.
 const WallClock& Wall();
+// The run-time clock throttles read.
 const MonotonicClock& Monotonic();
+// Replaces the wall clock (nullptr restores the system one).
 void SetWallClock(const WallClock* clock);
+// Replaces the run-time clock (nullptr restores the system one).
 void SetMonotonicClock(const MonotonicClock* clock);
 
 } // namespace engine

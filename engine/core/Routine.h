@@ -81,6 +81,7 @@ private:
 
 namespace detail {
 enum class WaitKind { NextFrame, GameTime, RealTime, Until };
+// What the routine's awaiters use to tell the scheduler when to resume it.
 void SetWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> until = {});
 } // namespace detail
 

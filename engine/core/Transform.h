@@ -89,6 +89,7 @@ private:
 
 // Euler angles in degrees (Z, then X, then Y) to a rotation and back.
 glm::quat EulerToQuat(const glm::vec3& degrees);
+// The inverse: the degrees layouts and the inspector show.
 glm::vec3 QuatToEuler(const glm::quat& rotation);
 
 } // namespace engine

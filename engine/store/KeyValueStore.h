@@ -46,6 +46,7 @@ public:
 // The process-wide store the game's memory classes read and write.
 // The app installs the SQLite store at start; tests install a MemoryStore.
 KeyValueStore& Prefs();
+// Installs the store Prefs() returns (nullptr goes back to a memory-only one).
 void SetPrefs(KeyValueStore* store);
 
 } // namespace engine

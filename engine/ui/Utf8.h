@@ -7,8 +7,11 @@ namespace engine {
 
 // UTF-8 helpers for text the player types and text we draw; malformed bytes become U+FFFD.
 namespace utf8 {
+// Code points of UTF-8 text.
 std::u32string Decode(std::string_view s);
+// Adds one code point to UTF-8 text.
 void Append(std::string& out, char32_t cp);
+// UTF-8 text of code points.
 std::string Encode(std::u32string_view s);
 // Number of code points.
 size_t Length(std::string_view s);

@@ -45,6 +45,7 @@ inline constexpr std::array<std::string_view, kResourceCount> kResourceNames = {
     "WAFFLE", "RUNNER_COIN",
 };
 
+// The name saves, catalogues and scenario files use for a resource.
 constexpr std::string_view ResourceName(Resource resource) {
     return kResourceNames[static_cast<size_t>(resource)];
 }
@@ -56,6 +57,7 @@ constexpr std::optional<Resource> ParseResource(std::string_view name) {
     return std::nullopt;
 }
 
+// Every resource in table order, for loops over the backpack.
 constexpr std::array<Resource, kResourceCount> AllResources() {
     std::array<Resource, kResourceCount> all{};
     for (int i = 0; i < kResourceCount; ++i) all[static_cast<size_t>(i)] = static_cast<Resource>(i);

@@ -114,6 +114,7 @@ inline constexpr std::array<std::string_view, kAchievementCount> kAchievementIdN
     "RUNNER_RUNS_LVL3",
 };
 
+// The name saves and the translation catalogue use for an achievement.
 constexpr std::string_view AchievementIdName(AchievementId id) {
     return kAchievementIdNames[static_cast<size_t>(id)];
 }
