@@ -36,12 +36,14 @@ public:
 
 private:
     friend class AudioSource;
+    // One playing sound and how far into its clip it is.
     struct Voice {
         ClipPtr clip;
         double position = 0;  // in clip samples
         float volume = 1;
         bool loop = false;
     };
+    // An audio source's main sound and the one-shots it started.
     struct SourceState {
         ClipPtr clip;
         float volume = 1, pitch = 1;

@@ -33,6 +33,7 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
+    // One pending call with its owner, so a destroyed owner's calls are dropped.
     struct Entry {
         Id id;
         const Component* owner;

@@ -30,12 +30,14 @@ struct RoutineState;
 // objects other than the owner should be held as WeakRef across waits.
 class Routine {
 public:
+    // The coroutine machinery C++ looks up by this name; it links a routine to its scheduler state.
     struct promise_type {
         detail::RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
+        // Hands control back to the routine that awaited this one when it finishes.
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;

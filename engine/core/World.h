@@ -130,10 +130,12 @@ private:
     friend class Component;
     friend class Transform;
 
+    // A component waiting for its Start, with the flag that tells whether it still lives.
     struct PendingRef {
         Component* component;
         std::shared_ptr<Liveness> life;
     };
+    // A frame hook and the phase it runs in; the id lets its owner remove it.
     struct HookEntry {
         int id;
         FramePhase phase;
@@ -175,6 +177,7 @@ private:
     int nextHookId_ = 1;
     std::string sceneName_;
     std::string pendingScene_;
+    // An object to destroy once game time reaches `due`.
     struct DelayedDestroy {
         WeakRef<GameObject> object;
         double due;

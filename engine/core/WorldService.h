@@ -31,6 +31,7 @@ public:
     }
 
 private:
+    // One service registered for one world, found again by its type.
     struct Entry {
         const World* world;
         const std::type_info* type;

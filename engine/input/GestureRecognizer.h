@@ -63,6 +63,7 @@ public:
     const std::vector<Record>& LastRecords() const { return records_; }
 
 private:
+    // One touch being followed, with what is needed to tell a tap, a drag and a flick apart.
     struct Finger {
         Touch touch;
         glm::vec2 last{0.0f};

@@ -8,6 +8,7 @@ namespace engine {
 // Colour (and alpha) over a 0..1 span: particle colour over lifetime, sky ramps.
 class ColorGradient {
 public:
+    // One colour pinned at a time between 0 and 1.
     struct Key {
         float time;
         Color color;

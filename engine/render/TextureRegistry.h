@@ -42,6 +42,7 @@ public:
     void Clear();
 
 private:
+    // A texture's pixels and options; the revision tells the renderer to upload it again.
     struct Entry {
         Image image;
         TextureOptions options;

@@ -43,6 +43,7 @@ class ScenarioCommands {
 public:
     using Check = std::function<std::string(const ScenarioLine&)>;
     using Run = std::function<std::string(ScenarioContext&, const ScenarioLine&)>;
+    // A scenario command: its usage text, the check run at parse time and what it does when played.
     struct Command {
         std::string usage;
         Check check;

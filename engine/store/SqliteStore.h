@@ -68,6 +68,7 @@ public:
     static std::unique_ptr<MemoryStore> ReadOnly(const std::filesystem::path& file, std::string* why = nullptr);
 
 private:
+    // Lets the map be searched with a string_view without building a string.
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }

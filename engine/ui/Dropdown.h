@@ -14,6 +14,7 @@ class UiCanvas;
 // tapping outside the list closes it unchanged.
 class Dropdown : public Button {
 public:
+    // One choice in the list, with an optional picture.
     struct Option {
         std::string text;
         TextureHandle icon = kWhiteTexture;  // kWhiteTexture: no icon

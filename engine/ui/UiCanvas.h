@@ -60,6 +60,7 @@ public:
     void Forget(const Widget* w);
 
 private:
+    // What one finger or the mouse pressed and dragged, to tell a tap from a drag.
     struct PointerState {
         Widget* press = nullptr;
         Widget* drag = nullptr;

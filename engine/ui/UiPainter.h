@@ -49,6 +49,7 @@ public:
     UiRect Map(const UiRect& r) const;
 
 private:
+    // One nested scale of the widgets being drawn; popping it restores the one before.
     struct ScaleFrame {
         glm::vec2 offset;  // mapped = p * total + offset
         float total;

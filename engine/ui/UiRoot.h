@@ -48,6 +48,7 @@ public:
 
 private:
     void Render();
+    // Input that arrived between frames, handed to the canvas at the next one.
     struct Queued {
         enum class Kind { POINTER, TEXT, KEY } kind;
         PointerEvent pointer;

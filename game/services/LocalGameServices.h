@@ -23,11 +23,13 @@ public:
         std::string id;
         int32_t totalSteps = 0;  // 0: unlocked only by UnlockAchievement
     };
+    // How far the player is with one achievement.
     struct AchievementState {
         int32_t steps = 0;
         bool unlocked = false;
         int64_t unlockedAtMs = 0;
     };
+    // The player's scores on one leaderboard.
     struct ScoreState {
         int64_t best = 0;
         int64_t last = 0;

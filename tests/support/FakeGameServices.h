@@ -11,6 +11,7 @@ namespace tolvane::test {
 // availability and outcomes, and holds completions until the test pumps them.
 class FakeGameServices : public GameServices {
 public:
+    // One request the game made, recorded for the test to compare.
     struct Call {
         std::string op;
         std::string id;
