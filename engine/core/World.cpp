@@ -460,16 +460,20 @@ void World::SwitchScene(const std::string& name) {
 
 // ---------------------------------------------------------------- application
 
-void World::SetApplicationPaused(bool paused) {
-    if (paused_ == paused) return;
-    paused_ = paused;
+std::vector<World::PendingRef> World::AwokenActiveComponents() const {
     std::vector<PendingRef> comps;
     for (auto& o : objects_) {
         if (o->destroyed() || !o->activeInHierarchy_) continue;
         for (auto& c : o->components_)
             if (c->awoken_ && !c->destroyed()) comps.push_back({c.get(), c->life_});
     }
-    for (auto& p : comps)
+    return comps;
+}
+
+void World::SetApplicationPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    for (auto& p : AwokenActiveComponents())
         if (p.life->alive) p.component->OnApplicationPause(paused);
     if (paused && !Prefs().Flush()) LogWarning("pause: the store could not be flushed; retrying at the next flush");
 }
@@ -482,13 +486,7 @@ void World::Shutdown() {
     }
     if (shutDown_) return;
     shutDown_ = true;
-    std::vector<PendingRef> comps;
-    for (auto& o : objects_) {
-        if (o->destroyed() || !o->activeInHierarchy_) continue;
-        for (auto& c : o->components_)
-            if (c->awoken_ && !c->destroyed()) comps.push_back({c.get(), c->life_});
-    }
-    for (auto& p : comps)
+    for (auto& p : AwokenActiveComponents())
         if (p.life->alive) p.component->OnApplicationQuit();
     pendingScene_.clear();
     UnloadAll(false);

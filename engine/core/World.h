@@ -160,6 +160,8 @@ private:
     void RunLateUpdate();
     // One frame step for every live, started and enabled component (objects added meanwhile wait a frame).
     void RunComponents(void (Component::*step)());
+    // A snapshot of the components pause and quit go to, so a handler that adds or removes objects is safe.
+    std::vector<PendingRef> AwokenActiveComponents() const;
     void EndOfFrame();
     void ProcessDestruction();
     void MarkDestroyed(GameObject& o);
