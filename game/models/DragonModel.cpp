@@ -138,20 +138,16 @@ std::shared_ptr<const engine::Model> HeadModel(const Shape& s, glm::vec3 eyeCent
     // Horns sweeping back; the adult's curl once more.
     const engine::Mesh horn = Geometry::Cone(1.0f, 1.0f, 12, kIvory);
     const float hr = 0.09f + 0.17f * s.horn;
-    b.Push(ModelBuilder::Trs(glm::vec3(h * 0.42f, h * 0.66f, -h * 0.22f), glm::vec3(-42.0f, 0.0f, -14.0f)));
-    b.Add(horn, glm::vec3(0.0f, s.horn * 0.5f, 0.0f), glm::vec3(0.0f), glm::vec3(hr, s.horn, hr), DETAIL);
-    if (s.curledHorns)
-        b.Add(horn, ModelBuilder::Trs(glm::vec3(0.0f, s.horn * 0.85f, 0.0f), glm::vec3(-55.0f, 0.0f, 0.0f)) *
-                        ModelBuilder::Trs(glm::vec3(0.0f, s.horn * 0.3f, 0.0f), glm::vec3(0.0f), glm::vec3(hr * 0.55f, s.horn * 0.6f, hr * 0.55f)),
-              DETAIL);
-    b.Pop();
-    b.Push(ModelBuilder::Trs(glm::vec3(-h * 0.42f, h * 0.66f, -h * 0.22f), glm::vec3(-42.0f, 0.0f, 14.0f)));
-    b.Add(horn, glm::vec3(0.0f, s.horn * 0.5f, 0.0f), glm::vec3(0.0f), glm::vec3(hr, s.horn, hr), DETAIL);
-    if (s.curledHorns)
-        b.Add(horn, ModelBuilder::Trs(glm::vec3(0.0f, s.horn * 0.85f, 0.0f), glm::vec3(-55.0f, 0.0f, 0.0f)) *
-                        ModelBuilder::Trs(glm::vec3(0.0f, s.horn * 0.3f, 0.0f), glm::vec3(0.0f), glm::vec3(hr * 0.55f, s.horn * 0.6f, hr * 0.55f)),
-              DETAIL);
-    b.Pop();
+    for (const float side : {1.0f, -1.0f}) {
+        b.Push(ModelBuilder::Trs(glm::vec3(side * h * 0.42f, h * 0.66f, -h * 0.22f), glm::vec3(-42.0f, 0.0f, side * -14.0f)));
+        b.Add(horn, glm::vec3(0.0f, s.horn * 0.5f, 0.0f), glm::vec3(0.0f), glm::vec3(hr, s.horn, hr), DETAIL);
+        if (s.curledHorns)
+            b.Add(horn, ModelBuilder::Trs(glm::vec3(0.0f, s.horn * 0.85f, 0.0f), glm::vec3(-55.0f, 0.0f, 0.0f)) *
+                            ModelBuilder::Trs(glm::vec3(0.0f, s.horn * 0.3f, 0.0f), glm::vec3(0.0f),
+                                              glm::vec3(hr * 0.55f, s.horn * 0.6f, hr * 0.55f)),
+                  DETAIL);
+        b.Pop();
+    }
     // A tuft of small spikes between the horns.
     b.Add(horn, glm::vec3(0.0f, h * 0.86f, -h * 0.05f), glm::vec3(-30.0f, 0.0f, 0.0f), glm::vec3(hr * 0.7f, s.horn * 0.45f, hr * 0.7f),
           DETAIL);
