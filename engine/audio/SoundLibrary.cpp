@@ -2,6 +2,8 @@
 
 #include "engine/audio/SoundSynth.h"
 
+#include <vector>
+
 namespace engine {
 
 SoundLibrary& SoundLibrary::Instance() {
@@ -18,8 +20,13 @@ ClipPtr SoundLibrary::Get(std::string_view name) {
         std::lock_guard lock(mutex_);
         if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     }
-    // Synthesised outside the lock; if another thread made it meanwhile, its copy is kept.
-    ClipPtr c = SoundSynth::Make(std::string(name));
+    // Made outside the lock; if another thread made it meanwhile, its copy is kept.
+    std::function<ClipPtr()> maker;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = makers_.find(name); it != makers_.end()) maker = it->second;
+    }
+    ClipPtr c = maker ? maker() : SoundSynth::Make(std::string(name));
     if (!c) return nullptr;
     std::lock_guard lock(mutex_);
     return clips_.emplace(std::string(name), c).first->second;
@@ -27,11 +34,24 @@ ClipPtr SoundLibrary::Get(std::string_view name) {
 
 void SoundLibrary::Add(std::string name, ClipPtr clip) {
     std::lock_guard lock(mutex_);
+    makers_.erase(name);
     clips_[std::move(name)] = std::move(clip);
+}
+
+void SoundLibrary::AddMaker(std::string name, std::function<ClipPtr()> maker) {
+    std::lock_guard lock(mutex_);
+    clips_.erase(name);
+    makers_[std::move(name)] = std::move(maker);
 }
 
 void SoundLibrary::Preload() {
     for (const std::string& n : SoundSynth::Names()) Get(n);
+    std::vector<std::string> registered;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [n, maker] : makers_) registered.push_back(n);
+    }
+    for (const std::string& n : registered) Get(n);
 }
 
 void SoundLibrary::PreloadInBackground() {

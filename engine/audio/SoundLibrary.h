@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -19,6 +20,9 @@ public:
     // The clip of that name, synthesising it when it is one of the built-in sounds; nullptr otherwise.
     ClipPtr Get(std::string_view name);
     void Add(std::string name, ClipPtr clip);
+    // Registers a clip made by `maker` on first use (or by the background preload), so start-up does not wait
+    // for it. Adding a made clip under the same name later replaces it.
+    void AddMaker(std::string name, std::function<ClipPtr()> maker);
     // Makes every built-in sound now.
     void Preload();
     // The same on a worker thread, so the window opens without waiting (joined when the library goes).
@@ -27,6 +31,7 @@ public:
 private:
     std::mutex mutex_;
     std::map<std::string, ClipPtr, std::less<>> clips_;
+    std::map<std::string, std::function<ClipPtr()>, std::less<>> makers_;
     std::thread worker_;
 };
 

@@ -93,40 +93,41 @@ void CareSound::RegisterClips() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Made on first use or by the background preload, so registering costs nothing at start-up.
     auto& lib = engine::SoundLibrary::Instance();
-    lib.Add("hatchery/hatch", Hatch());
-    lib.Add("hatchery/flashBeam", Named(Copy(Shimmer(1.4f)), "hatchery/flashBeam"));
+    lib.AddMaker("hatchery/hatch", [] { return Hatch(); });
+    lib.AddMaker("hatchery/flashBeam", [] { return Named(Copy(Shimmer(1.4f)), "hatchery/flashBeam"); });
     for (int i = 0; i < 3; ++i) {
         const std::string name = "hatchery/tapShell-" + std::to_string(i);
-        lib.Add(name, Named(Copy(Crack(uint32_t(21 + i), 0.22f, 0.3f + 0.15f * float(i))), name.c_str()));
+        lib.AddMaker(name, [n = name, i] { return Named(Copy(Crack(uint32_t(21 + i), 0.22f, 0.3f + 0.15f * float(i))), n.c_str()); });
     }
-    lib.Add("hatchery/pickPotion", Named(Copy(engine::SoundSynth::Pop(640)), "hatchery/pickPotion"));
-    lib.Add("hatchery/breakPotion", Named(Copy(Crack(31, 0.6f, 0.7f)), "hatchery/breakPotion"));
-    lib.Add("hatchery/vapor", Named(Copy(engine::SoundSynth::Whoosh(0.8f, false)), "hatchery/vapor"));
-    lib.Add("hatchery/restart", Named(Copy(engine::SoundSynth::Whoosh(0.5f, false)), "hatchery/restart"));
-    lib.Add("hatchery/newborn", Named(Copy(engine::SoundSynth::Chime(1046.5f, 0.8f)), "hatchery/newborn"));
+    lib.AddMaker("hatchery/pickPotion", [] { return Named(Copy(engine::SoundSynth::Pop(640)), "hatchery/pickPotion"); });
+    lib.AddMaker("hatchery/breakPotion", [] { return Named(Copy(Crack(31, 0.6f, 0.7f)), "hatchery/breakPotion"); });
+    lib.AddMaker("hatchery/vapor", [] { return Named(Copy(engine::SoundSynth::Whoosh(0.8f, false)), "hatchery/vapor"); });
+    lib.AddMaker("hatchery/restart", [] { return Named(Copy(engine::SoundSynth::Whoosh(0.5f, false)), "hatchery/restart"); });
+    lib.AddMaker("hatchery/newborn", [] { return Named(Copy(engine::SoundSynth::Chime(1046.5f, 0.8f)), "hatchery/newborn"); });
     // The elements' voices: each a short tone of its own colour.
-    lib.Add("elements/fire", Named(Copy(engine::SoundSynth::Roar(140, 0.6f)), "elements/fire"));
-    lib.Add("elements/ice", Named(Copy(engine::SoundSynth::Chime(1568.0f, 0.7f)), "elements/ice"));
-    lib.Add("elements/air", Named(Copy(engine::SoundSynth::Whoosh(0.6f, true)), "elements/air"));
-    lib.Add("elements/electricity", Named(Copy(Crack(41, 0.5f, 0.95f)), "elements/electricity"));
-    lib.Add("elements/poison", Named(Copy(engine::SoundSynth::Pop(300)), "elements/poison"));
-    lib.Add("elements/water", Named(Copy(engine::SoundSynth::Splash(7)), "elements/water"));
-    lib.Add("elements/earth", Named(Copy(engine::SoundSynth::Roar(60, 0.5f)), "elements/earth"));
+    lib.AddMaker("elements/fire", [] { return Named(Copy(engine::SoundSynth::Roar(140, 0.6f)), "elements/fire"); });
+    lib.AddMaker("elements/ice", [] { return Named(Copy(engine::SoundSynth::Chime(1568.0f, 0.7f)), "elements/ice"); });
+    lib.AddMaker("elements/air", [] { return Named(Copy(engine::SoundSynth::Whoosh(0.6f, true)), "elements/air"); });
+    lib.AddMaker("elements/electricity", [] { return Named(Copy(Crack(41, 0.5f, 0.95f)), "elements/electricity"); });
+    lib.AddMaker("elements/poison", [] { return Named(Copy(engine::SoundSynth::Pop(300)), "elements/poison"); });
+    lib.AddMaker("elements/water", [] { return Named(Copy(engine::SoundSynth::Splash(7)), "elements/water"); });
+    lib.AddMaker("elements/earth", [] { return Named(Copy(engine::SoundSynth::Roar(60, 0.5f)), "elements/earth"); });
     // Care: stirring, the bell, eating, drinking, bubbles, droppings.
     for (int i = 0; i < 3; ++i) {
         const std::string name = "care/stir-" + std::to_string(i);
-        lib.Add(name, Named(Copy(engine::SoundSynth::Splash(uint32_t(50 + i))), name.c_str()));
+        lib.AddMaker(name, [n = name, i] { return Named(Copy(engine::SoundSynth::Splash(uint32_t(50 + i))), n.c_str()); });
         const std::string impact = "care/foodImpact-" + std::to_string(i);
-        lib.Add(impact, Named(Copy(engine::SoundSynth::Pop(260.0f + 80.0f * float(i))), impact.c_str()));
+        lib.AddMaker(impact, [n = impact, i] { return Named(Copy(engine::SoundSynth::Pop(260.0f + 80.0f * float(i))), n.c_str()); });
         const std::string smash = "care/poopSmash-" + std::to_string(i);
-        lib.Add(smash, Named(Copy(engine::SoundSynth::Splash(uint32_t(60 + i))), smash.c_str()));
+        lib.AddMaker(smash, [n = smash, i] { return Named(Copy(engine::SoundSynth::Splash(uint32_t(60 + i))), n.c_str()); });
     }
-    lib.Add("care/bell", Named(Copy(engine::SoundSynth::Chime(740.0f, 1.8f)), "care/bell"));
-    lib.Add("care/eating", Named(Copy(Crack(71, 1.2f, 0.2f)), "care/eating"));
-    lib.Add("care/drinking", Named(Copy(engine::SoundSynth::Splash(72)), "care/drinking"));
-    lib.Add("care/bubbles", Named(Copy(engine::SoundSynth::Pop(1200)), "care/bubbles"));
-    lib.Add("care/intro", Named(Copy(engine::SoundSynth::Chime(587.33f, 1.0f)), "care/intro"));
+    lib.AddMaker("care/bell", [] { return Named(Copy(engine::SoundSynth::Chime(740.0f, 1.8f)), "care/bell"); });
+    lib.AddMaker("care/eating", [] { return Named(Copy(Crack(71, 1.2f, 0.2f)), "care/eating"); });
+    lib.AddMaker("care/drinking", [] { return Named(Copy(engine::SoundSynth::Splash(72)), "care/drinking"); });
+    lib.AddMaker("care/bubbles", [] { return Named(Copy(engine::SoundSynth::Pop(1200)), "care/bubbles"); });
+    lib.AddMaker("care/intro", [] { return Named(Copy(engine::SoundSynth::Chime(587.33f, 1.0f)), "care/intro"); });
 }
 
 void CareSound::Play(std::string_view clip, float volume, float pitch) {
