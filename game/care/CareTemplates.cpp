@@ -141,7 +141,7 @@ void FeederPanel(engine::GameObject& root) {
         auto& title = Caption(root, card, name + "Title", key, 36);
         title.transform = RectTransform::StretchWidth(0.0f, 12, 56, 30, 30);
         auto& fb = card.Add<engine::FillBar>(name + "Bar");
-        fb.transform = RectTransform::StretchWidth(1.0f, -80, 52, 40, 40);
+        fb.transform = RectTransform::StretchWidth(1.0f, -30, 52, 40, 40);
         fb.fillColor = Color::FromRgb(fill);
         fb.fillBottomColor = Color::Lerp(Color::FromRgb(fill), Color(0, 0, 0, 1), 0.2f);
         group = &card;
@@ -217,10 +217,15 @@ void EntranceButton(engine::GameObject& root, const char* icon, std::string_view
     auto& picture = UiKit::Icon(button, "EntranceIcon", icon, 120);
     picture.transform = RectTransform::At({0.5f, 0.5f}, {0, -10}, {120, 120});
     picture.raycastTarget = false;
-    auto& caption = Caption(root, button, "EntranceCaption", key, 40);
-    caption.transform = RectTransform::At({0.5f, 1.0f}, {0, 40}, {320, 60});
-    caption.shadowed = true;
-    caption.style.color = Color(1, 1, 1, 1);
+    // The caption sits on its own cream pill under the button: white text over grass, water or
+    // stones could not be read.
+    auto& pill = button.Add<engine::Panel>("EntranceCaptionPill");
+    pill.transform = RectTransform::At({0.5f, 1.0f}, {0, 86}, {240, 64});
+    pill.Card(Color::FromRgb(UiKit::CREAM).WithAlpha(0.95f), 32);
+    pill.raycastTarget = false;
+    auto& caption = Caption(root, pill, "EntranceCaption", key, 40);
+    caption.transform = RectTransform::Stretch(10, 0, 10, 0);
+    caption.style.color = Color::FromRgb(UiKit::INK);
 }
 
 void Bubbles(engine::GameObject& root) {
