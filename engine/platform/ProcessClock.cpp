@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -51,6 +53,11 @@ long ProcessClock::PeakResidentKiB() {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return static_cast<long>(ru.ru_maxrss);
+}
+
+void ProcessClock::Trace(const char* step) {
+    static const bool on = std::getenv("TOLVANE_TRACE_STARTUP") != nullptr;
+    if (on) std::fprintf(stderr, "[tolvane] start-up: %7.1f ms %s\n", MillisecondsSinceInit(), step);
 }
 
 } // namespace engine

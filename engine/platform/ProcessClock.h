@@ -12,6 +12,9 @@ public:
     static double MillisecondsSinceInit();
     // Peak resident memory of the process in KiB.
     static long PeakResidentKiB();
+    // With TOLVANE_TRACE_STARTUP set in the environment, logs `step` with the time since initialisation, so a
+    // slow start can be pinned on one step; does nothing otherwise.
+    static void Trace(const char* step);
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/GlApi.h"
+#include "engine/platform/ProcessClock.h"
 
 #include <SDL.h>
 
@@ -46,10 +47,15 @@ bool TryOpen(const WindowOptions& o, bool desktop, int samples, SDL_Window*& win
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    // On X11 take the context through EGL rather than GLX: GLX makes a throw-away context first to look up its
+    // extensions, which on a software driver costs about 80 ms of start-up. SDL_VIDEO_X11_FORCE_EGL=0 in the
+    // environment still chooses GLX, and GLX is tried below when EGL cannot make a window here.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogWarning(std::string("no video: ") + SDL_GetError());
         return nullptr;
     }
+    ProcessClock::Trace("video started");
     WindowOptions o = options;
     // Keep the default size inside the desktop (a 1080p screen minus its task bar and title bar).
     SDL_Rect usable;
@@ -64,22 +70,30 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool desktop = false;
-    bool opened = false;
-    for (int samples : {std::max(0, o.multisamples), 0}) {
-        for (bool tryDesktop : {false, true}) {
-            if (TryOpen(o, tryDesktop, samples, window, context)) {
-                desktop = tryDesktop;
-                opened = true;
-                break;
+    // Antialiased first, then without; OpenGL ES first, then desktop GL.
+    auto openAny = [&] {
+        for (int samples : {std::max(0, o.multisamples), 0}) {
+            for (bool tryDesktop : {false, true}) {
+                if (TryOpen(o, tryDesktop, samples, window, context)) {
+                    desktop = tryDesktop;
+                    return true;
+                }
             }
+            if (samples == 0) break;
         }
-        if (opened || samples == 0) break;
+        return false;
+    };
+    bool opened = openAny();
+    if (!opened && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        opened = openAny();
     }
     if (!opened) {
         LogWarning(std::string("no OpenGL ES 3.0 or GL 3.3 context: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    ProcessClock::Trace("window and GL context made");
     w->window_ = window;
     w->context_ = context;
     w->desktopGl_ = desktop;
@@ -93,6 +107,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     }
     w->renderer_ = std::make_unique<GlRenderer>(desktop);
     if (!w->renderer_->Ready()) return nullptr;
+    ProcessClock::Trace("renderer ready");
     const char* version = reinterpret_cast<const char*>(gl::glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER));
     LogInfo(std::string("GL: ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));

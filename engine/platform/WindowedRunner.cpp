@@ -91,6 +91,7 @@ void WindowedRunner::HandleEvent(const SDL_Event& e) {
 }
 
 int WindowedRunner::Run() {
+    ProcessClock::Trace("window runner starts");
     std::unique_ptr<Window> window = Window::Open(options_.window);
     if (!window) {
         std::fprintf(stderr, "tolvane: no window could be opened here; run with --headless instead\n");
@@ -103,6 +104,7 @@ int WindowedRunner::Run() {
     // Sound when there is a device (silence otherwise), and the mouse, touches and keys for the interface.
     std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
     auto input = std::make_unique<SdlInputBridge>(*window, *world_);
+    ProcessClock::Trace("sound and input ready");
 
     const std::string first = options_.scene.empty() ? Scenes::StartScene() : options_.scene;
     if (!first.empty()) {
@@ -113,6 +115,7 @@ int WindowedRunner::Run() {
             return 2;
         }
         world_->LoadSceneNow(first);
+        ProcessClock::Trace("first scene loaded");
     }
 
     RenderFrame frame;
@@ -146,8 +149,10 @@ int WindowedRunner::Run() {
             if (!image || !image->WritePng(options_.screenshot))
                 std::fprintf(stderr, "tolvane: could not write %s\n", options_.screenshot.c_str());
         }
+        if (firstFrameMs < 0.0) ProcessClock::Trace("first frame drawn");
         window->Present();
         if (firstFrameMs < 0.0) {
+            ProcessClock::Trace("first frame presented");
             firstFrameMs = ProcessClock::MillisecondsSinceStart();
             firstFrameSinceInitMs = ProcessClock::MillisecondsSinceInit();
         }
