@@ -235,7 +235,7 @@ void ScalesDialog(GameObject& root, bool parts) {
     auto& card = DialogCard(root, id, 520);
     Text(root, card, id + "Title",
          parts ? TextKey("egg/partsDialog") : TextKey("egg/scalesDialog"), RectTransform::Stretch(60, 50, 60, 190), 52);
-    auto& ok = CandyButton(root, card, id + "Ok", TextKey("ok"), RectTransform::At({0.5f, 1}, {0, -110}, {420, 130}),
+    auto& ok = CandyButton(root, card, id + "Ok", TextKey("ok"), RectTransform::At({0.5f, 1}, {0, -50}, {420, 130}),
                            0x8BE36B, 0x41B64A);
     if (parts) {
         auto& button = root.AddComponent<PartsDialogButton>();
@@ -259,7 +259,9 @@ void PotionsGrid(GameObject& root) {
     auto& card = Card(layer, "ColoringPotionsCard", RectTransform::At({0.5f, 1.0f}, {0, -620}, {1000, 1020}));
     auto& caption = card.Add<engine::Label>(std::string(Names::EGG_COLOURING_POTIONS_INFO), "", 50);
     caption.transform = RectTransform::StretchWidth(0.0f, 40, 130, 50, 50);
+    // Centred pivot so the caption pops about its middle; the side margins stay even.
     caption.transform.pivot = {0.5f, 0};
+    caption.transform.anchoredPosition.x = 0;
     caption.style.color = kInk;
     auto& grid = card.Add<engine::GridLayout>("ColoringPotionsCells");
     grid.transform = RectTransform::Stretch(30, 190, 30, 30);
@@ -355,7 +357,9 @@ void ElementDialog(GameObject& root) {
         button.cornerRadius = 48;
         button.shadowColor = Color(0.2f, 0.1f, 0.3f, 0.25f);
         auto& icon = button.Add<engine::Panel>(name + "-icon");
-        icon.transform = RectTransform::At({0.5f, 0.0f}, {0, 105}, {120, 120});
+        // Pivot in the middle: the chosen element grows about its centre and stays clear of the label.
+        icon.transform = RectTransform::At({0.5f, 0.0f}, {0, 90}, {100, 100});
+        icon.transform.pivot = {0.5f, 0.5f};
         icon.raycastTarget = false;
         if (auto sprite = engine::Assets::LoadSprite(ElementsHelper::GetFileName(e)))
             icon.Icon(sprite->texture, sprite->height > 0 ? float(sprite->width) / float(sprite->height) : 1.0f);
@@ -378,7 +382,7 @@ void ElementDialog(GameObject& root) {
 void HelpToCrackDialog(GameObject& root) {
     auto& card = DialogCard(root, "HelpToCrackDialog", 520);
     Text(root, card, "HelpToCrackText", TextKey("egg/helpToCrack"), RectTransform::Stretch(60, 50, 60, 190), 50);
-    auto& ok = CandyButton(root, card, "HelpToCrackOk", TextKey("ok"), RectTransform::At({0.5f, 1}, {0, -110}, {420, 130}),
+    auto& ok = CandyButton(root, card, "HelpToCrackOk", TextKey("ok"), RectTransform::At({0.5f, 1}, {0, -50}, {420, 130}),
                            0xFFB347, 0xF0802C);
     auto& button = root.AddComponent<CrackShellDialogButton>();
     button.buttonFeedback = kClick;
