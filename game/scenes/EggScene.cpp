@@ -455,7 +455,7 @@ void PreviewDialog(GameObject& root) {
     layer.transform = RectTransform::Stretch();
     layer.color = Color(0, 0, 0, 0);
     layer.raycastTarget = false;
-    auto& top = Card(layer, "PreviewTitleCard", RectTransform::At({0.5f, 0.0f}, {0, 230}, {900, 200}));
+    auto& top = Card(layer, "PreviewTitleCard", RectTransform::At({0.5f, 0.0f}, {0, 290}, {900, 200}));
     Text(root, top, "PreviewTitle", TextKey("egg/hatched"), RectTransform::Stretch(30, 20, 30, 20), 66);
     auto& dialog = root.AddComponent<NewbornPreviewDialog>();
     dialog.restartSound = "hatchery/restart";
