@@ -32,6 +32,15 @@ ClipPtr SoundLibrary::Get(std::string_view name) {
     return clips_.emplace(std::string(name), c).first->second;
 }
 
+ClipPtr SoundLibrary::GetIfReady(std::string_view name) {
+    if (preloading_) {
+        std::lock_guard lock(mutex_);
+        auto it = clips_.find(name);
+        return it != clips_.end() ? it->second : nullptr;
+    }
+    return Get(name);
+}
+
 void SoundLibrary::Add(std::string name, ClipPtr clip) {
     std::lock_guard lock(mutex_);
     makers_.erase(name);
@@ -56,7 +65,11 @@ void SoundLibrary::Preload() {
 
 void SoundLibrary::PreloadInBackground() {
     if (worker_.joinable()) return;
-    worker_ = std::thread([this] { Preload(); });
+    preloading_ = true;
+    worker_ = std::thread([this] {
+        Preload();
+        preloading_ = false;
+    });
 }
 
 } // namespace engine

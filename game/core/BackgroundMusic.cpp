@@ -28,22 +28,34 @@ void BackgroundMusic::AddTo(engine::World& world, std::string_view sceneName) {
     if (const char* tune = TuneFor(sceneName)) world.CreateObject("Music").AddComponent<BackgroundMusic>(tune);
 }
 
-void BackgroundMusic::Start() {
+void BackgroundMusic::Start() { TryPlay(); }
+
+void BackgroundMusic::Update() {
+    if (!started_) TryPlay();
+}
+
+// The tune may still be in the making on the sound thread; then it starts a few frames later.
+void BackgroundMusic::TryPlay() {
     engine::AudioMixer* mixer = engine::GetAudioMixer();
-    if (!mixer || clip.empty()) return;
-    engine::ClipPtr tune = engine::SoundLibrary::Instance().Get(clip);
+    if (!mixer || clip.empty()) {
+        started_ = true;
+        return;
+    }
+    engine::ClipPtr tune = engine::SoundLibrary::Instance().GetIfReady(clip);
     if (!tune) return;
+    started_ = true;
     source_ = mixer->CreateSource();
     source_->SetClip(std::move(tune));
     source_->SetLoop(true);
-    source_->SetVolume(volume);
+    source_->SetVolume(volume * relative_);
     source_->Play();
 }
 
 void BackgroundMusic::OnDestroy() { source_.reset(); }
 
 void BackgroundMusic::SetRelativeVolume(float v) {
-    if (source_) source_->SetVolume(volume * std::clamp(v, 0.0f, 1.0f));
+    relative_ = std::clamp(v, 0.0f, 1.0f);
+    if (source_) source_->SetVolume(volume * relative_);
 }
 
 } // namespace tolvane

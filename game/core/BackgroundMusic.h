@@ -27,13 +27,17 @@ public:
     static void AddTo(engine::World& world, std::string_view sceneName);
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     // The music's volume, 0..1 of `volume` (what RangeMusicMuter turns down).
     void SetRelativeVolume(float v);
     engine::AudioSource* Source() const { return source_.get(); }
 
 private:
+    void TryPlay();
     std::unique_ptr<engine::AudioSource> source_;
+    float relative_ = 1.0f;
+    bool started_ = false;
 };
 
 } // namespace tolvane
