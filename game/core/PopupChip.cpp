@@ -1,6 +1,7 @@
 #include "game/core/PopupChip.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/TextRenderer.h"
 #include "game/core/IconSource.h"
 
 #include <algorithm>
@@ -30,6 +31,11 @@ PopupChip::PopupChip(std::string name, const std::string& iconName, const std::s
     label.style.color = Color::FromRgb(0x4A3B2A);
     label.style.minSize = 30.0f;
     label_ = &label;
+    // Hug the text: a short "x 3" in a wide pill leaves an empty right half.
+    if (auto* textRenderer = engine::TextRenderer::Shared()) {
+        const float textWidth = textRenderer->Measure(text, label.style, 1.0f).x;
+        transform.sizeDelta.x = std::clamp(130.0f + textWidth + 44.0f, 230.0f, 360.0f);
+    }
     visualScale = 0.6f;
 }
 
