@@ -131,6 +131,13 @@ void Batch2D::AddRoundedGradientRect(float x, float y, float w, float h, float r
             const float a = start + (seg == 0 ? 0.0f : static_cast<float>(s) / static_cast<float>(seg) * pi * 0.5f);
             const float px = centres[c][0] + std::cos(a) * radius;
             const float py = centres[c][1] + std::sin(a) * radius;
+            // A pill (radius at half the side) puts two arc ends on the same spot; a repeated point makes a
+            // sliver triangle that llvmpipe and some phone GPUs fill twice, a dark notch on a translucent track.
+            if (!scratchColours_.empty() && std::abs(px - scratchXY_[scratchXY_.size() - 2]) < 1e-3f &&
+                std::abs(py - scratchXY_.back()) < 1e-3f)
+                continue;
+            if (c == 3 && s == seg && std::abs(px - scratchXY_[0]) < 1e-3f && std::abs(py - scratchXY_[1]) < 1e-3f)
+                continue;
             scratchXY_.push_back(px);
             scratchXY_.push_back(py);
             scratchColours_.push_back(top == bottom ? top : LerpRgba(top, bottom, (py - y) / h));

@@ -11,12 +11,13 @@ FillBar::FillBar(std::string name) : Widget(std::move(name)) { transform.sizeDel
 void FillBar::Draw(UiPainter& p) const {
     const UiRect& r = WorldRect();
     if (r.Empty()) return;
-    float radius = cornerRadius >= 0 ? cornerRadius : std::min(r.w, r.h) * 0.5f;
+    // A radius past half the short side cannot be drawn; keep the fill's minimum width in step with the ends.
+    float radius = std::min(cornerRadius >= 0 ? cornerRadius : r.h, std::min(r.w, r.h) * 0.5f);
     p.RoundedRect(r, radius, trackColor);
     float v = std::clamp(value, 0.0f, 1.0f);
     if (v <= 0) return;
     UiRect inner = r.Inset(inset, inset, inset, inset);
-    float ir = std::max(0.0f, radius - inset);
+    float ir = std::clamp(radius - inset, 0.0f, std::min(inner.w, inner.h) * 0.5f);
     UiRect f = inner;
     if (vertical) {
         f.h = std::max(std::min(inner.w, inner.h) * (ir > 0 ? 1.0f : 0.0f), inner.h * v);

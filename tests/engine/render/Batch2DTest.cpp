@@ -106,3 +106,23 @@ TEST(TextureRegistry, HandlesAreFreshAndRevisionsTrackUpdates) {
     EXPECT_TRUE(reg.TakeRemoved().empty());
     EXPECT_GT(reg.Add(Image(1, 1)), b); // never reused
 }
+
+// A pill's arc ends meet at mid-height; a repeated outline point left a sliver triangle drawn twice
+// (a dark notch on translucent tracks). No two neighbouring fill points may coincide, for any of these shapes.
+TEST(Batch2D, RoundedOutlineHasNoRepeatedPoints) {
+    struct Case { float w, h, radius; };
+    for (const Case c : {Case{400, 25, 12.5f}, Case{400, 25, 40}, Case{25, 400, 12.5f}, Case{50, 50, 25}, Case{100, 40, 8}}) {
+        Batch2D b;
+        b.Begin(1080, 2340);
+        b.AddRoundedRect(10, 10, c.w, c.h, c.radius, 0x00000050u);
+        const auto& v = b.Vertices();
+        ASSERT_EQ(v.size() % 2, 0u);
+        const std::size_t n = v.size() / 2;  // inner point + faded fringe point per outline point
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vertex2D& a = v[2 * i];
+            const Vertex2D& next = v[2 * ((i + 1) % n)];
+            EXPECT_GT(std::abs(a.x - next.x) + std::abs(a.y - next.y), 0.1f)
+                << c.w << "x" << c.h << " r" << c.radius << " point " << i;
+        }
+    }
+}
