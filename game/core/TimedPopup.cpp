@@ -9,11 +9,11 @@
 namespace tolvane {
 
 void TimedPopup::Begin(const std::string& name, const std::string& sprite, const std::string& text,
-                       engine::Color color, float width) {
+                       engine::Color color, float y) {
     shown_ = true;
     timer_.Restart();
     if (auto* element = GetComponent<engine::UiElement>()) {
-        auto& chip = element->Build<PopupChip>(name, sprite, text, color, width);
+        auto& chip = element->Build<PopupChip>(name, sprite, text, color, y);
         if (!onHide) onHide = [&chip] { chip.Hide(); };
     }
 }

@@ -24,9 +24,10 @@ public:
     void Update() override;
 
 protected:
-    // Starts the clock and builds the chip when the pop-up sits on a UI element.
+    // Starts the clock and builds the chip when the pop-up sits on a UI element; y is the
+    // chip's resting distance from the top of the screen, so different pop-ups don't stack.
     void Begin(const std::string& name, const std::string& sprite, const std::string& text, engine::Color color,
-               float width);
+               float y);
 
     bool hiding_ = false;
 
