@@ -28,7 +28,7 @@ public:
 
 private:
     engine::WeakRef<engine::GameObject> camera_;
-    glm::vec3 foodEye_{0.0f}, pan_{0.0f};
+    glm::vec3 foodEye_{0.0f};
     glm::quat foodLook_{1, 0, 0, 0};
     glm::vec3 fromEye_{0.0f}, toEye_{0.0f};
     glm::quat fromLook_{1, 0, 0, 0}, toLook_{1, 0, 0, 0};

@@ -25,7 +25,6 @@ const Color kRoof = Color::FromRgb(0xE8655A);
 const Color kCream = Color::FromRgb(0xFFF3DC);
 const Color kSoup = Color::FromRgb(0x9FD86A);
 const Color kPoop = Color::FromRgb(0x8B5A2B);
-const Color kFlame = Color::FromRgb(0xFFB23F);
 const Color kWhite = Color::FromRgb(0xFFFFFF);
 const Color kDirt = Color::FromRgb(0xB08A5A);
 
