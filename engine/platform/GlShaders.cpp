@@ -66,10 +66,10 @@ void main() {
         diffuse = diffuse * diffuse * (3.0 - 2.0 * diffuse);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 halfway = normalize(toLight + toEye);
-        float spec = pow(max(dot(n, halfway), 0.0), 40.0) * uGloss * step(0.0, ndl);
+        float specular = pow(max(dot(n, halfway), 0.0), 40.0) * uGloss * step(0.0, ndl);
         // A gentle rim of sky light rounds the silhouettes.
         float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.35;
-        color = base.rgb * (ambient + uSunColor * diffuse) + uSunColor * spec + uAmbientSky * rim * 0.5;
+        color = base.rgb * (ambient + uSunColor * diffuse) + uSunColor * specular + uAmbientSky * rim * 0.5;
     }
     color += uEmissive.rgb * uEmissive.a;
     if (uFog.x > 0.5) {

@@ -34,14 +34,34 @@ std::string Response(std::string_view kind, std::size_t feature) {
     return "house " + std::string(kind) + " #" + std::to_string(feature);
 }
 
-class HouseInterstitial : public InterstitialAd {
+// What both house cards share: one showing per card, gone when destroyed or when the client is.
+template <class Ad>
+class HouseCard : public Ad {
 public:
-    HouseInterstitial(WeakState state, std::size_t feature) : state_(std::move(state)), feature_(feature) {}
+    HouseCard(WeakState state, std::size_t feature) : state_(std::move(state)), feature_(feature) {}
+    ~HouseCard() override { *alive_ = false; }
 
     bool CanShowAd() const override {
         auto s = state_.lock();
         return s && !shown_ && !destroyed_ && !s->session;
     }
+    void Destroy() override {
+        destroyed_ = true;
+        *alive_ = false;
+    }
+
+protected:
+    WeakState state_;
+    std::size_t feature_;
+    bool shown_ = false;
+    bool destroyed_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+class HouseInterstitial : public HouseCard<InterstitialAd> {
+public:
+    using HouseCard::HouseCard;
+
     void Show() override {
         auto s = state_.lock();
         if (!s) return;
@@ -58,29 +78,13 @@ public:
         if (OnAdImpressionRecorded) OnAdImpressionRecorded();
         if (OnAdPaid) OnAdPaid(AdValue{0, "USD"}); // a house card earns nothing
     }
-    void Destroy() override {
-        destroyed_ = true;
-        *alive_ = false;
-    }
     std::string GetResponseInfo() const override { return Response("interstitial", feature_); }
-    ~HouseInterstitial() override { *alive_ = false; }
-
-private:
-    WeakState state_;
-    std::size_t feature_;
-    bool shown_ = false;
-    bool destroyed_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-class HouseRewarded : public RewardedAd {
+class HouseRewarded : public HouseCard<RewardedAd> {
 public:
-    HouseRewarded(WeakState state, std::size_t feature) : state_(std::move(state)), feature_(feature) {}
+    using HouseCard::HouseCard;
 
-    bool CanShowAd() const override {
-        auto s = state_.lock();
-        return s && !shown_ && !destroyed_ && !s->session;
-    }
     void Show(std::function<void(const AdReward&)> onUserEarnedReward) override {
         auto s = state_.lock();
         if (!s) return;
@@ -99,19 +103,7 @@ public:
         };
         if (OnAdPaid) OnAdPaid(AdValue{0, "USD"});
     }
-    void Destroy() override {
-        destroyed_ = true;
-        *alive_ = false;
-    }
     std::string GetResponseInfo() const override { return Response("rewarded", feature_); }
-    ~HouseRewarded() override { *alive_ = false; }
-
-private:
-    WeakState state_;
-    std::size_t feature_;
-    bool shown_ = false;
-    bool destroyed_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 const AdError kNoFill{3, "No fill: advertisements are switched off"};
