@@ -1,4 +1,5 @@
 // The game's entry point: everything it does lives in the libraries.
+#include "engine/nav/NavGrid.h"
 #include "engine/platform/ScreenshotCommand.h"
 #include "engine/platform/WindowedRunner.h"
 #include "engine/runtime/CommandLine.h"
@@ -7,11 +8,12 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreDump.h"
 #include "engine/store/StoreOpener.h"
-#include "game/core/GameSetup.h"
+#include "game/GameSetup.h"
 #include "game/economy/ads/Ads.h"
 #include "game/services/GameServicesSetup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -34,12 +36,25 @@ template <class Run> int PlayWithSave(const std::filesystem::path& storePath, bo
     return code;
 }
 
+// The user's cache folder for the game: $XDG_CACHE_HOME/tolvane, else ~/.cache/tolvane (none without a home).
+std::filesystem::path CacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "tolvane";
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::filesystem::path(home) / ".cache" / "tolvane" : std::filesystem::path();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     engine::CommandLine::Register("--help", false, "print the options and exit");
     engine::CommandLine::Register("--store", true, "the store file (default: the user's data folder)", "PATH");
     engine::CommandLine::Register("--dump-store", false, "print the store's keys and values, then exit");
+    engine::CommandLine::Register(
+        "--grid-cache", true,
+        "keep the walking grids worked out in this folder between runs (the window's default: "
+        "the user's cache folder; headless: none)",
+        "DIR");
     engine::HeadlessRunner::RegisterOptions();
     engine::WindowedRunner::RegisterOptions();
     engine::ScreenshotCommand::Register();
@@ -81,6 +96,8 @@ int main(int argc, char** argv) {
     }
 
     if (engine::CommandLine::Has("--headless")) {
+        if (engine::CommandLine::Has("--grid-cache"))
+            engine::NavGrid::SetCacheFolder(engine::CommandLine::Value("--grid-cache", ""));
         engine::HeadlessOptions options;
         if (!engine::HeadlessRunner::OptionsFromCommandLine(&options, &error)) {
             std::cerr << "tolvane: " << error << '\n';
@@ -93,7 +110,8 @@ int main(int argc, char** argv) {
         });
     }
 
-    // The window: the game as players see it.
+    // The window: the game as players see it. Walking grids worked out once are kept between runs.
+    engine::NavGrid::SetCacheFolder(engine::CommandLine::Value("--grid-cache", CacheFolder().string()));
     engine::WindowedOptions windowed;
     if (!engine::WindowedRunner::OptionsFromCommandLine(&windowed, &error)) {
         std::cerr << "tolvane: " << error << '\n';

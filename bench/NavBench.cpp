@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -76,3 +79,23 @@ static void BM_NavBuildHomeMap(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(HomeMap(true));
 }
 BENCHMARK(BM_NavBuildHomeMap)->Unit(benchmark::kMillisecond);
+
+// The home-sized map's first build in a run: worked out, or read back from the cache folder as at
+// every run after the first (both include marking the obstacles, about the same either way).
+static void BM_NavFirstBuildHomeMap(benchmark::State& state) {
+    const bool fromFile = state.range(0) != 0;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tolvane-navbench-" + std::to_string(getpid()));
+    engine::NavGrid::SetCacheFolder(fromFile ? dir : std::filesystem::path());
+    engine::NavGrid::ForgetRemembered();
+    HomeMap(true);
+    for (auto _ : state) {
+        engine::NavGrid::ForgetRemembered();
+        benchmark::DoNotOptimize(HomeMap(true));
+    }
+    state.SetLabel(fromFile ? "from the cache file" : "worked out");
+    engine::NavGrid::SetCacheFolder({});
+    engine::NavGrid::ForgetRemembered();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_NavFirstBuildHomeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // The store's speed: a flushing set (one write and its commit) against saving the
-// whole store as a file the classic way, and a read from the in-memory map.
+// whole store as a file the classic way, with and without fsync (median, mean and
+// p99.9 of each, docs/store.md), and a read from the in-memory map.
 // Files go to $TOLVANE_BENCH_DIR, else the system's temporary folder: run it on the
 // disk the game would use, not on a RAM disk, or the file's fsync costs nothing.
+#include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 
 #include <benchmark/benchmark.h>
@@ -31,21 +33,30 @@ fs::path BenchDir() {
 
 std::string Key(int i) { return "key_bench_value_" + std::to_string(i); }
 
-// A store as big as a played game's: 300 keys of the three kinds.
+// The keys of a store as big as a played game's: 300 of the three kinds.
+void Fill(engine::KeyValueStore& s) {
+    for (int i = 0; i < kKeys; ++i) {
+        if (i % 3 == 0)
+            s.SetInt(Key(i), i);
+        else if (i % 3 == 1)
+            s.SetFloat(Key(i), float(i) * 0.5f);
+        else
+            s.SetString(Key(i), "text value " + std::to_string(i));
+    }
+}
+
 std::unique_ptr<engine::SqliteStore> FilledStore(const fs::path& file) {
     auto s = std::make_unique<engine::SqliteStore>(file);
     s->Open();
-    for (int i = 0; i < kKeys; ++i) {
-        if (i % 3 == 0) s->SetInt(Key(i), i);
-        else if (i % 3 == 1) s->SetFloat(Key(i), float(i) * 0.5f);
-        else s->SetString(Key(i), "text value " + std::to_string(i));
-    }
+    Fill(*s);
     s->Flush();
     return s;
 }
 
-// The alternative: every save writes all keys to a new file, fsyncs it and renames it over the old one.
-void SaveWholeFile(const engine::SqliteStore& s, const fs::path& file) {
+// The alternative: every save writes all keys to a new file and renames it over the old
+// one. Without fsync it survives the app being killed, as the store's commits do
+// (WAL, synchronous=NORMAL); with fsync it also survives a power cut, a stronger promise.
+void SaveWholeFile(const engine::KeyValueStore& s, const fs::path& file, bool sync) {
     std::string text;
     for (const auto& [key, value] : s.Entries()) {
         text += key;
@@ -60,15 +71,27 @@ void SaveWholeFile(const engine::SqliteStore& s, const fs::path& file) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return;
     if (::write(fd, text.data(), text.size()) != ssize_t(text.size())) std::abort();
-    ::fsync(fd);
+    if (sync) ::fsync(fd);
     ::close(fd);
     std::rename(temp.c_str(), file.c_str());
 }
 
-double MedianMicros(std::vector<double>& ns) {
-    if (ns.empty()) return 0;
-    std::nth_element(ns.begin(), ns.begin() + ptrdiff_t(ns.size() / 2), ns.end());
-    return ns[ns.size() / 2] / 1000.0;
+// Median, mean and 99.9th percentile of one side's samples, in microseconds.
+struct Summary {
+    double median = 0, mean = 0, p999 = 0, max = 0;
+};
+
+Summary Summarise(std::vector<double> ns) {
+    Summary out;
+    if (ns.empty()) return out;
+    std::sort(ns.begin(), ns.end());
+    double sum = 0;
+    for (double v : ns) sum += v;
+    out.median = ns[ns.size() / 2] / 1000.0;
+    out.mean = sum / double(ns.size()) / 1000.0;
+    out.p999 = ns[std::min(ns.size() - 1, size_t(double(ns.size()) * 0.999))] / 1000.0;
+    out.max = ns.back() / 1000.0;
+    return out;
 }
 
 template <typename F>
@@ -79,37 +102,60 @@ double Time(F&& f) {
     return double(std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count());
 }
 
-// Both ways of saving in one run: first the store's flushing sets, then the whole-file
-// saves, each on a quiet disk as the game would meet it.
+void Report(benchmark::State& state, const char* name, const char* label, const Summary& s, const Summary& base) {
+    std::string n = name;
+    state.counters[n + "_median_us"] = s.median;
+    state.counters[n + "_mean_us"] = s.mean;
+    state.counters[n + "_p999_us"] = s.p999;
+    std::printf("  %-34s median %8.1f us  mean %8.1f us  p99.9 %8.1f us  max %8.1f us", label, s.median, s.mean, s.p999,
+                s.max);
+    if (&s != &base && base.median > 0)
+        std::printf("  (median %.1fx, mean %.1fx the store's)", s.median / base.median, s.mean / base.mean);
+    std::printf("\n");
+}
+
+// The three ways of saving one changed value, interleaved in short rounds so that each
+// meets the same disk, page cache and background work (the store's checkpoints included):
+// per round ten flushing sets of the store, ten whole-file saves without fsync and one with
+// fsync (fewer of those, as each waits for the disk). The whole-file saves keep their own
+// copy of the values, so the store's transaction stays closed between its own writes, as
+// in the game.
 void BM_FlushingSet_VersusWholeFile(benchmark::State& state) {
     fs::path dir = BenchDir();
     auto store = FilledStore(dir / "store.db");
-    std::vector<double> sqlite, whole;
+    engine::MemoryStore copy;
+    Fill(copy);
+    std::vector<double> sqlite, whole, wholeSync;
     int32_t n = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 3000; ++i) {
+        for (int round = 0; round < 2000; ++round) {
+            for (int i = 0; i < 10; ++i) {
+                ++n;
+                sqlite.push_back(Time([&] {
+                    store->SetInt(Key(n % kKeys), n);
+                    store->Flush();
+                }));
+            }
+            for (int i = 0; i < 10; ++i) {
+                ++n;
+                copy.SetInt(Key(n % kKeys), n);
+                whole.push_back(Time([&] { SaveWholeFile(copy, dir / "store.txt", false); }));
+            }
             ++n;
-            sqlite.push_back(Time([&] {
-                store->SetInt(Key(n % kKeys), n);
-                store->Flush();
-            }));
-        }
-        for (int i = 0; i < 500; ++i) {
-            ++n;
-            store->SetInt(Key(n % kKeys), n);
-            whole.push_back(Time([&] { SaveWholeFile(*store, dir / "store.txt"); }));
+            copy.SetInt(Key(n % kKeys), n);
+            wholeSync.push_back(Time([&] { SaveWholeFile(copy, dir / "store-sync.txt", true); }));
         }
     }
-    double a = MedianMicros(sqlite), b = MedianMicros(whole);
-    state.counters["sqlite_median_us"] = a;
-    state.counters["wholefile_median_us"] = b;
-    state.counters["ratio"] = a > 0 ? b / a : 0;
-    std::printf("flushing set: SQLite store median %.1f us, whole-file save median %.1f us, ratio %.1fx\n", a, b,
-                a > 0 ? b / a : 0);
+    Summary a = Summarise(sqlite), b = Summarise(whole), c = Summarise(wholeSync);
+    std::printf("one changed value saved (%zu / %zu / %zu samples, interleaved):\n", sqlite.size(), whole.size(),
+                wholeSync.size());
+    Report(state, "store", "store flushing set (WAL, NORMAL)", a, a);
+    Report(state, "wholefile", "whole-file save, no fsync", b, a);
+    Report(state, "wholefile_fsync", "whole-file save with fsync", c, a);
     store.reset();
     fs::remove_all(dir);
 }
-BENCHMARK(BM_FlushingSet_VersusWholeFile)->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushingSet_VersusWholeFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SqliteStoreFlushingSet(benchmark::State& state) {
     fs::path dir = BenchDir();
@@ -123,7 +169,9 @@ void BM_SqliteStoreFlushingSet(benchmark::State& state) {
             benchmark::DoNotOptimize(store->Flush());
         }));
     }
-    state.counters["median_us"] = MedianMicros(times);
+    Summary t = Summarise(std::move(times));
+    state.counters["median_us"] = t.median;
+    state.counters["p999_us"] = t.p999;
     store.reset();
     fs::remove_all(dir);
 }

@@ -3,9 +3,9 @@
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  libsqlite3-dev sqlite3 libglm-dev libfreetype-dev libpng-dev nlohmann-json3-dev
+  libsqlite3-dev sqlite3 libglm-dev libfreetype-dev libpng-dev zlib1g-dev nlohmann-json3-dev libicu-dev libmeshoptimizer-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-color-emoji fonts-comfortaa fonts-quicksand fonts-dejavu-core

@@ -5,7 +5,11 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
-cmake --preset release >/dev/null
+cmake --preset release -DTOLVANE_WERROR=ON >/dev/null
 cmake --build --preset release
 ctest --preset release
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer: any report fails it.
+cmake --preset asan -DTOLVANE_WERROR=ON >/dev/null
+cmake --build --preset asan
+ctest --preset asan
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi

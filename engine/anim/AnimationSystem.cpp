@@ -30,14 +30,17 @@ void AnimationSystem::Remove(Animator& a) {
 
 void AnimationSystem::Update(float scaledDt, float unscaledDt) {
     // Hooks and events may add or remove animators: walk a copy and skip the ones gone since.
-    std::vector<WeakRef<Animator>> list;
-    list.reserve(animators_.size());
+    // The copy reuses the room of the last frame's (a nested update would make its own).
+    std::vector<WeakRef<Animator>> list = std::move(walk_);
+    list.clear();
     for (Animator* a : animators_) list.push_back(a->Weak(a));
     for (const WeakRef<Animator>& ref : list) {
         Animator* a = ref.get();
         if (!a || !a->isActiveAndEnabled() || !a->system_) continue;
         a->Evaluate(a->unscaledTime() ? unscaledDt : scaledDt);
     }
+    list.clear();
+    walk_ = std::move(list);
 }
 
 } // namespace engine

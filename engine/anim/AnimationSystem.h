@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/WeakRef.h"
+
 #include <vector>
 
 namespace engine {
@@ -21,6 +23,7 @@ public:
 
 private:
     std::vector<Animator*> animators_;
+    std::vector<WeakRef<Animator>> walk_;  // the copy Update walks, kept for its room
 };
 
 } // namespace engine

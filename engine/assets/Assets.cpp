@@ -12,6 +12,8 @@ struct Entry {
     Assets::Kind kind = Assets::Kind::Picture;
     Assets::PictureMaker picture;
     TextureOptions options;
+    Assets::PictureKey key;    // varying pictures only
+    std::uint64_t madeKey = 0; // the key's value when the picture was made
     Assets::ModelMaker model;
     Assets::SoundMaker sound;
     // What the maker produced (made once).
@@ -52,6 +54,15 @@ void Assets::RegisterPicture(std::string name, PictureMaker maker, TextureOption
     Replace(std::move(name), std::move(e));
 }
 
+void Assets::RegisterVaryingPicture(std::string name, PictureKey key, PictureMaker maker, TextureOptions options) {
+    Entry e;
+    e.kind = Kind::Picture;
+    e.picture = std::move(maker);
+    e.key = std::move(key);
+    e.options = options;
+    Replace(std::move(name), std::move(e));
+}
+
 void Assets::RegisterModel(std::string name, ModelMaker maker) {
     Entry e;
     e.kind = Kind::Model;
@@ -69,6 +80,15 @@ void Assets::RegisterSound(std::string name, SoundMaker maker) {
 std::optional<Sprite> Assets::LoadSprite(std::string_view name) {
     Entry* e = Find(name, Kind::Picture);
     if (!e) return std::nullopt;
+    if (e->key) {
+        const std::uint64_t key = e->key();
+        if (e->made && key != e->madeKey) {
+            if (e->sprite) TextureRegistry::Instance().Remove(e->sprite->texture);
+            e->sprite.reset();
+            e->made = false;
+        }
+        e->madeKey = key;
+    }
     if (!e->made) {
         e->made = true;
         std::optional<Image> img = e->picture ? e->picture() : std::nullopt;

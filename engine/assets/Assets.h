@@ -4,6 +4,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/TextureRegistry.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,9 +31,14 @@ public:
     using PictureMaker = std::function<std::optional<Image>()>;
     using ModelMaker = std::function<std::shared_ptr<const Model>()>;
     using SoundMaker = std::function<ClipPtr()>;
+    // What a varying picture depends on, boiled down to a number (colours packed together, a stage).
+    using PictureKey = std::function<std::uint64_t()>;
 
     // Registering a name again replaces it (and drops what the old maker made).
     static void RegisterPicture(std::string name, PictureMaker maker, TextureOptions options = {});
+    // A picture that follows the game's state (the player's dragon): made again, and its old texture
+    // dropped, whenever `key` gives another value than it did when the picture was last made.
+    static void RegisterVaryingPicture(std::string name, PictureKey key, PictureMaker maker, TextureOptions options = {});
     static void RegisterModel(std::string name, ModelMaker maker);
     static void RegisterSound(std::string name, SoundMaker maker);
 

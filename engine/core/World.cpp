@@ -210,7 +210,19 @@ void World::OnParentChanged(GameObject& o) {
 void World::OnActiveChanged(GameObject& o) { UpdateHierarchy(o); }
 
 void World::UpdateHierarchy(GameObject& root) {
-    std::vector<GameObject*> changed;
+    if (hierarchyDepth_ == hierarchyScratch_.size()) hierarchyScratch_.push_back(std::make_unique<HierarchyScratch>());
+    HierarchyScratch& scratch = *hierarchyScratch_[hierarchyDepth_];
+    struct Level {
+        size_t& depth;
+        HierarchyScratch& scratch;
+        explicit Level(size_t& d, HierarchyScratch& s) : depth(d), scratch(s) { ++depth; }
+        ~Level() {
+            scratch.changed.clear();
+            scratch.comps.clear();
+            --depth;
+        }
+    } level(hierarchyDepth_, scratch);
+    std::vector<GameObject*>& changed = scratch.changed;
     auto visit = [&](auto& self, GameObject& o, bool parentActive) -> void {
         bool now = parentActive && o.activeSelf_;
         if (now == o.activeInHierarchy_) return; // the subtree below keeps its state too
@@ -224,7 +236,7 @@ void World::UpdateHierarchy(GameObject& root) {
     if (changed.empty()) return;
 
     // Pointers to the components first: callbacks may add more.
-    std::vector<PendingRef> comps;
+    std::vector<PendingRef>& comps = scratch.comps;
     for (GameObject* o : changed) {
         if (o->destroyed()) continue;
         for (auto& c : o->components_)
@@ -246,20 +258,20 @@ void World::UpdateHierarchy(GameObject& root) {
 
 int World::AddFrameHook(FramePhase phase, Hook hook) {
     int id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
+    hooks_.push_back({id, phase, hook ? std::make_shared<Hook>(std::move(hook)) : nullptr});
     return id;
 }
 
 void World::RemoveFrameHook(int id) {
     for (auto& h : hooks_)
-        if (h.id == id) h.hook = nullptr;
+        if (h.id == id) h.hook.reset();
 }
 
 void World::RunHooks(FramePhase phase) {
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
         if (hooks_[i].phase != phase || !hooks_[i].hook) continue;
-        Hook h = hooks_[i].hook; // the hook may add hooks (reallocating the list)
-        h();
+        const std::shared_ptr<Hook> h = hooks_[i].hook; // the hook may add hooks (reallocating the list)
+        (*h)();
     }
 }
 
@@ -349,10 +361,16 @@ void World::ProcessDestruction() {
             if (c.awoken_) c.OnDestroy();
         }
         if (!gone.empty()) {
+            // Taken out first and freed after: a destructor that looks at its object's components (a rigid
+            // body handing its colliders on) must find a whole list.
+            std::vector<std::unique_ptr<Component>> freed;
             for (auto& o : objects_) {
                 auto& v = o->components_;
-                v.erase(std::remove_if(v.begin(), v.end(), [](const auto& c) { return c->finalized_; }), v.end());
+                auto keep = std::stable_partition(v.begin(), v.end(), [](const auto& c) { return !c->finalized_; });
+                for (auto it = keep; it != v.end(); ++it) freed.push_back(std::move(*it));
+                v.erase(keep, v.end());
             }
+            freed.clear();
         }
 
         // Destroyed objects: every OnDisable of a subtree, then every OnDestroy.

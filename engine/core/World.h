@@ -139,7 +139,7 @@ private:
     struct HookEntry {
         int id;
         FramePhase phase;
-        Hook hook;
+        std::shared_ptr<Hook> hook;  // shared, so running it never copies the function
     };
 
     static bool Visible(const GameObject& o, bool includeInactive) {
@@ -173,6 +173,14 @@ private:
     uint64_t nextSerial_ = 1;
     int batchDepth_ = 0;
     std::vector<PendingRef> batchQueue_;
+    // Working lists of UpdateHierarchy, one pair per nesting level (a callback may switch objects
+    // in turn), kept so that switching a pooled object on or off allocates nothing.
+    struct HierarchyScratch {
+        std::vector<GameObject*> changed;
+        std::vector<PendingRef> comps;
+    };
+    std::vector<std::unique_ptr<HierarchyScratch>> hierarchyScratch_;
+    size_t hierarchyDepth_ = 0;
     std::vector<PendingRef> startQueue_;
     bool destroyPending_ = false;
     std::vector<HookEntry> hooks_;

@@ -11,6 +11,7 @@ struct State {
     LocalizationTable table;
     std::string current;
     std::map<int, Localization::Listener> listeners;
+    std::map<std::string, std::string, std::less<>> locales;
     int nextHandle = 1;
 };
 
@@ -38,6 +39,16 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
     for (const auto& [handle, listener] : listeners)
         if (listener) listener();
     return true;
+}
+
+void Localization::SetLanguageLocale(std::string_view language, std::string locale) {
+    S().locales[std::string(language)] = std::move(locale);
+}
+
+std::string Localization::CurrentLocale() {
+    const State& s = S();
+    const auto it = s.locales.find(CurrentLanguage());
+    return it == s.locales.end() || it->second.empty() ? "en" : it->second;
 }
 
 std::string Localization::Get(std::string_view key) { return S().table.Lookup(key, CurrentLanguage()); }

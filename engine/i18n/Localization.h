@@ -22,6 +22,11 @@ public:
     // leave the game without texts.
     static bool SetCurrentLanguage(std::string_view language);
 
+    // The ICU locale id ("de") whose conventions a language's numbers and plural
+    // forms follow. A language without one follows "en".
+    static void SetLanguageLocale(std::string_view language, std::string locale);
+    static std::string CurrentLocale();
+
     // The key's text in the current language (see LocalizationTable::Lookup).
     static std::string Get(std::string_view key);
 
@@ -29,7 +34,8 @@ public:
     static int AddListener(Listener listener);
     static void RemoveListener(int handle);
 
-    // Back to an empty table and no language (tests).
+    // Back to an empty table and no language (tests). The languages' locales stay:
+    // they describe the languages, not the state of a run.
     static void Reset();
 };
 

@@ -1,10 +1,15 @@
 #include "engine/nav/NavGrid.h"
 
+#include "engine/nav/NavGridFile.h"
+
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <memory>
+#include <mutex>
 
 namespace engine {
 
@@ -16,8 +21,21 @@ NavGrid::NavGrid(glm::vec2 origin, float cellSize, int width, int depth)
     region_.assign(n, 0);
 }
 
+namespace {
+
+// A cell coordinate from a position in cells. Far-off or non-finite positions (a damaged save,
+// a runaway body) become a coordinate just outside any grid instead of an unrepresentable int.
+int CellCoordinate(float cells) {
+    constexpr float kFar = 1 << 24;
+    if (!(cells > -kFar)) return -(1 << 24); // also NaN
+    if (!(cells < kFar)) return 1 << 24;
+    return static_cast<int>(std::floor(cells));
+}
+
+} // namespace
+
 NavGrid::Cell NavGrid::CellAt(float x, float z) const {
-    return {static_cast<int>(std::floor((x - origin_.x) / cellSize_)), static_cast<int>(std::floor((z - origin_.y) / cellSize_))};
+    return {CellCoordinate((x - origin_.x) / cellSize_), CellCoordinate((z - origin_.y) / cellSize_)};
 }
 
 glm::vec3 NavGrid::CellCenter(Cell c) const {
@@ -100,7 +118,67 @@ void NavGrid::BlockCircle(glm::vec3 center, float radius, float clearance) {
     }
 }
 
+namespace {
+
+// What Finish works out depends only on the grid's size and which cells are walkable, so a layout
+// seen before in this run (the home, entered again and again) is looked up instead of worked out,
+// and one seen in an earlier run is read from the cache folder.
+struct FinishedGrid {
+    int width = 0, depth = 0;
+    std::vector<uint8_t> walkable;
+    std::vector<int> region;
+    std::vector<int16_t> jump;
+    std::vector<float> landmarks;
+};
+constexpr size_t kRememberedGrids = 4;
+std::mutex g_finishedMutex;
+std::deque<std::shared_ptr<const FinishedGrid>> g_finished;  // most recent first
+std::filesystem::path g_cacheFolder;
+
+} // namespace
+
+void NavGrid::SetCacheFolder(std::filesystem::path folder) {
+    std::lock_guard<std::mutex> lock(g_finishedMutex);
+    g_cacheFolder = std::move(folder);
+}
+
+void NavGrid::ForgetRemembered() {
+    std::lock_guard<std::mutex> lock(g_finishedMutex);
+    g_finished.clear();
+}
+
 void NavGrid::Finish() {
+    std::filesystem::path folder;
+    {
+        std::lock_guard<std::mutex> lock(g_finishedMutex);
+        for (auto it = g_finished.begin(); it != g_finished.end(); ++it) {
+            const FinishedGrid& f = **it;
+            if (f.width != width_ || f.depth != depth_ || f.walkable != walkable_) continue;
+            region_ = f.region;
+            jump_ = f.jump;
+            landmarks_ = f.landmarks;
+            std::rotate(g_finished.begin(), it, it + 1);
+            finishedFrom_ = FinishedFrom::Memory;
+            return;
+        }
+        folder = g_cacheFolder;
+    }
+    const std::filesystem::path file = folder.empty() ? folder : NavGridFile::PathFor(folder, *this);
+    if (!file.empty() && NavGridFile::Read(file, *this)) {
+        finishedFrom_ = FinishedFrom::File;
+    } else {
+        // No file, or a damaged one: worked out anew and the file replaced.
+        Work();
+        finishedFrom_ = FinishedFrom::Work;
+        if (!file.empty()) NavGridFile::Write(file, *this);
+    }
+    auto f = std::make_shared<FinishedGrid>(FinishedGrid{width_, depth_, walkable_, region_, jump_, landmarks_});
+    std::lock_guard<std::mutex> lock(g_finishedMutex);
+    g_finished.push_front(std::move(f));
+    if (g_finished.size() > kRememberedGrids) g_finished.pop_back();
+}
+
+void NavGrid::Work() {
     BuildJumpTable();
     BuildLandmarks();
     std::fill(region_.begin(), region_.end(), -1);
@@ -216,9 +294,10 @@ bool NavGrid::LineWalkable(glm::vec3 from, glm::vec3 to) const {
     const float fz = (from.z - origin_.y) / cellSize_;
     const float tx = (to.x - origin_.x) / cellSize_;
     const float tz = (to.z - origin_.y) / cellSize_;
-    Cell c{static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fz))};
-    const Cell end{static_cast<int>(std::floor(tx)), static_cast<int>(std::floor(tz))};
-    if (!Walkable(c)) return false;
+    Cell c{CellCoordinate(fx), CellCoordinate(fz)};
+    const Cell end{CellCoordinate(tx), CellCoordinate(tz)};
+    // Every cell on the way must be walkable, so both ends must lie on the grid.
+    if (!Walkable(c) || !Walkable(end)) return false;
     const float dx = tx - fx;
     const float dz = tz - fz;
     const int stepX = dx > 0 ? 1 : -1;

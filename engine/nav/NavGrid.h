@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -34,6 +35,15 @@ public:
     // measures, for every cell and each of the eight directions, how far a straight walk goes before it meets a
     // turning point (> 0) or a wall (-cells, 0 = blocked at once). Planning then skips whole runs at a time.
     void Finish();
+    // Where the last Finish found its work: remembered from earlier in this run, read from the cache
+    // folder, or worked out (and then kept in both).
+    enum class FinishedFrom { Memory, File, Work };
+    FinishedFrom FinishedFromWhere() const { return finishedFrom_; }
+    // The folder finished grids are kept in between runs (NavGridFile); empty, the default, keeps them in
+    // memory only. Set once at start-up, before any scene builds its grid.
+    static void SetCacheFolder(std::filesystem::path folder);
+    // Drops the grids remembered in memory (the files stay).
+    static void ForgetRemembered();
     // Walking distances (in cells) from a few landmark cells near the corners to every cell, for a planner's
     // estimate of what is left: |d(L, goal) - d(L, n)| never overestimates. Negative = not reachable.
     static constexpr int kLandmarks = 4;
@@ -63,6 +73,9 @@ public:
     std::optional<Cell> NearestWalkable(Cell near, int maxCells, int region = -1) const;
 
 private:
+    friend class NavGridFile;
+    // Finish's work itself: jump table, landmarks and regions.
+    void Work();
     void BuildJumpTable();
     void BuildLandmarks();
 
@@ -76,6 +89,7 @@ private:
     std::vector<int16_t> jump_;
     std::vector<float> landmarks_;
     HeightSampler sampler_;
+    FinishedFrom finishedFrom_ = FinishedFrom::Work;
 };
 
 } // namespace engine

@@ -46,6 +46,12 @@ void NavMeshSurface::Build() {
             for (int i = 0; i <= steps; ++i) grid->BlockCircle(s.a + seg * (static_cast<float>(i) / steps), s.radius, agentRadius);
         }
     }
+    if (blocked)
+        for (int z = 0; z < grid->Depth(); ++z)
+            for (int x = 0; x < grid->Width(); ++x) {
+                const glm::vec3 c = grid->CellCenter({x, z});
+                if (blocked(c.x, c.z)) grid->SetWalkable({x, z}, false);
+            }
     grid->Finish();
     pathfinder_.reset();
     grid_ = std::move(grid);

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     uint32_t obstacleLayers = 0xFFFFFFFFu;
     float obstacleMinHeight = 0.3f;      // solids lower than this above the ground (flat decor) do not block
     NavGrid::HeightSampler terrainHeight; // optional; flat ground at y = 0 without it
+    // Optional: ground that is no place to walk although nothing stands on it (water), by cell centre.
+    std::function<bool(float x, float z)> blocked;
 
     // (Re)builds the grid from the colliders present now: every enabled, non-trigger collider on a
     // non-moving object (no rigid body) on the obstacle layers blocks its footprint.

@@ -21,11 +21,15 @@ void NavigationSystem::Add(NavMeshAgent& a) {
 void NavigationSystem::Remove(NavMeshAgent& a) { std::erase(agents_, &a); }
 
 void NavigationSystem::Update(float dt) {
-    const std::vector<NavMeshAgent*> list = agents_;
+    // Agents may come and go while others step: walk a copy (reusing last frame's room).
+    std::vector<NavMeshAgent*> list = std::move(walk_);
+    list.assign(agents_.begin(), agents_.end());
     for (NavMeshAgent* a : list) {
         if (std::find(agents_.begin(), agents_.end(), a) == agents_.end()) continue; // removed meanwhile
         if (a->isActiveAndEnabled()) a->Step(dt);
     }
+    list.clear();
+    walk_ = std::move(list);
 }
 
 } // namespace engine

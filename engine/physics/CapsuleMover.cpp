@@ -22,13 +22,15 @@ uint32_t CapsuleMover::Move(const PhysicsWorld& world, const PhysicsCollider* se
     // Small steps so that nothing thinner than the capsule is jumped over.
     const int steps = std::max(1, static_cast<int>(std::ceil(length / std::max(0.05f, radius * 0.5f))));
     glm::vec3 step = motion / static_cast<float>(steps);
-    std::vector<PhysicsCollider*> noted;
+    std::vector<PhysicsCollider*>& noted = noted_;
+    noted.clear();
     for (int i = 0; i <= steps; ++i) {
         if (i > 0) position += step;
         // Push out of every solid (a few rounds for corners), and stop moving into them.
         for (int round = 0; round < 4; ++round) {
             bool moved = false;
-            for (const PhysicsWorld::Touch& t : world.Touching(ShapeAt(position, skinWidth), self)) {
+            world.Touching(ShapeAt(position, skinWidth), self, touches_);
+            for (const PhysicsWorld::Touch& t : touches_) {
                 const glm::vec3 n = -t.contact.normal; // from the solid towards the capsule
                 const float depth = t.contact.depth - skinWidth;
                 if (n.y >= groundCos) flags |= Below;

@@ -36,6 +36,9 @@ public:
 
 private:
     WorldShape ShapeAt(const glm::vec3& position, float grow) const;
+    // Kept between moves so a mover used every frame does not allocate.
+    mutable std::vector<PhysicsWorld::Touch> touches_;
+    mutable std::vector<PhysicsCollider*> noted_;
 };
 
 } // namespace engine

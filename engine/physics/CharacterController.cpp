@@ -36,38 +36,42 @@ uint32_t CharacterController::Move(const glm::vec3& motion) {
     ApplyShape();
     PhysicsSystem& system = PhysicsSystem::Of(world());
     system.SyncPoses();
-    CapsuleMover mover;
-    mover.radius = radius;
-    mover.height = height;
-    mover.center = center;
-    mover.slopeLimitDegrees = slopeLimit;
-    mover.skinWidth = skinWidth;
-    std::vector<CapsuleMover::Hit> hits;
+    mover_.radius = radius;
+    mover_.height = height;
+    mover_.center = center;
+    mover_.slopeLimitDegrees = slopeLimit;
+    mover_.skinWidth = skinWidth;
+    Buffers nested;
+    Buffers& b = moving_ > 0 ? nested : buffers_;
+    ++moving_;
+    b.hits.clear();
     const glm::vec3 before = transform().position();
     glm::vec3 position = before;
-    flags_ = mover.Move(system.world(), handle(), position, motion, &hits);
+    flags_ = mover_.Move(system.world(), handle(), position, motion, &b.hits);
     transform().SetPosition(position);
     const float dt = Time::deltaTime();
     velocity_ = dt > 0.0f ? (position - before) / dt : glm::vec3(0.0f);
 
     // Tell the receivers, skipping solids that went away meanwhile.
-    std::vector<std::pair<WeakRef<Collider>, ControllerColliderHit>> told;
-    for (const CapsuleMover::Hit& h : hits) {
+    b.told.clear();
+    for (const CapsuleMover::Hit& h : b.hits) {
         Collider* c = system.ColliderOf(h.collider);
         if (!c || c->destroyed()) continue;
-        ControllerColliderHit hit{this, c, &c->gameObject(), h.point, h.normal, h.moveDirection, h.moveLength};
-        told.push_back({c->Weak(c), hit});
+        b.told.push_back({c->Weak(c), ControllerColliderHit{this, c, &c->gameObject(), h.point, h.normal, h.moveDirection, h.moveLength}});
     }
-    if (told.empty()) return flags_;
-    std::vector<WeakRef<Component>> receivers;
-    for (Component* comp : gameObject().GetComponents<Component>()) receivers.push_back(comp->Weak(comp));
-    for (const auto& [ref, hit] : told) {
-        for (const WeakRef<Component>& r : receivers) {
-            Component* comp = r.get();
-            if (!comp || !comp->isActiveAndEnabled() || !ref || destroyed()) continue;
-            if (auto* receiver = dynamic_cast<ControllerHitReceiver*>(comp)) receiver->OnControllerColliderHit(hit);
+    if (!b.told.empty()) {
+        gameObject().GetComponents(b.components);
+        b.receivers.clear();
+        for (Component* comp : b.components) b.receivers.push_back(comp->Weak(comp));
+        for (const Told& t : b.told) {
+            for (const WeakRef<Component>& r : b.receivers) {
+                Component* comp = r.get();
+                if (!comp || !comp->isActiveAndEnabled() || !t.collider || destroyed()) continue;
+                if (auto* receiver = dynamic_cast<ControllerHitReceiver*>(comp)) receiver->OnControllerColliderHit(t.hit);
+            }
         }
     }
+    --moving_;
     return flags_;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/physics/CapsuleMover.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ControllerColliderHit.h"
+
+#include <vector>
 
 #include <cstdint>
 
@@ -32,6 +35,21 @@ public:
 
 private:
     void ApplyShape();
+    // What a move ran into and who hears it, kept between moves (a move made from inside a receiver
+    // uses buffers of its own).
+    struct Told {
+        WeakRef<Collider> collider;
+        ControllerColliderHit hit;
+    };
+    struct Buffers {
+        std::vector<CapsuleMover::Hit> hits;
+        std::vector<Told> told;
+        std::vector<Component*> components;
+        std::vector<WeakRef<Component>> receivers;
+    };
+    Buffers buffers_;
+    int moving_ = 0;
+    CapsuleMover mover_;
 
     PhysicsBody* body_ = nullptr;
     uint32_t flags_ = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -259,12 +260,23 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::RefreshShapes() {
+    const auto byLowX = [](const PhysicsCollider* a, const PhysicsCollider* b) {
+        const auto key = [](const PhysicsCollider* c) {
+            const float x = c->cached_.boundsMin.x;
+            return x == x ? x : -std::numeric_limits<float>::infinity(); // a NaN must not break the sort
+        };
+        return key(a) < key(b);
+    };
     if (orderDirty_) {
         order_.clear();
         for (auto& c : colliders_) {
             if (c->enabled) order_.push_back(c.get());
         }
         orderDirty_ = false;
+        for (PhysicsCollider* c : order_) c->cached_ = c->World();
+        // In creation order, so ties stay as a step-by-step sort would leave them.
+        std::stable_sort(order_.begin(), order_.end(), byLowX);
+        return;
     }
     for (PhysicsCollider* c : order_) c->cached_ = c->World();
     // Nearly sorted from the last step: insertion sort is linear then.
@@ -324,21 +336,102 @@ void PhysicsWorld::Consider(PhysicsCollider* a, PhysicsCollider* b) {
     contacts_.push_back(c);
 }
 
+namespace {
+
+// The broad phase's grid: square cells over x-z. Colliders larger than kMaxCellsPerCollider
+// cells (the ground, long walls) are tested against everyone instead.
+constexpr float kBroadCell = 4.0f;
+constexpr int64_t kMaxCellsPerCollider = 64;
+// An entry of the grid packed for a plain integer sort: cell x (21 bits), cell z (21 bits), a bit
+// set for fixed scenery (so bodies come first in their cell) and the collider's index (21 bits).
+constexpr int kCellBits = 21;
+constexpr int32_t kCellRange = (1 << (kCellBits - 1)) - 1;
+constexpr uint64_t kIndexMask = (uint64_t(1) << 21) - 1;
+
+// A cell coordinate that stays representable for any bound, even a non-finite one.
+int32_t BroadCell(float v) {
+    const float cells = v / kBroadCell;
+    if (!(cells > -float(kCellRange))) return -kCellRange; // also NaN
+    if (!(cells < float(kCellRange))) return kCellRange;
+    return static_cast<int32_t>(std::floor(cells));
+}
+
+uint64_t CellEntry(int32_t x, int32_t z, bool fixed, uint32_t index) {
+    return (uint64_t(uint32_t(x + kCellRange + 1)) << 43) | (uint64_t(uint32_t(z + kCellRange + 1)) << 22) |
+           (uint64_t(fixed) << 21) | (index & kIndexMask);
+}
+uint64_t CellOf(uint64_t entry) { return entry >> 22; }
+bool IsFixed(uint64_t entry) { return (entry >> 21) & 1u; }
+uint32_t IndexOf(uint64_t entry) { return uint32_t(entry & kIndexMask); }
+int32_t CellX(uint64_t entry) { return int32_t(entry >> 43) - kCellRange - 1; }
+int32_t CellZ(uint64_t entry) { return int32_t((entry >> 22) & ((uint64_t(1) << kCellBits) - 1)) - kCellRange - 1; }
+
+} // namespace
+
 void PhysicsWorld::FindPairs() {
+    // Every pair whose bounds (grown by the contact margin) overlap and of which at least one side
+    // is on a body, handed to Consider in the order of `order_` as a plain sweep would find them.
+    constexpr float m = kContactMargin;
     const size_t n = order_.size();
+    spans_.resize(n);
+    cellEntries_.clear();
+    large_.clear();
+    candidates_.clear();
     for (size_t i = 0; i < n; ++i) {
-        PhysicsCollider* a = order_[i];
-        const WorldShape& wa = a->cached_;
-        for (size_t j = i + 1; j < n; ++j) {
-            PhysicsCollider* b = order_[j];
-            const WorldShape& wb = b->cached_;
-            constexpr float m = kContactMargin;
-            if (wb.boundsMin.x > wa.boundsMax.x + m) break;
-            if (wb.boundsMin.y > wa.boundsMax.y + m || wa.boundsMin.y > wb.boundsMax.y + m) continue;
-            if (wb.boundsMin.z > wa.boundsMax.z + m || wa.boundsMin.z > wb.boundsMax.z + m) continue;
-            if (!a->body_ && !b->body_) continue; // fixed scenery never meets fixed scenery
-            Consider(a, b);
+        const WorldShape& w = order_[i]->cached_;
+        const CellSpan s{BroadCell(w.boundsMin.x), BroadCell(w.boundsMax.x + m), BroadCell(w.boundsMin.z),
+                         BroadCell(w.boundsMax.z + m)};
+        spans_[i] = s;
+        const int64_t cells = (int64_t(s.x1) - s.x0 + 1) * (int64_t(s.z1) - s.z0 + 1);
+        if (cells > kMaxCellsPerCollider || i > kIndexMask) {
+            large_.push_back(static_cast<uint32_t>(i));
+            continue;
         }
+        const bool fixed = !order_[i]->body_;
+        for (int32_t x = s.x0; x <= s.x1; ++x)
+            for (int32_t z = s.z0; z <= s.z1; ++z) cellEntries_.push_back(CellEntry(x, z, fixed, uint32_t(i)));
+    }
+    // Within a cell, bodies first: fixed scenery never meets fixed scenery, so a heap of it in
+    // one place costs nothing but its entries.
+    std::sort(cellEntries_.begin(), cellEntries_.end());
+    auto add = [&](uint32_t a, uint32_t b) {
+        candidates_.push_back(a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a);
+    };
+    for (size_t first = 0; first < cellEntries_.size();) {
+        const uint64_t cell = CellOf(cellEntries_[first]);
+        size_t end = first + 1;
+        while (end < cellEntries_.size() && CellOf(cellEntries_[end]) == cell) ++end;
+        const int32_t cx = CellX(cellEntries_[first]);
+        const int32_t cz = CellZ(cellEntries_[first]);
+        for (size_t i = first; i < end && !IsFixed(cellEntries_[i]); ++i) {
+            const uint32_t a = IndexOf(cellEntries_[i]);
+            for (size_t j = i + 1; j < end; ++j) {
+                const uint32_t b = IndexOf(cellEntries_[j]);
+                // A pair sharing several cells is taken in the one at the low corner of their overlap.
+                if (std::max(spans_[a].x0, spans_[b].x0) != cx || std::max(spans_[a].z0, spans_[b].z0) != cz) continue;
+                add(a, b);
+            }
+        }
+        first = end;
+    }
+    for (size_t k = 0; k < large_.size(); ++k) {
+        const uint32_t a = large_[k];
+        for (uint32_t b = 0; b < n; ++b) {
+            if (b == a || (!order_[a]->body_ && !order_[b]->body_)) continue;
+            if (b < a && std::binary_search(large_.begin(), large_.end(), b)) continue; // each pair of large ones once
+            add(a, b);
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end());
+    for (const uint64_t pair : candidates_) {
+        PhysicsCollider* a = order_[pair >> 32];
+        PhysicsCollider* b = order_[pair & 0xFFFFFFFFu];
+        const WorldShape& wa = a->cached_;
+        const WorldShape& wb = b->cached_;
+        if (wb.boundsMin.x > wa.boundsMax.x + m || wa.boundsMin.x > wb.boundsMax.x + m) continue;
+        if (wb.boundsMin.y > wa.boundsMax.y + m || wa.boundsMin.y > wb.boundsMax.y + m) continue;
+        if (wb.boundsMin.z > wa.boundsMax.z + m || wa.boundsMin.z > wb.boundsMax.z + m) continue;
+        Consider(a, b);
     }
     for (const auto& [mine, other] : sweptTriggers_) {
         triggersNow_.push_back({PairKey(mine, other), mine, other, other->cached_.center, glm::vec3(0, 1, 0), glm::vec3(0.0f), glm::vec3(0.0f)});
@@ -520,6 +613,12 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radiu
 
 std::vector<PhysicsWorld::Touch> PhysicsWorld::Touching(const WorldShape& probe, const PhysicsCollider* self) const {
     std::vector<Touch> out;
+    Touching(probe, self, out);
+    return out;
+}
+
+void PhysicsWorld::Touching(const WorldShape& probe, const PhysicsCollider* self, std::vector<Touch>& out) const {
+    out.clear();
     for (const auto& up : colliders_) {
         PhysicsCollider* c = up.get();
         if (c == self || !c->enabled || c->isTrigger) continue;
@@ -527,7 +626,6 @@ std::vector<PhysicsWorld::Touch> PhysicsWorld::Touching(const WorldShape& probe,
         if (self && self->body_ && c->body_ == self->body_) continue;
         if (auto t = ShapesTouch(probe, c->World())) out.push_back({c, *t});
     }
-    return out;
 }
 
 std::vector<PhysicsCollider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask,

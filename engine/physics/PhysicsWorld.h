@@ -67,6 +67,8 @@ public:
         ShapeContact contact; // normal from the probe towards the solid
     };
     std::vector<Touch> Touching(const WorldShape& probe, const PhysicsCollider* self) const;
+    // The same into `out` (cleared first), so a caller moving every frame can keep its buffer.
+    void Touching(const WorldShape& probe, const PhysicsCollider* self, std::vector<Touch>& out) const;
     std::vector<PhysicsCollider*> OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask = 0xFFFFFFFFu,
                                                 bool hitTriggers = true) const;
 
@@ -122,6 +124,15 @@ private:
     std::vector<PairRecord> collisionsNow_, collisionsBefore_;
     std::vector<PhysicsEvent> events_;
     std::vector<std::pair<PhysicsCollider*, PhysicsCollider*>> sweptTriggers_;
+
+    // The broad phase's working lists, kept between steps so a step allocates nothing.
+    struct CellSpan {
+        int32_t x0, x1, z0, z1;
+    };
+    std::vector<uint64_t> cellEntries_; // packed: cell, fixed-scenery bit, index into order_
+    std::vector<CellSpan> spans_;
+    std::vector<uint32_t> large_;
+    std::vector<uint64_t> candidates_; // packed pairs of indices into order_, lower first
 };
 
 } // namespace engine

@@ -283,7 +283,9 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
 
-    if (frame.settings.drawSky) DrawSky(frame, aspect);
+    // The sky goes in after the opaque meshes, where nothing covers it (DrawMeshes), so its shading is
+    // spent only on the pixels that show it.
+    if (frame.items.empty() && frame.settings.drawSky) DrawSky(frame, aspect);
     DrawMeshes(frame, aspect);
     DrawParticles(frame, aspect);
     if (frame.overlay && !frame.overlay->Empty()) DrawOverlay(*frame.overlay, width, height);
@@ -295,7 +297,10 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
 void GlRenderer::DrawSky(const RenderFrame& frame, float aspect) {
     const SkySettings& s = frame.settings.sky;
     const FogSettings& fog = frame.settings.fog;
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: drawn only where no mesh is.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUseProgram(sky_->id);
@@ -315,6 +320,8 @@ void GlRenderer::DrawSky(const RenderFrame& frame, float aspect) {
     glUniform3f((*sky_)["uFogColor"], fog.color.r, fog.color.g, fog.color.b);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
     ++stats_.drawCalls;
 }
 
@@ -381,7 +388,18 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, float aspect) {
     const Material* bound = nullptr;
     bool blending = false;
     std::size_t k = 0;
-    while (k < order_.size()) {
+    bool skyDrawn = !rs.drawSky;
+    while (k < order_.size() || !skyDrawn) {
+        if (!skyDrawn && k >= opaqueCount) {
+            // Between the opaque surfaces and the see-through ones, which blend over it.
+            DrawSky(frame, aspect);
+            skyDrawn = true;
+            glUseProgram(lit_->id);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            bound = nullptr;
+            if (k >= order_.size()) break;
+        }
         const DrawItem& first = items[order_[k]];
         const bool isTransparent = k >= opaqueCount;
         std::size_t end = k + 1;
@@ -499,7 +517,9 @@ void GlRenderer::DrawOverlay(const Batch2D& batch, int width, int height) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::size_t>(c.firstIndex) * sizeof(std::uint32_t)));
         ++stats_.drawCalls;
+        ++stats_.overlayDrawCalls;
         stats_.triangles += c.indexCount / 3;
+        stats_.overlayTriangles += c.indexCount / 3;
     }
     if (scissor) glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -28,6 +28,8 @@ public:
     // Figures of the last Draw, for the frame report.
     struct Stats {
         int drawCalls = 0;
+        int overlayDrawCalls = 0; // of drawCalls, the 2D overlay's
+        std::size_t overlayTriangles = 0;
         int instances = 0;
         std::size_t triangles = 0;
         double cpuMilliseconds = 0.0; // time spent in Draw, excluding any wait for the GPU

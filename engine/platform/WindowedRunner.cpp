@@ -175,9 +175,10 @@ int WindowedRunner::Run() {
     if (options_.frameReport) {
         std::printf("window report: first frame presented %.0f ms after process start (%.1f ms after init); "
                     "%zu frames; world CPU per frame p50 %.3f ms, p99 %.3f ms; render CPU per frame p50 %.3f ms, "
-                    "p99 %.3f ms (excluding the GPU wait); last frame %d draw calls, %zu triangles; peak RSS %ld KiB\n",
+                    "p99 %.3f ms (excluding the GPU wait); last frame %d draw calls, %zu triangles (the overlay's: %d, %zu); peak RSS %ld KiB\n",
                     firstFrameMs, firstFrameSinceInitMs, worldMs.size(), Percentile(worldMs, 0.5), Percentile(worldMs, 0.99),
                     Percentile(renderMs, 0.5), Percentile(renderMs, 0.99), stats.drawCalls, stats.triangles,
+                    stats.overlayDrawCalls, stats.overlayTriangles,
                     ProcessClock::PeakResidentKiB());
         std::fflush(stdout);
     }

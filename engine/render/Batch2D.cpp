@@ -14,6 +14,7 @@ void Batch2D::Begin(float canvasWidth, float canvasHeight) {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    firstVertex_.clear();
     clips_.clear();
 }
 
@@ -23,6 +24,7 @@ std::uint32_t Batch2D::Reserve(TextureHandle texture) {
     if (commands_.empty() || commands_.back().texture != texture || commands_.back().clipped != clipped ||
         (clipped && !(commands_.back().clip == clip))) {
         commands_.push_back(Batch2DCommand{texture, static_cast<std::uint32_t>(indices_.size()), 0, clipped, clip});
+        firstVertex_.push_back(static_cast<std::uint32_t>(vertices_.size()));
     }
     return static_cast<std::uint32_t>(vertices_.size());
 }
@@ -42,7 +44,10 @@ void Batch2D::AddTriangles(TextureHandle texture, std::span<const Vertex2D> vert
         added += 3;
     }
     commands_.back().indexCount += static_cast<std::uint32_t>(added);
-    if (commands_.back().indexCount == 0) commands_.pop_back();
+    if (commands_.back().indexCount == 0) {
+        commands_.pop_back();
+        firstVertex_.pop_back();
+    }
 }
 
 void Batch2D::AddQuad(TextureHandle texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
@@ -187,6 +192,60 @@ void Batch2D::AddArc(float cx, float cy, float radius, float thickness, float a0
         }
     }
     commands_.back().indexCount += static_cast<std::uint32_t>(added);
+}
+
+void Batch2D::MergeCommands() {
+    if (commands_.size() < 2) return;
+    // Each group is one command of the result; a command joins the latest group with its texture and clip
+    // unless a group drawn after that one overlaps it (then it would end up under what it covered).
+    auto overlap = [](const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; };
+    boxes_.clear();
+    merged_.clear();
+    groupOf_.clear();
+    if (firstVertex_.size() != commands_.size()) return; // merged already
+    for (std::size_t k = 0; k < commands_.size(); ++k) {
+        const Batch2DCommand& c = commands_[k];
+        // A command's corners follow one another: from its first to the next command's first.
+        const std::size_t end = k + 1 < commands_.size() ? firstVertex_[k + 1] : vertices_.size();
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (std::size_t i = firstVertex_[k]; i < end; ++i) {
+            x0 = std::min(x0, vertices_[i].x);
+            y0 = std::min(y0, vertices_[i].y);
+            x1 = std::max(x1, vertices_[i].x);
+            y1 = std::max(y1, vertices_[i].y);
+        }
+        const Box box{x0, y0, x1, y1};
+        std::size_t target = merged_.size();
+        for (std::size_t g = merged_.size(); g-- > 0;) {
+            const Batch2DCommand& m = merged_[g];
+            if (m.texture == c.texture && m.clipped == c.clipped && (!c.clipped || m.clip == c.clip)) {
+                target = g;
+                break;
+            }
+            if (overlap(boxes_[g], box)) break;
+        }
+        if (target == merged_.size()) {
+            merged_.push_back(Batch2DCommand{c.texture, 0, 0, c.clipped, c.clip});
+            boxes_.push_back(box);
+        } else {
+            Box& b = boxes_[target];
+            b = {std::min(b.x0, box.x0), std::min(b.y0, box.y0), std::max(b.x1, box.x1), std::max(b.y1, box.y1)};
+        }
+        merged_[target].indexCount += c.indexCount;
+        groupOf_.push_back(static_cast<std::uint32_t>(target));
+    }
+    firstVertex_.clear();
+    if (merged_.size() == commands_.size()) return;
+    mergedIndices_.clear();
+    for (std::size_t g = 0; g < merged_.size(); ++g) {
+        merged_[g].firstIndex = static_cast<std::uint32_t>(mergedIndices_.size());
+        for (std::size_t k = 0; k < commands_.size(); ++k)
+            if (groupOf_[k] == g)
+                mergedIndices_.insert(mergedIndices_.end(), indices_.begin() + commands_[k].firstIndex,
+                                      indices_.begin() + commands_[k].firstIndex + commands_[k].indexCount);
+    }
+    indices_.swap(mergedIndices_);
+    commands_.swap(merged_);
 }
 
 void Batch2D::PushClip(ClipRect rect) {

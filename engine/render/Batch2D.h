@@ -56,6 +56,11 @@ public:
     // A soft-edged ring of the given thickness from angle a0 to a1 (radians, 0 = right, clockwise on screen).
     void AddArc(float cx, float cy, float radius, float thickness, float a0, float a1, std::uint32_t rgba);
 
+    // Draws commands that share a texture and clip together where nothing drawn between them overlaps
+    // them, so the picture stays the same in fewer draw calls (every button's circle, then every icon of one
+    // picture, then all the captions). Call once the frame's shapes are in.
+    void MergeCommands();
+
     // Restricts following draws to the intersection of `rect` with the current clip.
     void PushClip(ClipRect rect);
     void PopClip();
@@ -77,6 +82,15 @@ private:
     std::vector<Batch2DCommand> commands_;
     std::vector<ClipRect> clips_;
     std::vector<float> scratchXY_;
+    // MergeCommands' working room, kept between frames.
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::vector<std::uint32_t> firstVertex_; // per command, until merged
+    std::vector<Box> boxes_;
+    std::vector<std::uint32_t> groupOf_;
+    std::vector<Batch2DCommand> merged_;
+    std::vector<std::uint32_t> mergedIndices_;
     std::vector<std::uint32_t> scratchColours_;
 };
 

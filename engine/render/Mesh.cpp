@@ -1,6 +1,10 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <map>
+#include <utility>
 
 namespace engine {
 
@@ -29,11 +33,21 @@ Mesh& Mesh::operator=(const Mesh& other) {
     return *this;
 }
 
+namespace {
+// Room for `more` elements, growing geometrically: meshes built from hundreds of appended parts
+// must not copy everything so far on every append, as an exact reserve would.
+template <class T>
+void GrowFor(std::vector<T>& v, std::size_t more) {
+    const std::size_t needed = v.size() + more;
+    if (needed > v.capacity()) v.reserve(std::max(needed, v.capacity() * 2));
+}
+} // namespace
+
 void Mesh::Append(const Mesh& other, const glm::mat4& transform, const Color& tint) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     const bool tinted = !(tint == Color());
-    vertices_.reserve(vertices_.size() + other.vertices_.size());
+    GrowFor(vertices_, other.vertices_.size());
     for (const MeshVertex& v : other.vertices_) {
         MeshVertex out = v;
         out.position = glm::vec3(transform * glm::vec4(v.position, 1.0f));
@@ -45,7 +59,7 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, const Color& ti
     }
     // A mirroring transform flips the winding; swap two corners to keep front faces outward.
     const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
-    indices_.reserve(indices_.size() + other.indices_.size());
+    GrowFor(indices_, other.indices_.size());
     for (std::size_t i = 0; i + 2 < other.indices_.size(); i += 3) {
         indices_.push_back(base + other.indices_[i]);
         indices_.push_back(base + other.indices_[mirrored ? i + 2 : i + 1]);
@@ -82,6 +96,32 @@ Bounds Mesh::ComputeBounds() const {
     Bounds b;
     for (const MeshVertex& v : vertices_) b.Include(v.position);
     return b;
+}
+
+std::vector<Mesh> Mesh::SplitIntoTiles(float size) const {
+    struct Tile {
+        Mesh mesh;
+        std::vector<std::uint32_t> remap; // original corner -> the tile's, or kNone
+    };
+    constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    std::map<std::pair<int, int>, Tile> tiles;
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const glm::vec3 centre = (vertices_[indices_[i]].position + vertices_[indices_[i + 1]].position + vertices_[indices_[i + 2]].position) / 3.0f;
+        Tile& t = tiles[{static_cast<int>(std::floor(centre.x / size)), static_cast<int>(std::floor(centre.z / size))}];
+        if (t.remap.empty()) t.remap.assign(vertices_.size(), kNone);
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::uint32_t& to = t.remap[indices_[i + k]];
+            if (to == kNone) {
+                to = static_cast<std::uint32_t>(t.mesh.vertices_.size());
+                t.mesh.vertices_.push_back(vertices_[indices_[i + k]]);
+            }
+            t.mesh.indices_.push_back(to);
+        }
+    }
+    std::vector<Mesh> out;
+    out.reserve(tiles.size());
+    for (auto& [cell, t] : tiles) out.push_back(std::move(t.mesh));
+    return out;
 }
 
 } // namespace engine

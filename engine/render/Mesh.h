@@ -42,6 +42,10 @@ public:
     void ComputeNormals();
     // Axis-aligned bounds of the positions (empty bounds for an empty mesh).
     Bounds ComputeBounds() const;
+    // The triangles cut into square tiles of `size` on the ground (x, z) by where each triangle's centre lies,
+    // so each tile can be culled on its own; shared corners keep their normals, so the seams do not show.
+    // Empty tiles are left out.
+    std::vector<Mesh> SplitIntoTiles(float size) const;
 
     // Call after editing vertices or indices in place so the GPU copy is refreshed.
     void MarkChanged() { ++revision_; }

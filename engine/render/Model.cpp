@@ -1,5 +1,7 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::shared_ptr<const Model> Model::FromMesh(Mesh mesh, int materialSlot) {
@@ -13,6 +15,18 @@ std::size_t Model::TriangleCount() const {
     std::size_t n = 0;
     for (const auto& s : submeshes) n += s.mesh ? s.mesh->TriangleCount() : 0;
     return n;
+}
+
+const Model* Model::ForScale(float pixelsPerUnit) const {
+    if (pixelsPerUnit < cullPixelsPerUnit) return nullptr;
+    const Model* chosen = this;
+    for (const ModelLod& lod : lods)
+        if (lod.model && pixelsPerUnit <= lod.pixelsPerUnit) chosen = lod.model.get();
+    return chosen;
+}
+
+float Model::LargestScale(const glm::mat4& m) {
+    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
 } // namespace engine

@@ -142,4 +142,20 @@ ParticleSettings ParticlePresets::Splash(const Color& color) {
     return s;
 }
 
+ParticleSettings ParticlePresets::Flame(const Color& color) {
+    ParticleSettings s = Burst(color);
+    s.looping = true;
+    s.burst = 0;
+    s.rate = 30.0f;
+    s.speedMin = 0.5f;
+    s.speedMax = 1.4f;
+    s.spreadDegrees = 12.0f;
+    s.gravity = glm::vec3(0.0f, 1.0f, 0.0f);
+    s.lifetimeMin = 0.4f;
+    s.lifetimeMax = 0.8f;
+    s.sizeStart = 0.6f;
+    s.sizeEnd = 0.1f;
+    return s;
+}
+
 } // namespace engine

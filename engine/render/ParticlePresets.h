@@ -18,6 +18,8 @@ public:
     static ParticleSettings Steam();
     // Grey puffs (chimneys, the campfire, a monster's defeat).
     static ParticleSettings Smoke();
+    // A steady flame licking upwards from a point (a campfire, a torch).
+    static ParticleSettings Flame(const Color& color = Color::FromRgb(0xFFB23F));
     // A one-shot crown of drops thrown up and falling back (a potion breaking, a drop landing).
     static ParticleSettings Splash(const Color& color = Color::FromRgb(0x6EC6FF));
 };

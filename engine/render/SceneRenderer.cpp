@@ -7,8 +7,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -37,6 +40,17 @@ bool Outside(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
     }
     return false;
 }
+
+// How many screen pixels a world unit covers at the nearest point of `b` (the whole view for an orthographic lens).
+float PixelsPerUnit(const Camera& camera, const Bounds& b) {
+    const float height = static_cast<float>(Screen::height());
+    if (camera.projection == Camera::Projection::Orthographic) return height / (2.0f * std::max(camera.orthographicSize, 1e-4f));
+    const glm::vec3 eye = camera.Position();
+    const glm::vec3 outside = glm::max(glm::max(b.min - eye, eye - b.max), glm::vec3(0.0f));
+    const float distance = std::max(glm::length(outside), camera.nearPlane);
+    return height / (2.0f * distance * std::tan(glm::radians(camera.fieldOfViewDegrees) * 0.5f));
+}
+
 } // namespace
 
 void SceneRenderer::ResetSettingsWhenScenesUnload() {
@@ -79,13 +93,21 @@ void SceneRenderer::Collect(const World& world, float aspect, RenderFrame& frame
     const auto planes = FrustumPlanes(frame.camera.ViewProjection(aspect));
     gCulled = 0;
     for (MeshRenderer* r : MeshRenderer::Active(world)) {
-        if (!r->model()) continue;
+        const Model* model = r->model().get();
+        if (!model) continue;
         const glm::mat4 m = r->gameObject().transform().localToWorldMatrix();
-        if (Outside(planes, r->model()->bounds.Transformed(m))) {
+        const Bounds box = model->bounds.Transformed(m);
+        if (Outside(planes, box)) {
             ++gCulled;
             continue;
         }
-        frame.Add(*r->model(), r->materials(), m);
+        // The version the model's detail calls for at its distance, or none when it is too small to see.
+        if (!model->lods.empty() || model->cullPixelsPerUnit > 0.0f) model = model->ForScale(PixelsPerUnit(frame.camera, box) * Model::LargestScale(m));
+        if (!model) {
+            ++gCulled;
+            continue;
+        }
+        frame.Add(*model, r->materials(), m);
     }
     for (const ParticleSystem* p : ParticleSystem::Active(world)) frame.AddParticles(p->emitter());
     frame.overlay = gOverlay;

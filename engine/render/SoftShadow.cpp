@@ -8,8 +8,7 @@
 
 namespace engine {
 
-namespace {
-TextureHandle ShadowTexture() {
+TextureHandle SoftShadow::Texture() {
     static TextureHandle handle = 0;
     TextureRegistry& reg = TextureRegistry::Instance();
     if (handle && reg.Find(handle)) return handle;
@@ -26,7 +25,6 @@ TextureHandle ShadowTexture() {
     handle = reg.Add(std::move(img), TextureOptions{true, false, true});
     return handle;
 }
-} // namespace
 
 std::shared_ptr<const Model> SoftShadow::DiscModel() {
     static const std::shared_ptr<const Model> model = [] {
@@ -39,7 +37,7 @@ std::shared_ptr<const Model> SoftShadow::DiscModel() {
 
 Material SoftShadow::DiscMaterial(float darkness) {
     Material m = Material::Transparent(Color(0.12f, 0.1f, 0.2f, std::clamp(darkness, 0.0f, 1.0f)));
-    m.texture = ShadowTexture();
+    m.texture = Texture();
     m.unlit = true;
     m.glossiness = 0.0f;
     return m;

@@ -13,6 +13,8 @@ public:
     static std::shared_ptr<const Model> DiscModel();
     // The transparent, unlit material with the radial fade, darkness 0..1.
     static Material DiscMaterial(float darkness = 0.35f);
+    // The radial fade itself (white, alpha from 1 in the middle to 0 at the rim), for interface shadows too.
+    static TextureHandle Texture();
 };
 
 } // namespace engine

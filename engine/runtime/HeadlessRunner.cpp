@@ -1,6 +1,7 @@
 #include "engine/runtime/HeadlessRunner.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -96,7 +97,7 @@ void HeadlessRunner::PlayFrames(long long frames) {
     for (long long i = 0; i < frames && !quit(); ++i) {
         played_ += step;
         mono_.Advance(step);
-        wall_.Set(wallStart_ + wallJumps_ + std::llround(played_ * 1000.0));
+        wall_.Set(WallNow());
         if (world_->applicationPaused()) continue; // in the background: time passes, the game does not run
         double before = CpuSeconds();
         world_->Frame(step);
@@ -104,9 +105,14 @@ void HeadlessRunner::PlayFrames(long long frames) {
     }
 }
 
+int64_t HeadlessRunner::WallNow() const {
+    // A scenario may jump the clock to either end of its range: it stops there.
+    return SaturatingAdd(SaturatingAdd(wallStart_, wallJumps_), std::llround(played_ * 1000.0));
+}
+
 void HeadlessRunner::JumpWall(int64_t ms) {
-    wallJumps_ += ms;
-    wall_.Set(wallStart_ + wallJumps_ + std::llround(played_ * 1000.0));
+    wallJumps_ = SaturatingAdd(wallJumps_, ms);
+    wall_.Set(WallNow());
 }
 
 int HeadlessRunner::Run() {

@@ -59,6 +59,7 @@ public:
 
 private:
     void PrintReport() const;
+    int64_t WallNow() const;
 
     HeadlessOptions options_;
     ManualWallClock wall_;

@@ -24,10 +24,13 @@ bool ParseDouble(const std::string& s, double* out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(*out);
 }
-bool ParseFloat(const std::string& s, float* out) {
+bool ParseFloat(const std::string& s, float* out, bool nonFinite = false) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(*out);
+    return ec == std::errc() && p == s.data() + s.size() && (nonFinite || std::isfinite(*out));
 }
+
+// A value to store may also be nan, inf or -inf: scenarios play damaged saves with them.
+bool ParseStoredFloat(const std::string& s, float* out) { return ParseFloat(s, out, true); }
 
 std::string FormatFloat(double v) {
     char buf[64];
@@ -82,7 +85,7 @@ std::string CheckSetKey(const ScenarioLine& l) {
     }
     if (type == "float") {
         float v;
-        return ParseFloat(l.args[2], &v) ? "" : "a number value";
+        return ParseStoredFloat(l.args[2], &v) ? "" : "a number value";
     }
     return "a type of int, float or text after the key";
 }
@@ -215,7 +218,7 @@ void Scenario::RegisterBuiltins() {
                                        s.SetInt(key, v);
                                    } else if (l.args[1] == "float") {
                                        float v = 0;
-                                       ParseFloat(l.args[2], &v);
+                                       ParseStoredFloat(l.args[2], &v);
                                        s.SetFloat(key, v);
                                    } else {
                                        s.SetString(key, l.RestAfter(2));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/WalCheckpointer.h"
 
 #include <sqlite3.h>
 
@@ -83,16 +84,31 @@ Status IntegrityCheck(sqlite3* db, std::string* why) {
     return Status::Ok;
 }
 
-// Whether the prefs table exists (and so whether it has to be made).
+// An upsert changes the row in place, so a commit writes one page to the log, not two.
+constexpr const char* kUpsertSql = "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+// Whether anything named prefs exists (and so whether the table has to be made).
 Status HasPrefs(sqlite3* db, bool* exists, std::string* why) {
     std::string count;
-    int rc = RunOne(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &count);
+    int rc = RunOne(db, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", &count);
     if (rc != SQLITE_OK) {
         SetWhy(why, ErrorOf(db, rc));
         return Classify(rc);
     }
     *exists = count != "0";
     return Status::Ok;
+}
+
+// A prefs that is a view, or a table without its key as primary key, takes no upsert:
+// the game could never save into it, so it is as damaged as a broken page.
+Status PrefsTakesWrites(sqlite3* db, std::string* why) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, kUpsertSql, -1, &st, nullptr);
+    sqlite3_finalize(st);
+    if (rc == SQLITE_OK) return Status::Ok;
+    SetWhy(why, "the prefs table has the wrong shape (" + ErrorOf(db, rc) + ")");
+    return (rc & 0xff) == SQLITE_ERROR ? Status::Damaged : Classify(rc);
 }
 
 // Opens (creating if needed) the database the game writes to, in WAL mode with its table.
@@ -110,12 +126,14 @@ Status ConnectStore(const std::filesystem::path& path, sqlite3** out, std::strin
         return s;
     }
     if (!sqlite3_db_readonly(db, "main")) {
+        // The table comes first, in one atomic step: a file that has any content
+        // then always has its table, and one without it is damage, never a new store.
+        rc = exists ? SQLITE_OK
+                    : RunOne(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)");
         // WAL with synchronous=NORMAL: a commit is one append to the log and survives
         // the app being killed; only a power cut may lose the last few commits.
-        rc = RunOne(db, "PRAGMA journal_mode=WAL");
+        if (rc == SQLITE_OK) rc = RunOne(db, "PRAGMA journal_mode=WAL");
         if (rc == SQLITE_OK) rc = RunOne(db, "PRAGMA synchronous=NORMAL");
-        if (rc == SQLITE_OK && !exists)
-            rc = RunOne(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)");
         if (rc != SQLITE_OK) {
             SetWhy(why, ErrorOf(db, rc));
             CloseDb(db);
@@ -239,6 +257,7 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::Close() {
+    checkpointer_.reset(); // its thread and connection go before ours
     for (sqlite3_stmt** st : {&upsert_, &erase_, &clear_, &begin_, &commit_}) {
         sqlite3_finalize(*st);
         *st = nullptr;
@@ -247,14 +266,35 @@ void SqliteStore::Close() {
     inTransaction_ = false;
 }
 
+void SqliteStore::StartCheckpoints() {
+    // The hook takes the place of SQLite's automatic checkpoint, which would run inside a commit.
+    sqlite3_wal_hook(db_, &SqliteStore::OnCommit, this);
+    checkpointer_ = std::make_unique<WalCheckpointer>(path_);
+}
+
+int SqliteStore::OnCommit(void* self, sqlite3* db, const char*, int logPages) {
+    auto* store = static_cast<SqliteStore*>(self);
+    if (logPages >= LOG_LIMIT_PAGES) {
+        // Only a long burst of back-to-back commits gets here: the log starts over at the
+        // next transaction once this copy is complete.
+        sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (logPages >= CHECKPOINT_PAGES && store->checkpointer_) {
+        store->checkpointer_->Request();
+    }
+    return SQLITE_OK;
+}
+
+bool SqliteStore::WaitForCheckpoint(std::chrono::milliseconds timeout) const {
+    if (!checkpointer_) return false;
+    checkpointer_->Request();
+    return checkpointer_->WaitUntilCaughtUp(timeout);
+}
+
 bool SqliteStore::Prepare() {
     auto prepare = [this](const char* sql, sqlite3_stmt** st) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) == SQLITE_OK;
     };
-    // An upsert changes the row in place, so a commit writes one page to the log, not two.
-    return prepare("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                   &upsert_) &&
+    return prepare(kUpsertSql, &upsert_) &&
            prepare("DELETE FROM prefs WHERE key = ?1", &erase_) && prepare("DELETE FROM prefs", &clear_) &&
            prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_);
 }
@@ -299,6 +339,7 @@ SqliteStore::OpenStatus SqliteStore::Open(std::string* why) {
         }
         if (s == Status::Ok) {
             healthy_ = true;
+            StartCheckpoints();
             return s;
         }
     }
@@ -470,6 +511,7 @@ bool SqliteStore::Reconnect() {
     pending_.clear();
     pendingClear_ = false;
     healthy_ = true;
+    StartCheckpoints();
     if (!lastProblem_.empty()) LogInfo("the store " + path_.string() + " is being saved again");
     lastProblem_.clear();
     return true;
@@ -493,7 +535,13 @@ SqliteStore::OpenStatus SqliteStore::Check(const std::filesystem::path& file, st
     if (rc != SQLITE_OK) SetWhy(why, ErrorOf(db, rc));
     bool exists = false;
     if (s == Status::Ok) s = HasPrefs(db, &exists, why);
-    if (s == Status::Ok && exists) s = ReadRows(db, [](Entry&&) {}, why);
+    if (s == Status::Ok && !exists) {
+        // The game makes its table the moment it makes the file.
+        SetWhy(why, "the prefs table is missing");
+        s = Status::Damaged;
+    }
+    if (s == Status::Ok) s = PrefsTakesWrites(db, why);
+    if (s == Status::Ok) s = ReadRows(db, [](Entry&&) {}, why);
     CloseDb(db);
     return s;
 }

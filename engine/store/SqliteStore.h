@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/store/KeyValueStore.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class MemoryStore;
+class WalCheckpointer;
 
 // The game's durable store: one SQLite database (WAL journal, synchronous=NORMAL)
 // whose table `prefs(key, type, value)` is read into memory when it opens, so reads
@@ -28,6 +30,14 @@ public:
         Damaged,     // not a database, or it fails its integrity check
         Unavailable, // cannot be opened or written now (permissions, disk full, missing folder)
     };
+
+    // A commit that leaves this many pages in the log wakes the background checkpointer
+    // (SQLite's own threshold for its automatic checkpoints, which the game's connection skips).
+    static constexpr int CHECKPOINT_PAGES = 1000;
+    // The log starts over only at a transaction that begins once it has all been copied back,
+    // which back-to-back commits may never leave time for: past this size a commit copies it
+    // back itself (a pause of a few milliseconds), so a long burst cannot grow the file without end.
+    static constexpr int LOG_LIMIT_PAGES = 4 * CHECKPOINT_PAGES;
 
     explicit SqliteStore(std::filesystem::path path);
     ~SqliteStore() override;
@@ -57,13 +67,17 @@ public:
     bool IsWritingToDisk() const { return healthy_; }
 
     // Checks a database file without changing it: it opens, passes `PRAGMA integrity_check`
-    // (which includes everything `PRAGMA quick_check` tests) and has a readable prefs table (or none yet).
+    // (which includes everything `PRAGMA quick_check` tests) and has a readable prefs table the game
+    // can write to (a file without one, or with a view or a table without its primary key, is Damaged).
     static OpenStatus Check(const std::filesystem::path& file, std::string* why = nullptr);
     // Copies the database file `from` to `to` with SQLite's online backup API;
     // `to` is written as a self-contained file (no WAL).
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::string* why = nullptr);
     // Copies this store's open database to `to` the same way.
     bool BackupTo(const std::filesystem::path& to, std::string* why = nullptr) const;
+    // Waits until the background checkpoints have copied every committed write into the
+    // database file itself; false if that did not happen within the timeout or nothing is open.
+    bool WaitForCheckpoint(std::chrono::milliseconds timeout) const;
     // Reads a store file without writing anything (not even a new file); null if it cannot.
     static std::unique_ptr<MemoryStore> ReadOnly(const std::filesystem::path& file, std::string* why = nullptr);
 
@@ -83,6 +97,8 @@ private:
     bool Reconnect();
     bool Prepare();
     void Close();
+    void StartCheckpoints();
+    static int OnCommit(void* self, sqlite3* db, const char* schema, int logPages);
     OpenStatus Load(bool skipPending, std::string* why);
 
     std::filesystem::path path_;
@@ -92,6 +108,8 @@ private:
     sqlite3_stmt* clear_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
+    // Runs while the connection is open and healthy; stopped before the connection closes.
+    std::unique_ptr<WalCheckpointer> checkpointer_;
     Map values_;
     // Keys changed since the last commit, so a failed transaction can be replayed.
     std::unordered_set<std::string, Hash, std::equal_to<>> pending_;

@@ -47,13 +47,21 @@ fs::path StoreOpener::DefaultPath() {
 
 fs::path StoreOpener::BackupPath(const fs::path& file, int n) { return WithSuffix(file, ".bak" + std::to_string(n)); }
 
+bool StoreOpener::HasBackup(const fs::path& file) {
+    std::error_code ec;
+    for (int n = 1; n <= BACKUP_COUNT; ++n)
+        if (fs::file_size(BackupPath(file, n), ec) > 0 && !ec) return true;
+    return false;
+}
+
 fs::path StoreOpener::KeepAside(const fs::path& file) {
     std::string stamp = TimeStamp();
     fs::path aside = WithSuffix(file, ".corrupt-" + stamp);
     std::error_code ec;
     for (int n = 2; fs::exists(aside, ec) || fs::exists(WithSuffix(aside, "-wal"), ec); ++n)
         aside = WithSuffix(file, ".corrupt-" + stamp + "-" + std::to_string(n));
-    fs::rename(file, aside, ec);
+    // A missing file may still have left its log behind (a kill between the renames below).
+    if (fs::exists(file, ec)) fs::rename(file, aside, ec);
     if (ec) return {};
     // The log belongs to the file it was written for; it must not be replayed into a restored one.
     for (const char* part : {"-wal", "-shm"}) {
@@ -94,6 +102,9 @@ fs::path StoreOpener::RestoreBackup(const fs::path& file) {
 
 bool StoreOpener::RotateBackups(const SqliteStore& store) {
     const fs::path& file = store.Path();
+    // An empty store (a new player, a reset game, or one that lost its keys some way we did
+    // not catch) is never backed up: it would push a backup that still holds a game out.
+    if (store.Entries().empty()) return true;
     fs::path temp = WithSuffix(file, ".bak-new");
     std::string why;
     if (!store.BackupTo(temp, &why)) {
@@ -115,15 +126,30 @@ bool StoreOpener::RotateBackups(const SqliteStore& store) {
 std::unique_ptr<SqliteStore> StoreOpener::Open(const fs::path& file) {
     auto store = std::make_unique<SqliteStore>(file);
     std::string why;
-    SqliteStore::OpenStatus status = store->Open(&why);
+    std::error_code ec;
+    const bool missing = !fs::exists(file, ec) && !ec;
+    const bool empty = !missing && fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec;
+    SqliteStore::OpenStatus status = SqliteStore::OpenStatus::Damaged;
+    if ((missing || empty) && HasBackup(file)) {
+        // Backups exist only once a game was saved: a store that is gone or emptied now has
+        // lost that game (or a restore was cut short), it is not a new player.
+        why = missing ? "the file is missing" : "the file is empty";
+    } else {
+        // A zero-length file without backups is what a kill during the very first start leaves.
+        status = store->Open(&why);
+    }
     if (status == SqliteStore::OpenStatus::Damaged) {
+        // A missing file may have left only its log behind: that belongs to no file any more.
         fs::path aside = KeepAside(file);
-        if (aside.empty()) {
+        if (missing) {
+            LogError("the store " + file.string() + " is missing but has backups");
+        } else if (aside.empty()) {
             LogError("the store " + file.string() + " is damaged (" + why +
                      ") and cannot be moved aside; playing from memory without saving");
             return store;
+        } else {
+            LogError("the store " + file.string() + " is damaged (" + why + "); it is kept as " + aside.string());
         }
-        LogError("the store " + file.string() + " is damaged (" + why + "); it is kept as " + aside.string());
         fs::path backup = RestoreBackup(file);
         if (backup.empty()) LogError("no usable backup of the store; starting with a new one");
         else LogWarning("restored the store from the backup " + backup.string());

@@ -8,9 +8,9 @@ namespace engine {
 
 // Opens the game's store file at start-up and deals with what can be wrong with it,
 // so that a damaged file never stops the game and is never silently thrown away:
-// it is kept aside as `<file>.corrupt-<time>` (with its -wal/-shm) and the newest
-// good backup takes its place. Every successful open refreshes the backups
-// `<file>.bak1` (newest) to `<file>.bak3`.
+// a damaged file, or one that is empty or gone while backups exist, is kept aside
+// as `<file>.corrupt-<time>` (with its -wal/-shm) and the newest good backup takes
+// its place. Every successful open refreshes the backups `<file>.bak1` (newest) to `<file>.bak3`.
 class StoreOpener {
 public:
     static constexpr int BACKUP_COUNT = 3;
@@ -26,8 +26,11 @@ public:
     static std::filesystem::path KeepAside(const std::filesystem::path& file);
     // Copies the newest backup that passes its check over `file`; returns its path, empty when none does.
     static std::filesystem::path RestoreBackup(const std::filesystem::path& file);
-    // Writes a fresh `<file>.bak1` from the open store and shifts the older ones down.
+    // Writes a fresh `<file>.bak1` from the open store and shifts the older ones down;
+    // an empty store is not backed up.
     static bool RotateBackups(const SqliteStore& store);
+    // Whether any non-empty backup file of `file` exists (checked or not).
+    static bool HasBackup(const std::filesystem::path& file);
 };
 
 } // namespace engine

@@ -50,22 +50,39 @@ std::optional<Color> RichText::ParseHexColor(std::string_view hex) {
 
 std::vector<TextRun> RichText::Parse(std::string_view text, float baseSize, Color baseColor, bool literal) {
     std::vector<TextRun> runs;
-    std::vector<Style> stack{{baseSize, baseColor, Style::ROOT}};
-    std::string pending;
+    size_t count = 0;
+    Parse(text, baseSize, baseColor, literal, runs, &count);
+    runs.resize(count);
+    return runs;
+}
+
+void RichText::Parse(std::string_view text, float baseSize, Color baseColor, bool literal, std::vector<TextRun>& runs,
+                     size_t* count) {
+    size_t used = 0;
+    static thread_local std::vector<Style> stack;
+    static thread_local std::string pending;
+    stack.assign(1, Style{baseSize, baseColor, Style::ROOT});
+    pending.clear();
     auto flush = [&] {
         if (pending.empty()) return;
         const Style& s = stack.back();
-        std::u32string t = utf8::Decode(pending);
+        if (used > 0 && runs[used - 1].size == s.size && runs[used - 1].color == s.color) {
+            utf8::DecodeAppend(pending, runs[used - 1].text);
+        } else {
+            if (used == runs.size()) runs.emplace_back();
+            TextRun& run = runs[used++];
+            run.text.clear();
+            utf8::DecodeAppend(pending, run.text);
+            run.size = s.size;
+            run.color = s.color;
+        }
         pending.clear();
-        if (!runs.empty() && runs.back().size == s.size && runs.back().color == s.color)
-            runs.back().text += t;
-        else
-            runs.push_back({std::move(t), s.size, s.color});
     };
     if (literal) {
         pending.assign(text);
         flush();
-        return runs;
+        *count = used;
+        return;
     }
     size_t i = 0;
     while (i < text.size()) {
@@ -115,7 +132,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text, float baseSize, Colo
         ++i;
     }
     flush();
-    return runs;
+    *count = used;
 }
 
 std::string RichText::PlainText(std::string_view text) {

@@ -23,6 +23,10 @@ struct TextRun {
 class RichText {
 public:
     static std::vector<TextRun> Parse(std::string_view text, float baseSize, Color baseColor, bool literal = false);
+    // The same into `runs`, whose first `*count` entries it fills, reusing their storage (text that
+    // changes every frame is parsed without allocating once the list has grown).
+    static void Parse(std::string_view text, float baseSize, Color baseColor, bool literal, std::vector<TextRun>& runs,
+                      size_t* count);
     // The text without its tags, as a player would read it.
     static std::string PlainText(std::string_view text);
     // "#RRGGBB" or "#RRGGBBAA"; anything else gives nothing.

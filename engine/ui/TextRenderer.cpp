@@ -31,15 +31,27 @@ struct Line {
 };
 } // namespace
 
-TextLayout TextRenderer::LayoutAt(std::string_view text, const TextStyle& style, float size, glm::vec2 box,
-                                  float pixelScale) {
-    TextLayout out;
+void TextRenderer::LayoutAt(std::string_view text, const TextStyle& style, float size, glm::vec2 box, float pixelScale,
+                            TextLayout& out) {
+    out.glyphs.clear();
+    out.carets.clear();
+    out.sizePx = glm::vec2(0.0f);
+    out.lines = 0;
     out.pixelScale = pixelScale;
     out.usedSize = size;
     const int basePx = std::max(1, int(std::lround(size * pixelScale)));
     const float sizeRatio = style.size > 0 ? size / style.size : 1.0f;
-    std::vector<Item> items;
-    for (const TextRun& run : RichText::Parse(text, style.size, style.color, style.literal)) {
+    // Working lists kept between layouts: a label that changes every frame (a score) lays out
+    // without growing them again.
+    static thread_local std::vector<Item> items;
+    static thread_local std::vector<Line> lines;
+    items.clear();
+    lines.clear();
+    static thread_local std::vector<TextRun> runs;
+    size_t runCount = 0;
+    RichText::Parse(text, style.size, style.color, style.literal, runs, &runCount);
+    for (size_t r = 0; r < runCount; ++r) {
+        const TextRun& run = runs[r];
         int px = std::max(1, int(std::lround(run.size * sizeRatio * pixelScale)));
         uint32_t rgba = run.color.ToRgba();
         for (char32_t cp : run.text) {
@@ -53,7 +65,6 @@ TextLayout TextRenderer::LayoutAt(std::string_view text, const TextStyle& style,
     const bool wrap = style.wrap && box.x > 0;
 
     // Line breaking: at the last space that fits, or mid-word when a word is wider than the box.
-    std::vector<Line> lines;
     size_t lineStart = 0;
     long lastSpace = -1;
     float x = 0;
@@ -90,7 +101,8 @@ TextLayout TextRenderer::LayoutAt(std::string_view text, const TextStyle& style,
     struct Placed {
         float width, top, height, baseline;
     };
-    std::vector<Placed> placed;
+    static thread_local std::vector<Placed> placed;
+    placed.clear();
     for (const Line& ln : lines) {
         FontMetrics m{0, 0, 0};
         float width = 0, trimmed = 0;
@@ -137,27 +149,32 @@ TextLayout TextRenderer::LayoutAt(std::string_view text, const TextStyle& style,
         size_t after = ln.end;
         if (after < out.carets.size()) out.carets[after] = {pen, offY + p.top, p.height};
     }
-    return out;
 }
 
 TextLayout TextRenderer::Layout(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelScale) {
+    TextLayout out;
+    Layout(text, style, box, pixelScale, out);
+    return out;
+}
+
+void TextRenderer::Layout(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelScale, TextLayout& out) {
     pixelScale = pixelScale > 0 ? pixelScale : 1.0f;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const uint32_t generation = atlas_.Generation();
-        TextLayout out = LayoutAt(text, style, style.size, box, pixelScale);
+        LayoutAt(text, style, style.size, box, pixelScale, out);
         // Shrink until the text fits its box, for translations longer than the original.
         if (style.minSize > 0 && box.x > 0 && box.y > 0) {
             float size = style.size;
             while ((out.sizePx.y > box.y * pixelScale + 0.5f || out.sizePx.x > box.x * pixelScale + 0.5f) &&
                    size > style.minSize) {
                 size = std::max(style.minSize, size * 0.9f);
-                out = LayoutAt(text, style, size, box, pixelScale);
+                LayoutAt(text, style, size, box, pixelScale, out);
             }
         }
         // The atlas started over while we laid out: earlier glyphs point at wiped space, so lay out again.
-        if (atlas_.Generation() == generation) return out;
+        if (atlas_.Generation() == generation) return;
     }
-    return LayoutAt(text, style, style.size, box, pixelScale);
+    LayoutAt(text, style, style.size, box, pixelScale, out);
 }
 
 glm::vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, float pixelScale) {

@@ -23,6 +23,8 @@ public:
     // Lays text out in a box of `box` canvas units (a width of 0 or less means unbounded) at `pixelScale`
     // window pixels per canvas unit.
     TextLayout Layout(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelScale);
+    // The same into `out`, reusing its storage (a label relaid out every frame allocates nothing).
+    void Layout(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelScale, TextLayout& out);
     // Size in canvas units of the text without a width limit.
     glm::vec2 Measure(std::string_view text, const TextStyle& style, float pixelScale);
     // Emits the glyphs with their top-left box corner at `origin` (canvas units), tinted.
@@ -32,7 +34,7 @@ public:
     GlyphAtlas& Atlas() { return atlas_; }
 
 private:
-    TextLayout LayoutAt(std::string_view text, const TextStyle& style, float size, glm::vec2 box, float pixelScale);
+    void LayoutAt(std::string_view text, const TextStyle& style, float size, glm::vec2 box, float pixelScale, TextLayout& out);
     std::unique_ptr<Font> font_;
     GlyphAtlas atlas_;
 };

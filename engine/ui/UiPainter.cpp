@@ -27,8 +27,54 @@ void RoundedOutline(const UiRect& r, float radius, int perCorner, std::vector<gl
 }
 } // namespace
 
-UiPainter::UiPainter(Batch2D& batch, float pixelScale, TextRenderer* text)
-    : batch_(batch), pixelScale_(pixelScale), text_(text) {}
+UiPainter::UiPainter(Batch2D& batch, float pixelScale, TextRenderer* text, Buffers* buffers)
+    : batch_(batch), pixelScale_(pixelScale), text_(text), buffers_(buffers ? *buffers : own_),
+      scales_(buffers_.scales), tints_(buffers_.tints), verts_(buffers_.verts), indices_(buffers_.indices) {
+    // Left over from a painter that stopped half-way: start with no scale and no tint.
+    scales_.clear();
+    tints_.clear();
+    ++buffers_.frame;
+}
+
+template <class Make>
+void UiPainter::Cached(Kind kind, const std::array<float, 8>& key, std::array<std::uint32_t, 2> colours, TextureHandle texture, Make make) {
+    constexpr std::size_t kSets = 256;
+    std::vector<Shape>& shapes = buffers_.shapes;
+    if (shapes.empty()) shapes.resize(2 * kSets);
+    // FNV-1a over every input.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    };
+    mix(&kind, sizeof kind);
+    mix(key.data(), sizeof key);
+    mix(colours.data(), sizeof colours);
+    mix(&texture, sizeof texture);
+    Shape* ways = &shapes[(h % kSets) * 2];
+    for (int w = 0; w < 2; ++w) {
+        Shape& s = ways[w];
+        if (s.kind == static_cast<std::uint8_t>(kind) && s.texture == texture && s.key == key && s.colours == colours) {
+            s.usedInFrame = buffers_.frame;
+            ++buffers_.shapesReused;
+            batch_.AddTriangles(texture, s.verts, s.indices);
+            return;
+        }
+    }
+    // The place used longer ago takes the new shape (its vectors keep their room).
+    Shape& s = ways[0].usedInFrame <= ways[1].usedInFrame ? ways[0] : ways[1];
+    Batch2D& scratch = buffers_.scratch;
+    scratch.Begin(batch_.CanvasWidth(), batch_.CanvasHeight());
+    make(scratch);
+    s.kind = static_cast<std::uint8_t>(kind);
+    s.key = key;
+    s.colours = colours;
+    s.texture = texture;
+    s.usedInFrame = buffers_.frame;
+    s.verts.assign(scratch.Vertices().begin(), scratch.Vertices().end());
+    s.indices.assign(scratch.Indices().begin(), scratch.Indices().end());
+    ++buffers_.shapesMade;
+    batch_.AddTriangles(texture, s.verts, s.indices);
+}
 
 glm::vec2 UiPainter::Map(glm::vec2 p) const {
     if (scales_.empty()) return p;
@@ -74,7 +120,10 @@ void UiPainter::Rect(const UiRect& r, const Color& c) {
 void UiPainter::RoundedRect(const UiRect& r, float radius, const Color& top, const Color& bottom) {
     UiRect m = Map(r);
     if (m.Empty()) return;
-    batch_.AddRoundedGradientRect(m.x, m.y, m.w, m.h, radius * CurrentScale(), Pack(top), Pack(bottom));
+    const float rad = radius * CurrentScale();
+    const std::uint32_t t = Pack(top), b = Pack(bottom);
+    Cached(Kind::RoundedRect, {m.x, m.y, m.w, m.h, rad}, {t, b}, kWhiteTexture,
+           [&](Batch2D& out) { out.AddRoundedGradientRect(m.x, m.y, m.w, m.h, rad, t, b); });
 }
 
 void UiPainter::Shadow(const UiRect& r, float radius, float blur, const Color& c) {
@@ -83,6 +132,11 @@ void UiPainter::Shadow(const UiRect& r, float radius, float blur, const Color& c
     blur *= s;
     radius *= s;
     if (m.Empty()) return;
+    const uint32_t solid = Pack(c);
+    Cached(Kind::Shadow, {m.x, m.y, m.w, m.h, radius, blur}, {solid, 0u}, kWhiteTexture, [&](Batch2D& batch) { MakeShadow(batch, m, radius, blur, solid); });
+}
+
+void UiPainter::MakeShadow(Batch2D& batch, const UiRect& m, float radius, float blur, std::uint32_t solid) {
     // Inner outline shrunk by half the blur, outer grown by half: a ramp centred on the edge.
     UiRect inner = m.Inset(blur * 0.5f, blur * 0.5f, blur * 0.5f, blur * 0.5f);
     if (inner.w < 1 || inner.h < 1) inner = {m.Center().x - 0.5f, m.Center().y - 0.5f, 1, 1};
@@ -91,7 +145,7 @@ void UiPainter::Shadow(const UiRect& r, float radius, float blur, const Color& c
     RoundedOutline(inner, innerRadius, 6, in);
     UiRect outer = m.Inset(-blur * 0.5f, -blur * 0.5f, -blur * 0.5f, -blur * 0.5f);
     RoundedOutline(outer, innerRadius + blur, 6, out);
-    uint32_t solid = Pack(c), clear = solid & 0xFFFFFF00u;
+    const uint32_t clear = solid & 0xFFFFFF00u;
     verts_.clear();
     indices_.clear();
     glm::vec2 centre = m.Center();
@@ -105,7 +159,7 @@ void UiPainter::Shadow(const UiRect& r, float radius, float blur, const Color& c
         uint32_t a = 1 + 2 * i, b = 1 + 2 * ((i + 1) % n);
         indices_.insert(indices_.end(), {0, a, b, a, a + 1, b + 1, a, b + 1, b});
     }
-    batch_.AddTriangles(kWhiteTexture, verts_, indices_);
+    batch.AddTriangles(kWhiteTexture, verts_, indices_);
 }
 
 void UiPainter::Image(const UiRect& r, TextureHandle tex, const Color& tint, float u0, float v0, float u1, float v1) {
@@ -116,8 +170,13 @@ void UiPainter::Image(const UiRect& r, TextureHandle tex, const Color& tint, flo
 void UiPainter::RadialFill(const UiRect& r, float fraction, TextureHandle tex, const Color& tint, bool clockwise) {
     fraction = std::clamp(fraction, 0.0f, 1.0f);
     if (fraction <= 0) return;
-    UiRect m = Map(r);
-    uint32_t rgba = Pack(tint);
+    const UiRect m = Map(r);
+    const uint32_t rgba = Pack(tint);
+    Cached(Kind::RadialFill, {m.x, m.y, m.w, m.h, fraction, clockwise ? 1.0f : 0.0f}, {rgba, 0u}, tex,
+           [&](Batch2D& batch) { MakeRadialFill(batch, m, fraction, tex, rgba, clockwise); });
+}
+
+void UiPainter::MakeRadialFill(Batch2D& batch, const UiRect& m, float fraction, TextureHandle tex, std::uint32_t rgba, bool clockwise) {
     int steps = std::max(2, int(std::ceil(fraction * 64)));
     verts_.clear();
     indices_.clear();
@@ -133,20 +192,25 @@ void UiPainter::RadialFill(const UiRect& r, float fraction, TextureHandle tex, c
         verts_.push_back({m.x + u * m.w, m.y + v * m.h, u, v, rgba});
     }
     for (int i = 0; i < steps; ++i) indices_.insert(indices_.end(), {0u, uint32_t(i + 1), uint32_t(i + 2)});
-    batch_.AddTriangles(tex, verts_, indices_);
+    batch.AddTriangles(tex, verts_, indices_);
 }
 
 void UiPainter::Circle(glm::vec2 centre, float radius, const Color& c) {
-    glm::vec2 p = Map(centre);
-    batch_.AddCircle(p.x, p.y, radius * CurrentScale(), Pack(c));
+    const glm::vec2 p = Map(centre);
+    const float rad = radius * CurrentScale();
+    const uint32_t rgba = Pack(c);
+    Cached(Kind::Circle, {p.x, p.y, rad}, {rgba, 0u}, kWhiteTexture, [&](Batch2D& out) { out.AddCircle(p.x, p.y, rad, rgba); });
 }
 
 void UiPainter::Ring(glm::vec2 centre, float radius, float thickness, float fraction, const Color& c) {
     fraction = std::clamp(fraction, 0.0f, 1.0f);
     if (fraction <= 0) return;
-    glm::vec2 p = Map(centre);
-    float s = CurrentScale();
-    batch_.AddArc(p.x, p.y, radius * s, thickness * s, -kPi * 0.5f, -kPi * 0.5f + fraction * 2.0f * kPi, Pack(c));
+    const glm::vec2 p = Map(centre);
+    const float s = CurrentScale();
+    const uint32_t rgba = Pack(c);
+    Cached(Kind::Ring, {p.x, p.y, radius * s, thickness * s, fraction}, {rgba, 0u}, kWhiteTexture, [&](Batch2D& out) {
+        out.AddArc(p.x, p.y, radius * s, thickness * s, -kPi * 0.5f, -kPi * 0.5f + fraction * 2.0f * kPi, rgba);
+    });
 }
 
 void UiPainter::Triangles(TextureHandle tex, std::vector<Vertex2D>& verts, const std::vector<std::uint32_t>& indices) {

@@ -3,6 +3,8 @@
 #include "engine/render/Color.h"
 #include "engine/ui/UiRect.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -13,8 +15,42 @@ class TextRenderer;
 // applying the pressed-feedback scales and the scroll views' clips on the way.
 class UiPainter {
 public:
+    // One nested scale of the widgets being drawn; popping it restores the one before.
+    struct ScaleFrame {
+        glm::vec2 offset;  // mapped = p * total + offset
+        float total;
+    };
+    // The triangles of one soft shape (shadow, rounded card, circle, ring, pie) and everything that shaped
+    // them: a widget whose rectangle, colours and scale stay the same reuses them instead of working out
+    // every curve again.
+    struct Shape {
+        std::array<float, 8> key{};
+        std::array<std::uint32_t, 2> colours{};
+        std::uint8_t kind = 0; // 0: empty
+        TextureHandle texture = kWhiteTexture;
+        std::uint64_t usedInFrame = 0;
+        std::vector<Vertex2D> verts;
+        std::vector<std::uint32_t> indices;
+    };
+    // The painter's working vectors and its shapes. A painter made every frame draws into buffers that
+    // outlive it, so their room is kept and a steady frame allocates nothing.
+    struct Buffers {
+        std::vector<ScaleFrame> scales;
+        std::vector<Color> tints;
+        std::vector<Vertex2D> verts;
+        std::vector<std::uint32_t> indices;
+        // Shapes by a hash of what shaped them, two places each; a shape pushed out is simply made again.
+        std::vector<Shape> shapes;
+        std::size_t shapesMade = 0, shapesReused = 0; // counts since the buffers were made
+        std::uint64_t frame = 0;                      // painters made over these buffers
+        Batch2D scratch;                              // where a new shape is made
+    };
+
     // `pixelScale` is how many window pixels one canvas unit covers: text is rasterised at that size.
-    UiPainter(Batch2D& batch, float pixelScale, TextRenderer* text = nullptr);
+    // Without `buffers` the painter uses vectors of its own.
+    UiPainter(Batch2D& batch, float pixelScale, TextRenderer* text = nullptr, Buffers* buffers = nullptr);
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
 
     Batch2D& Batch() { return batch_; }
     float PixelScale() const { return pixelScale_; }
@@ -49,20 +85,26 @@ public:
     UiRect Map(const UiRect& r) const;
 
 private:
-    // One nested scale of the widgets being drawn; popping it restores the one before.
-    struct ScaleFrame {
-        glm::vec2 offset;  // mapped = p * total + offset
-        float total;
-    };
+    enum class Kind : std::uint8_t { Shadow = 1, RoundedRect, Circle, Ring, RadialFill };
+    // Adds the shape for these inputs to the batch: the cached triangles, or new ones `make` draws into a
+    // scratch batch (and the cache keeps).
+    template <class Make>
+    void Cached(Kind kind, const std::array<float, 8>& key, std::array<std::uint32_t, 2> colours, TextureHandle texture, Make make);
+
+    void MakeShadow(Batch2D& batch, const UiRect& m, float radius, float blur, std::uint32_t solid);
+    void MakeRadialFill(Batch2D& batch, const UiRect& m, float fraction, TextureHandle tex, std::uint32_t rgba, bool clockwise);
+
     Batch2D& batch_;
     float pixelScale_;
     TextRenderer* text_;
-    std::vector<ScaleFrame> scales_;
-    std::vector<Color> tints_;
+    Buffers own_;
+    Buffers& buffers_;
+    std::vector<ScaleFrame>& scales_;
+    std::vector<Color>& tints_;
+    std::vector<Vertex2D>& verts_;
+    std::vector<std::uint32_t>& indices_;
     static inline const Color kNoTint{};
     uint32_t Pack(const Color& c) const { return tints_.empty() ? c.ToRgba() : (c * tints_.back()).ToRgba(); }
-    std::vector<Vertex2D> verts_;
-    std::vector<std::uint32_t> indices_;
 };
 
 } // namespace engine

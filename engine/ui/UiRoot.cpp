@@ -82,8 +82,9 @@ void UiRoot::BuildOverlay(Batch2D& batch, int widthPx, int heightPx) {
     canvas_.SetScreenSize(float(widthPx), float(heightPx));
     batch.Begin(canvas_.Size().x, canvas_.Size().y);
     TextRenderer* text = TextRenderer::Shared();
-    UiPainter painter(batch, canvas_.Scale(), text);
+    UiPainter painter(batch, canvas_.Scale(), text, &painterBuffers_);
     canvas_.Draw(painter);
+    batch.MergeCommands();
     // Glyphs first met while drawing go to the texture before the renderer reads it.
     if (text) text->Atlas().Sync();
 }

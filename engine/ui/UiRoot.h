@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/UiPainter.h"
 #include "engine/core/Component.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/ui/UiCanvas.h"
@@ -56,6 +57,7 @@ private:
         int key = 0;
     };
     UiCanvas canvas_;
+    UiPainter::Buffers painterBuffers_;
     GestureRecognizer gestures_;
     std::vector<Queued> queue_;
     int hook_ = 0, renderHook_ = 0;

@@ -28,8 +28,12 @@ char32_t Next(std::string_view s, size_t& i) {
 std::u32string Decode(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) out.push_back(Next(s, i));
+    DecodeAppend(s, out);
     return out;
+}
+
+void DecodeAppend(std::string_view s, std::u32string& out) {
+    for (size_t i = 0; i < s.size();) out.push_back(Next(s, i));
 }
 
 void Append(std::string& out, char32_t cp) {

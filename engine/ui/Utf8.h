@@ -9,6 +9,8 @@ namespace engine {
 namespace utf8 {
 // Code points of UTF-8 text.
 std::u32string Decode(std::string_view s);
+// Adds the code points of UTF-8 text to `out`.
+void DecodeAppend(std::string_view s, std::u32string& out);
 // Adds one code point to UTF-8 text.
 void Append(std::string& out, char32_t cp);
 // UTF-8 text of code points.

@@ -3,19 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
-#include "game/core/TLMemory.h"
 #include "game/core/Utils.h"
 
 namespace tolvane {
 
 int32_t BuildItemLock::SlotLevel(std::string_view slot) {
-    return TLMemory::getInt(std::string(ITEM_LEVEL_PREFIX) + std::string(slot), 0);
+    if (auto id = ParseBuildableItemId(slot)) return ItemsToBuildManager::GetItemLevel(*id);
+    return 0;
 }
 
 void BuildItemLock::Start() {
     messageText_ = Utils::Translate("youHaveToBuildItFirst");
     ShowMessage(false);
-    Evaluate();
+    Invalidate();
 }
 
 void BuildItemLock::ShowMessage(bool visible) {
@@ -26,13 +26,13 @@ void BuildItemLock::ShowMessage(bool visible) {
     }
 }
 
-void BuildItemLock::Evaluate() {
-    const bool locked = SlotLevel(slot_) <= 0;
+void BuildItemLock::Invalidate() {
+    const bool locked = IsLocked();
     gameObject().SetActive(locked);
     if (overlay) overlay->active = locked;
 }
 
-void BuildItemLock::OnPress() {
+void BuildItemLock::HandleOnClick() {
     if (feedbackSource && !feedbackSound.empty()) feedbackSource->PlayOneShot(feedbackSound);
     // A new press restarts the message's three seconds.
     messageText_ = Utils::Translate("youHaveToBuildItFirst");

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Component.h"
+#include "game/building/ItemsToBuildManager.h"
 
 #include <cstdint>
 #include <string>
@@ -19,23 +20,27 @@ class BuildItemLock : public engine::Component {
 public:
     static constexpr float MESSAGE_SECONDS = 3.0f;
     // Per-slot level keys: this prefix followed by the slot's member name.
-    static constexpr std::string_view ITEM_LEVEL_PREFIX = "Buildable-XXX-level-";
+    static constexpr std::string_view ITEM_LEVEL_PREFIX = ItemsToBuildManager::ITEM_LEVEL_PREFIX;
 
     engine::SoundPlayer* feedbackSource = nullptr;
     std::string feedbackSound;
 
     void Start() override;
-    void OnEnable() override { Evaluate(); }
+    void OnEnable() override { Invalidate(); }
     void Update() override;
 
     void SetSlot(std::string slot) {
         slot_ = std::move(slot);
-        Evaluate();
+        Invalidate();
     }
+    void SetBuildableItemId(BuildableItemIds slot) { SetSlot(std::string(BuildableItemIdName(slot))); }
     const std::string& Slot() const { return slot_; }
-    // The lock's object is active exactly while the slot's level is 0 or less.
-    void Evaluate();
-    void OnPress();
+    // Locked while the slot's structure has not reached level 1.
+    bool IsLocked() const { return SlotLevel(slot_) <= 0; }
+    // The lock's object is active exactly while it is locked.
+    void Invalidate();
+    // A press on the lock: the feedback sound and the message for three seconds.
+    void HandleOnClick();
 
     static int32_t SlotLevel(std::string_view slot);
 

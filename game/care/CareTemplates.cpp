@@ -21,6 +21,7 @@
 #include "game/care/AnimatedHorizontalProgressBar.h"
 #include "game/care/BellHandler.h"
 #include "game/care/FeederUI.h"
+#include "game/care/FoodShop.h"
 #include "game/care/LadleLayer.h"
 #include "game/care/NumberProgressBar.h"
 #include "game/core/UiKit.h"
@@ -81,9 +82,9 @@ void FeederSystem(engine::GameObject& root) {
     ladle.Add(Geometry::Sphere(0.3f, 14, 8, Color::FromRgb(0xC98F55)), glm::vec3(0, -0.2f, 0), {}, glm::vec3(1, 0.45f, 1));
     Part(root, "Ladle", ladle.Build(), {Material{}}, {0.3f, 2.5f, 0.2f}, {15, 0, -20});
 
-    Material soup = Material::Opaque(Color::FromRgb(0xFFB347));
-    soup.emissive = Color::FromRgb(0xFF9A3C).WithAlpha(0.35f);
-    soup.glossiness = 0.9f;
+    Material soup = Material::Opaque(Color::FromRgb(0xF0A23C));
+    soup.emissive = Color::FromRgb(0xFF9A3C).WithAlpha(0.12f);
+    soup.glossiness = 0.5f;
     engine::GameObject& liquid = Part(root, "CauldronLiquid", engine::Model::FromMesh(Geometry::Cylinder(1.3f, 0.06f, 28)), {soup},
                                       {0, 2.37f, 0});
     auto bubbles = engine::ParticlePresets::Bubbles();
@@ -203,8 +204,9 @@ void FeederPanel(engine::GameObject& root) {
     close.onClick = [up] { up->OnCloseFeeder(); };
 }
 
-// The round button an area entrance shows while the dragon stands by it.
-void EntranceButton(engine::GameObject& root, const char* icon, std::string_view key, uint32_t top, uint32_t bottom) {
+} // namespace
+
+void CareTemplates::EntranceButton(engine::GameObject& root, const char* icon, std::string_view key, uint32_t top, uint32_t bottom) {
     auto& button = root.AddComponent<engine::UiElement>().Build<engine::Button>("EntranceButton");
     button.transform = RectTransform::At({0.5f, 1.0f}, {0, -620}, {220, 220});
     button.color = Color::FromRgb(top);
@@ -222,11 +224,14 @@ void EntranceButton(engine::GameObject& root, const char* icon, std::string_view
     auto& pill = button.Add<engine::Panel>("EntranceCaptionPill");
     pill.transform = RectTransform::At({0.5f, 1.0f}, {0, 86}, {240, 64});
     pill.Card(Color::FromRgb(UiKit::CREAM).WithAlpha(0.95f), 32);
-    pill.raycastTarget = false;
+    // The caption presses the button too (a touch on it bubbles up) and never reaches the world.
+    pill.raycastTarget = true;
     auto& caption = Caption(root, pill, "EntranceCaption", key, 40);
     caption.transform = RectTransform::Stretch(10, 0, 10, 0);
     caption.style.color = Color::FromRgb(UiKit::INK);
 }
+
+namespace {
 
 void Bubbles(engine::GameObject& root) {
     auto b = engine::ParticlePresets::Bubbles();
@@ -246,14 +251,18 @@ void CareTemplates::Register() {
     engine::Templates::Register("care/feederSystem", FeederSystem);
     engine::Templates::Register("care/bubbles", Bubbles);
     engine::Templates::Register("care/feederPanel", FeederPanel);
+    engine::Templates::Register(FoodShop::TEMPLATE, [](engine::GameObject& r) {
+        r.AddComponent<engine::UiElement>();
+        r.AddComponent<FoodShop>();
+    });
     engine::Templates::Register("care/drinkButton", [](engine::GameObject& r) {
-        EntranceButton(r, "elements_water", TextKey("care/drink"), 0x5DB8FF, 0x2F7FE0);
+        CareTemplates::EntranceButton(r, "elements_water", TextKey("care/drink"), 0x5DB8FF, 0x2F7FE0);
     });
     engine::Templates::Register("care/shopButton", [](engine::GameObject& r) {
-        EntranceButton(r, "icon-cake", TextKey("care/shop"), 0xFF8FB1, 0xE0507A);
+        CareTemplates::EntranceButton(r, "icon-cake", TextKey("care/shop"), 0xFF8FB1, 0xE0507A);
     });
     engine::Templates::Register("care/feedButton", [](engine::GameObject& r) {
-        EntranceButton(r, "icon-apple", TextKey("care/cook"), 0xFFB347, 0xEC7A22);
+        CareTemplates::EntranceButton(r, "icon-apple", TextKey("care/cook"), 0xFFB347, 0xEC7A22);
     });
 }
 

@@ -6,7 +6,7 @@
 #include "game/care/DragonElement.h"
 #include "game/care/ElementsHelper.h"
 #include "game/core/DelayedTouch.h"
-#include "game/minigames/arena/BattleDragon.h"
+#include "game/care/BattleDragon.h"
 
 namespace tolvane {
 

@@ -1,11 +1,11 @@
 #include "game/care/CrushProgress.h"
 
 #include "engine/core/Time.h"
+#include "engine/i18n/NumberFormat.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace tolvane {
 
@@ -24,11 +24,7 @@ float CrushProgress::Percentage() const {
     return float(currentValue) / float(max) * 100.0f;
 }
 
-std::string CrushProgress::FormatPercentage(float percentage) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f%%", double(percentage));
-    return text;
-}
+std::string CrushProgress::FormatPercentage(float percentage) { return engine::NumberFormat::Percent(percentage, 2); }
 
 void CrushProgress::Refresh() {
     target_ = Percentage();

@@ -4,7 +4,7 @@
 #include "engine/ui/Panel.h"
 #include "game/care/ElementsHelper.h"
 #include "game/care/UnknownDragonElementPreview.h"
-#include "game/minigames/arena/BattleDragon.h"
+#include "game/care/BattleDragon.h"
 
 namespace tolvane {
 

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "game/care/CareSound.h"
 #include "game/care/DrinkingFill.h"
-#include "game/core/DrinkerEntrance.h"
+#include "game/pet/DrinkerEntrance.h"
 #include "game/core/Tags.h"
 #include "game/pet/AnimateRegular.h"
 #include "game/pet/DragonMemory.h"

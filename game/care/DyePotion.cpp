@@ -39,14 +39,16 @@ void DyePotion::Update() {
 void DyePotion::OnContact(engine::GameObject& other) {
     if (isCollided || other.name() != Egg::EGG_OBJECT) return;
     isCollided = true;
-    if (engine::GameObject* splash = world().Instantiate(explosion, transform().position(), glm::quat(1, 0, 0, 0)))
-        for (auto* s : splash->GetComponentsInChildren<PotionSplash>(true)) s->SetColor(fluidColor);
     // The shell takes the colour: its first slot for the scales, its second for the spots.
+    engine::Color behind = fluidColor;
     if (engine::Transform* shell = other.transform().Find(SHELL_OBJECT))
         if (auto* r = shell->gameObject().GetComponent<engine::MeshRenderer>()) {
             const size_t slot = potionType == ColoringPotions::PARTS ? 1 : 0;
+            if (!r->materials().empty()) behind = r->materials()[0].color; // the splash lands on the shell
             if (r->materials().size() > slot) r->materials()[slot].color = fluidColor;
         }
+    if (engine::GameObject* splash = world().Instantiate(explosion, transform().position(), glm::quat(1, 0, 0, 0)))
+        for (auto* s : splash->GetComponentsInChildren<PotionSplash>(true)) s->SetColor(PotionSplash::VisibleOn(fluidColor, behind));
     CareSound::Play(breakPotionSound, 3.0f);
     // The glass is gone at once; the object waits for its sound.
     for (size_t i = 0; i < transform().childCount(); ++i) transform().GetChild(i)->gameObject().SetActive(false);

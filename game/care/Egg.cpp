@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/BackKey.h"
 #include "engine/render/CameraComponent.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -10,10 +11,15 @@
 #include "engine/ui/UiRoot.h"
 #include "game/care/CareSound.h"
 #include "game/care/CrushProgress.h"
+#include "game/care/DyePotion.h"
 #include "game/care/EggAnimator.h"
+#include "game/care/EggCracks.h"
 #include "game/care/EggMemory.h"
+#include "game/care/EggPausePanel.h"
+#include "game/care/PotionSplash.h"
 #include "game/care/PotionsGridList.h"
 #include "game/care/ScalesColourPotionsGenerator.h"
+#include "game/care/ShellShards.h"
 #include "game/core/Names.h"
 #include "game/core/Utils.h"
 
@@ -67,8 +73,15 @@ void Egg::OpenPausePanel() {
     Create(pausePanelPrefab, Names::EGG_PAUSE_PANEL);
 }
 
+void Egg::OnBackKey() {
+    // The key pauses, and pressed again resumes, as the panel's own button does.
+    if (GameObject* open = world().Find(Names::EGG_PAUSE_PANEL))
+        if (auto* pause = open->GetComponent<EggPausePanel>()) return pause->HandleResumeButton();
+    OpenPausePanel();
+}
+
 void Egg::Update() {
-    if (engine::BackKey::ConsumeRelease()) OpenPausePanel();
+    if (engine::BackKey::ConsumeRelease()) OnBackKey();
     if (!isStadiumPhaseStarted) {
         StartPhase();
         isStadiumPhaseStarted = true;
@@ -198,6 +211,8 @@ bool Egg::TapShell(const glm::vec3& point) {
     if (tapsCounter == 1)
         if (GameObject* hint = shellCrushHelperInst_.get()) world().Destroy(hint);
     if (GameObject* e = egg_.get())
+        if (auto* cracks = e->GetComponentInChildren<EggCracks>(true)) cracks->Show(tapsCounter, EGG_TAPS_BEFORE_HATCH);
+    if (GameObject* e = egg_.get())
         if (auto* anim = e->GetComponent<EggAnimator>()) {
             if (tapsCounter >= 2 && tapsCounter <= 5) anim->Play(EggAnimator::IDLE);
             else if (tapsCounter == 6) anim->Play(EggAnimator::IDLE_LOOPED);
@@ -212,6 +227,22 @@ glm::vec3 Egg::PotionSpawnPoint() const {
     return {p.x, eggHeight * e->transform().localScale().y + 7.0f, p.z};
 }
 
+void Egg::Burst(GameObject& egg) {
+    // The shell flies apart in its own colours, in a flash of light.
+    if (GameObject* burst = Create(shellBurst, SHELL_BURST_OBJECT)) {
+        burst->transform().SetPosition(egg.transform().position());
+        if (auto* shards = burst->GetComponent<ShellShards>()) {
+            if (engine::Transform* shell = egg.transform().Find(DyePotion::SHELL_OBJECT))
+                if (auto* r = shell->gameObject().GetComponent<engine::MeshRenderer>(); r && r->materials().size() > 1) {
+                    shards->shellColour = r->materials()[0].color;
+                    shards->spotsColour = r->materials()[1].color;
+                }
+            for (auto* p : burst->GetComponentsInChildren<PotionSplash>(true)) p->SetColor(shards->shellColour);
+        }
+    }
+    Create(screenFlash, FLASH_OBJECT);
+}
+
 engine::Routine Egg::Hatch() {
     if (GameObject* widget = world().Find(Names::EGG_SHELL_CRUSH)) world().Destroy(widget);
     CareSound::Play(hatchShellCrush, 1.0f);
@@ -224,6 +255,7 @@ engine::Routine Egg::Hatch() {
             f->transform().SetPosition(e->transform().position() + glm::vec3(0.0f, 0.5f * eggHeight, 0.0f));
     co_await engine::WaitForSeconds(1.0f);
     if (GameObject* e = egg_.get()) {
+        Burst(*e);
         for (size_t i = 0; i < e->transform().childCount(); ++i) e->transform().GetChild(i)->gameObject().SetActive(false);
         if (GameObject* born = Create(newborn)) born->transform().SetPosition(e->transform().position());
     }

@@ -32,6 +32,8 @@ public:
     static constexpr std::string_view TAG_THROWN_POTION = "EggHatchScalesColorPotion";
     static constexpr std::string_view TAG_POTION_EXPLOSION = "EggHatchPotionExplosion";
     static constexpr int32_t EGG_TAPS_BEFORE_HATCH = 12;
+    static constexpr std::string_view SHELL_BURST_OBJECT = "ShellBurst";
+    static constexpr std::string_view FLASH_OBJECT = "HatchFlash";
     // The newborn's preview dialog opens this long after the hatch begins.
     static constexpr float PREVIEW_DELAY = 3.0f;
 
@@ -41,6 +43,7 @@ public:
     std::string newborn, flash;
     std::vector<std::string> tapShellCrush;
     std::string hatchShellCrush, vaporSound, flashBeam;
+    std::string shellBurst, screenFlash; // the shell's pieces and the screen's flash at the hatch
     std::string coloringPotionsGrid, chooseDragonScalesDialog, chooseDragonPartsDialog, helpToCrackShellDialog,
         chooseDragonElementDialog, previewDialog, shellCrush, shellCrushHelper;
     bool isShowingHelpDialogs = true;
@@ -56,8 +59,10 @@ public:
     void OnTap(const engine::TapGesture& tap) override;
     static constexpr float TAP_RAY_LENGTH = 50.0f;
 
-    // The back key: a fresh pause panel.
+    // A fresh pause panel (the first press of the back key).
     void OpenPausePanel();
+    // The device's back key: pauses, or resumes when paused.
+    void OnBackKey();
     void showScalesColoringPotionsGrid();
     void showPartsColoringPotionsGrid();
     // A tap that hit the egg at `point`: counted only while cracking and no help dialog is open.
@@ -81,6 +86,7 @@ private:
     void ShowPotionsGrid(ColoringPotions type);
     void CreateCrackingWidget();
     engine::Routine Hatch();
+    void Burst(engine::GameObject& egg);
     engine::GameObject* Create(const std::string& templateName, std::string_view name = {});
     std::string_view Pick(const std::vector<std::string>& list);
 

@@ -12,16 +12,12 @@ EggStadium EggMemory::getStadium() {
     return ParseEggStadium(TLMemory::getString(CURRENT_STADIUM, "")).value_or(EggStadium::BEGINNING);
 }
 
-void EggMemory::setScalesColor(float r, float g, float b, float a) {
-    TLMemory::setColor(COLOR_SCALES, engine::Color(r, g, b, a));
-}
+void EggMemory::setScalesColor(float r, float g, float b, float a) { DragonColours::SetScales(engine::Color(r, g, b, a)); }
 
-engine::Color EggMemory::getScalesColor() { return TLMemory::getColor(COLOR_SCALES, DEFAULT_SCALES_COLOR); }
+engine::Color EggMemory::getScalesColor() { return DragonColours::Scales(); }
 
-void EggMemory::setPartsColor(float r, float g, float b, float a) {
-    TLMemory::setColor(COLOR_PARTS, engine::Color(r, g, b, a));
-}
+void EggMemory::setPartsColor(float r, float g, float b, float a) { DragonColours::SetBelly(engine::Color(r, g, b, a)); }
 
-engine::Color EggMemory::getPartsColor() { return TLMemory::getColor(COLOR_PARTS, DEFAULT_PARTS_COLOR); }
+engine::Color EggMemory::getPartsColor() { return DragonColours::Belly(); }
 
 } // namespace tolvane

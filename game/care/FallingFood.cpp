@@ -30,6 +30,10 @@ void FallingFood::Update() {
         p.y = floorY;
         landed_ = true;
         if (surface) surface->Plop();
+        // It floats the right way up on the soup (a tumbling food would land upside down, under it).
+        transform().SetPosition(p);
+        transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(8.0f, spin_, 0.0f))));
+        return;
     }
     transform().SetPosition(p);
     transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(spin_ * 0.7f, spin_, 0.0f))));

@@ -5,17 +5,17 @@
 #include "game/care/BellHandler.h"
 #include "game/care/CareSound.h"
 #include "game/care/CauldronHelper.h"
+#include "game/care/CauldronMemory.h"
 #include "game/care/MeshCylinder.h"
 #include "game/care/FallingFood.h"
 #include "game/care/FeederCameraAnimator.h"
 #include "game/care/FeederUI.h"
-#include "game/core/AreaEntranceBase.h"
+#include "game/pet/AreaEntranceBase.h"
 #include "game/core/Names.h"
 #include "game/core/Sounds.h"
 #include "game/core/Tags.h"
 #include "game/core/Utils.h"
 #include "game/economy/Granter.h"
-#include "game/economy/ResourcesMemory.h"
 #include "game/pet/AnimateRegular.h"
 #include "game/pet/CameraManager.h"
 #include "game/pet/DragonMemory.h"
@@ -28,6 +28,8 @@ namespace tolvane {
 using engine::GameObject;
 
 void Feeder::Awake() {
+    // A run killed while foods waited in the cauldron left them there.
+    CauldronMemory::ReturnLeftovers();
     if (!GetComponent<FeederCameraAnimator>()) gameObject().AddComponent<FeederCameraAnimator>();
     GameObject* system = world().Instantiate(feederSystemTemplate, &transform());
     if (!system) return;
@@ -111,6 +113,7 @@ void Feeder::PrepareCauldronFillingPhase() {
 
 void Feeder::AddFood(const FoodDescription& food) {
     if (!meal_.AddFood(food)) return;
+    CauldronMemory::TakeFromWallet(food.resource, meal_.foods());
     Utils::Log("Feeder | food is being added into Cauldron: " + food.title);
     const glm::vec3 top = transform().position() + transform().up() * (cauldronTop + 6.0f);
     if (GameObject* model = world().Instantiate(food.prefabPath, top, glm::quat(1, 0, 0, 0))) {
@@ -121,6 +124,8 @@ void Feeder::AddFood(const FoodDescription& food) {
         fall.surface = GetComponent<MeshCylinder>();
         instantiatedFoods_.push_back(model->Weak());
     }
+    // The first food goes into a broth; the pot stays empty until then.
+    if (CauldronHelper* c = cauldronHelper_.get(); c && !c->IsLiquidActive()) c->ShowLiquid();
     if (FeederUI* ui = feederUI_.get()) ui->UpdateProgress(meal_.foods());
 }
 
@@ -163,11 +168,15 @@ void Feeder::SummonDragon() {
         return;
     }
     const glm::vec3 to = dest->transform().position();
+    // The camera steps back so the player watches the dragon come and eat.
+    if (auto* cam = GetComponent<FeederCameraAnimator>()) cam->SetTrigger(FeederCameraAnimator::TO_MEAL);
     mover->SetDestinationPoint(to, transform().position(), Guard([this] { OnArrival(); }));
 }
 
 void Feeder::OnArrival() {
     Utils::Log("Dragon has got to Cauldron");
+    // The steam would hide its face.
+    if (CauldronHelper* c = cauldronHelper_.get()) c->HideSteamEffects();
     switch (meal_.Arrive()) {
     case FeederMeal::Arrival::EAT: StartRoutine(Eating()); break;
     case FeederMeal::Arrival::DISAPPOINTED: StartRoutine(Disappointment(false)); break;
@@ -184,6 +193,7 @@ engine::Routine Feeder::Eating() {
     co_await engine::WaitForSeconds(2.0f);
     // From here the meal is eaten: it is paid even if feeding stops before the end.
     meal_.ConsumeMeal();
+    CauldronMemory::Clear();
     ClearModels();
     hungerStepsLeft_ = FeederMeal::HungerFillSteps(DragonMemory::getHunger());
     if (FeederUI* ui = feederUI_.get()) ui->ShowHungerAttributePanel();
@@ -192,6 +202,7 @@ engine::Routine Feeder::Eating() {
     dragon = Dragon();
     if (auto* anim = dragon ? dragon->GetComponentInChildren<AnimateRegular>() : nullptr) anim->StopEating();
     meal_.FinishSummon();
+    if (auto* cam = GetComponent<FeederCameraAnimator>()) cam->SetTrigger(FeederCameraAnimator::TO_FOOD);
     PrepareCauldronFillingPhase();
     if (!meal_.PayOutOwed()) co_return;
     // The hunger fill may still be running; the rest of the pay-out goes now.
@@ -238,6 +249,7 @@ engine::Routine Feeder::Disappointment(bool angry) {
         co_await engine::WaitForSeconds(0.2f);
     }
     meal_.FinishSummon();
+    if (auto* cam = GetComponent<FeederCameraAnimator>()) cam->SetTrigger(FeederCameraAnimator::TO_FOOD);
 }
 
 void Feeder::ClearModels() {
@@ -247,7 +259,7 @@ void Feeder::ClearModels() {
 }
 
 void Feeder::Refund() {
-    for (const FoodDescription& f : meal_.Stop()) ResourcesMemory::AddResource(f.resource, 1);
+    CauldronMemory::GiveBack(meal_.Stop());
     ClearModels();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/WeakRef.h"
 #include "game/care/FeederMeal.h"
 #include "game/care/FoodDescription.h"
+#include "game/pet/CookingPlace.h"
 
 #include <glm/vec3.hpp>
 
@@ -17,7 +18,7 @@ class FeederUI;
 // The cooking place of the home scene (tagged "Feeder"): foods thrown into the cauldron, stirred
 // into soup, the bell that calls the dragon, and the meal that fills its hunger. The rules live in
 // FeederMeal; this component moves the models, runs the timed steps and talks to the panel.
-class Feeder : public engine::Component {
+class Feeder : public engine::Component, public CookingPlace {
 public:
     // A baby is shown bigger at the cauldron (relative to its own size: the models here are
     // already built to their stage's size).
@@ -39,8 +40,8 @@ public:
     void Awake() override;
     void OnDisable() override;
 
-    void StartFeeding();
-    void StopFeeding();
+    void StartFeeding() override;
+    void StopFeeding() override;
     bool IsFeeding() const { return meal_.phase() != FeederMeal::Phase::IDLE; }
     void AddFood(const FoodDescription& foodDescription);
     void UpdateSpinningProgress(float spinning, float max);

@@ -9,12 +9,14 @@
 
 namespace tolvane {
 
-// The feeder camera's moves: "toCauldron" glides it over the pot for stirring, "toFood" back to
-// the view of the whole cooking place for the bell and the meal.
+// The feeder camera's moves: "toCauldron" glides it over the pot for stirring, "toMeal" up and back
+// so the dragon at the far side of the pot shows while it comes and eats, "toFood" back to the view of
+// the whole cooking place.
 class FeederCameraAnimator : public engine::Component {
 public:
     static constexpr std::string_view TO_CAULDRON = "toCauldron";
     static constexpr std::string_view TO_FOOD = "toFood";
+    static constexpr std::string_view TO_MEAL = "toMeal";
     static constexpr float GLIDE_SECONDS = 0.8f;
     // The camera object's name in the home scene.
     static constexpr std::string_view CAMERA_OBJECT = "FeederCamera";

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/care/FoodDescription.h"
-#include "game/pet/DragonStadium.h"
+#include "game/core/DragonStadium.h"
 
 #include <cstdint>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "game/care/Feeder.h"
 #include "game/care/FeederListItem.h"
 #include "game/care/FeederMeal.h"
+#include "game/care/FoodShop.h"
 #include "game/care/FoodsManager.h"
 #include "game/care/LadleLayer.h"
 #include "game/care/NumberProgressBar.h"
@@ -22,6 +23,7 @@
 #include "game/economy/ResourceService.h"
 #include "game/pet/DragonMemory.h"
 #include "game/pet/UIGame.h"
+#include "game/core/UiTheme.h"
 
 #include <cmath>
 
@@ -61,11 +63,11 @@ void FeederUI::PrepareFoods() {
         const std::string name = "FoodItem-" + std::string(ResourceName(c.resource));
         auto& button = listContent->Add<engine::Button>(name);
         button.transform.sizeDelta = {190, 220};
-        button.color = Color::FromRgb(0xFFFFFF);
-        button.bottomColor = Color::FromRgb(0xFFE9C7);
+        button.color = Color::FromRgb(UiTheme::WARM_TILE);
+        button.bottomColor = Color::FromRgb(UiTheme::WARM_TILE_DARK);
         button.gradient = true;
         button.cornerRadius = 40;
-        button.shadowColor = Color(0, 0, 0, 0.2f);
+        button.shadowColor = Color(0, 0, 0, UiTheme::SHADOW_ALPHA);
         auto& icon = button.Add<engine::Panel>(name + "-icon");
         icon.transform = engine::RectTransform::At({0.5f, 0.5f}, {0, -22}, {110, 110});
         icon.raycastTarget = false;
@@ -73,7 +75,7 @@ void FeederUI::PrepareFoods() {
             icon.Icon(sprite->texture, sprite->height > 0 ? float(sprite->width) / float(sprite->height) : 1.0f);
         auto& label = button.Add<engine::Label>(name + "-count", "", 40);
         label.transform = engine::RectTransform::At({0.5f, 0.5f}, {0, 72}, {180, 46});
-        label.style.color = Color::FromRgb(0x5A3A22);
+        label.style.color = Color::FromRgb(UiTheme::INK);
         label.raycastTarget = false;
         engine::GameObject& o = world().CreateObject(name, &transform());
         auto& item = o.AddComponent<FeederListItem>();
@@ -92,27 +94,24 @@ void FeederUI::PrepareFoods() {
     // The last tile opens the shop; the list is built again when it closes.
     auto& more = listContent->Add<engine::Button>("FoodItem-SHOP", "+");
     more.transform.sizeDelta = {190, 220};
-    more.color = Color::FromRgb(0x8BE36B);
-    more.bottomColor = Color::FromRgb(0x41B64A);
+    more.color = Color::FromRgb(UiTheme::LEAF);
+    more.bottomColor = Color::FromRgb(UiTheme::LEAF_DARK);
     more.gradient = true;
     more.cornerRadius = 40;
     more.GetLabel().style.size = 96;
-    more.GetLabel().style.color = Color(1, 1, 1, 1);
+    more.GetLabel().style.color = Color::FromRgb(UiTheme::WHITE);
     auto self = Weak(this);
     more.onClick = [self] {
         if (!DelayedTouch::TryTouch() || !self || self->shop_) return;
-        if (engine::GameObject* shop = self->world().Instantiate(self->foodShop)) {
-            self->shop_ = shop->Weak();
-            self->shopOpen_ = true;
-        }
+        engine::GameObject* shop = self->world().Instantiate(self->foodShop);
+        if (!shop) return;
+        self->shop_ = shop->Weak();
+        // Closing the shop shows what was bought.
+        if (auto* foodShop = shop->GetComponent<FoodShop>())
+            foodShop->AddAction([self] {
+                if (self) self->PrepareFoods();
+            });
     };
-}
-
-void FeederUI::Update() {
-    if (shopOpen_ && !shop_) {
-        shopOpen_ = false;
-        PrepareFoods();
-    }
 }
 
 void FeederUI::PrepareForCauldronFilling() {

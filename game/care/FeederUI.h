@@ -41,7 +41,6 @@ public:
     std::vector<FoodDescription> foodItems;
 
     void Start() override;
-    void Update() override;
     // The food shop's template; the list ends with a tile that opens it when the game has one.
     std::string foodShop = "ui/foodShop";
     void PrepareFoods();
@@ -62,7 +61,6 @@ private:
     float foodStadiumFactor_ = 1.0f;
     std::vector<FeederListItem*> items_;
     engine::WeakRef<engine::GameObject> shop_;
-    bool shopOpen_ = false;
 };
 
 } // namespace tolvane

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/AreaEntranceBase.h"
+#include "game/pet/AreaEntranceBase.h"
 
 #include <cstdint>
 #include <string>

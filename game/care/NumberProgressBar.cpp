@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
+#include "game/core/Utils.h"
 
 #include <cmath>
 #include <string>
@@ -44,7 +45,7 @@ void NumberProgressBar::ResetValues() {
 long NumberProgressBar::Shown() const { return std::lrint(currentValue); }
 
 void NumberProgressBar::Show() {
-    if (textCounter) textCounter->SetText(std::to_string(Shown()));
+    if (textCounter) textCounter->SetText(Utils::FormatNumber(Shown()));
 }
 
 } // namespace tolvane

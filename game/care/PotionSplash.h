@@ -13,6 +13,10 @@ public:
 
     // Tints every particle effect of the splash (both ends of their colour over lifetime).
     void SetColor(const engine::Color& c);
+    // The colour a splash of `splash` is drawn in over a surface of `behind`: itself, unless the two are too
+    // alike to tell apart (a white potion on a white egg), when it is shaded darker (or lighter on a dark
+    // surface) so the splash still shows.
+    static engine::Color VisibleOn(const engine::Color& splash, const engine::Color& behind);
     void Start() override;
     float Age() const { return age_; }
     void Update() override;

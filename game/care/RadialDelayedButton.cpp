@@ -26,10 +26,13 @@ void RadialDelayedButton::Update() {
     if (!enabled_ && elapsed >= updatedDelay) SetButtonEnabled(true);
 }
 
-void RadialDelayedButton::OnApplicationPause(bool paused) {
+void RadialDelayedButton::OnPause(bool paused) {
     if (paused) {
-        pauseTimestamp = GameClock::GetTime();
-    } else if (pauseTimestamp != 0) {
+        if (pauses_++ == 0) pauseTimestamp = GameClock::GetTime();
+        return;
+    }
+    if (pauses_ == 0) return;
+    if (--pauses_ == 0 && pauseTimestamp != 0) {
         lastUseTimestamp += GameClock::GetTime() - pauseTimestamp;
         pauseTimestamp = 0;
     }

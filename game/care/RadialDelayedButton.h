@@ -33,7 +33,10 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
+    void OnApplicationPause(bool paused) override { OnPause(paused); }
+    // A pause (the app leaving the screen, a pause panel) stops the cool-down; pauses may overlap,
+    // and the cool-down moves on by the span from the first pause to the last resume.
+    void OnPause(bool paused);
     // The player's press: starts the cool-down again and runs the action.
     void OnTap();
 
@@ -42,6 +45,7 @@ public:
 private:
     void SetButtonEnabled(bool on);
     bool enabled_ = false;
+    int pauses_ = 0;
 };
 
 } // namespace tolvane

@@ -31,6 +31,7 @@ public:
     void OnDestroy() override;
     // The music's volume, 0..1 of `volume` (what RangeMusicMuter turns down).
     void SetRelativeVolume(float v);
+    float RelativeVolume() const { return relative_; }
     engine::AudioSource* Source() const { return source_.get(); }
 
 private:

@@ -13,8 +13,13 @@ public:
     explicit ButtonAction(AdditionalAction action) : onClick(std::move(action)) {}
 
     AdditionalAction onClick;
+    // Told of a press the tap guard refused (a shop entrance counts it as its previous click).
+    AdditionalAction onBlocked;
     void Click() {
-        if (!DelayedTouch::TryTouch()) return;
+        if (!DelayedTouch::TryTouch()) {
+            if (onBlocked) onBlocked();
+            return;
+        }
         if (onClick) onClick();
     }
 };

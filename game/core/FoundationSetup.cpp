@@ -1,7 +1,6 @@
 #include "game/core/FoundationSetup.h"
 
 #include "engine/core/Scenes.h"
-#include "game/core/GamesBookPanel.h"
 #include "game/core/LanguageSettings.h"
 #include "game/core/MusicAndSounds.h"
 #include "game/core/NavigationCommands.h"
@@ -11,7 +10,6 @@ namespace tolvane {
 void FoundationSetup::Register() {
     LanguageSettings::LoadTexts();
     NavigationCommands::Register();
-    GamesBookPanel::RegisterTemplates();
     // The store is open once the first scene loads: that is when the stored language counts.
     engine::Scenes::AddLoadedHandler([](const std::string&) {
         static bool languageApplied = false;

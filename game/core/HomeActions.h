@@ -3,7 +3,8 @@
 namespace tolvane {
 
 // What the home scene's HUD (found by the tag "GameUIActions") offers to the
-// entrances and panels around it. The HUD component implements it.
+// entrances and panels around it. The HUD component implements it. These are steps taken
+// inside the caller's own press, which has passed the tap guard: they test it no second time.
 class HomeActions {
 public:
     virtual ~HomeActions() = default;

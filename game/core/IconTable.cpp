@@ -1,5 +1,7 @@
 #include "game/core/IconTable.h"
 
+#include "game/core/AssetRoot.h"
+
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -56,7 +58,7 @@ std::vector<IconEntry> IconTable::Parse(std::string_view text, std::vector<std::
 }
 
 std::vector<IconEntry> IconTable::LoadDefault() {
-    const std::string path = std::string(TOLVANE_ASSET_DIR) + "/icons/icons.tsv";
+    const std::string path = AssetRoot::Path("icons/icons.tsv");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         engine::LogWarning("icon list missing: " + path);

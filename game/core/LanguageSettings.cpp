@@ -2,18 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
+#include "game/core/AssetRoot.h"
 #include "game/core/Languages.h"
 #include "game/core/TLMemory.h"
 
 namespace tolvane {
 
-#ifndef TOLVANE_ASSET_DIR
-#define TOLVANE_ASSET_DIR "assets"
-#endif
-
-std::string LanguageSettings::DefaultTablePath() { return std::string(TOLVANE_ASSET_DIR) + "/i18n/strings.tsv"; }
+std::string LanguageSettings::DefaultTablePath() { return AssetRoot::Path("i18n/strings.tsv"); }
 
 bool LanguageSettings::LoadTexts(const std::string& path) {
+    for (const LanguageConfig& language : Languages::LANGUAGES)
+        engine::Localization::SetLanguageLocale(language.locale, std::string(language.isoCode));
     std::vector<engine::LocalizationTable::Problem> problems;
     const bool ok = engine::Localization::Table().LoadFile(path, &problems);
     for (const auto& problem : problems)

@@ -14,7 +14,8 @@ public:
 
     // The shipped text table (assets/i18n/strings.tsv).
     static std::string DefaultTablePath();
-    // Loads the table into the engine's localization. False when the file is missing or broken.
+    // Loads the table into the engine's localization and tells it each language's
+    // locale (numbers and plural forms). False when the file is missing or broken.
     static bool LoadTexts(const std::string& path = DefaultTablePath());
 
     // The language a start with this system locale uses when nothing is stored.

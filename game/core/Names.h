@@ -17,10 +17,15 @@ public:
     static constexpr std::string_view EGG_PAUSE_PANEL = "EggPausePanel";
     static constexpr std::string_view EGG_COLOURING_POTIONS_INFO = "ColoringPotionsInfo";
     static constexpr std::string_view EVOLUTION_EFFECT = "EvolutionEffect";
+    // The evolution button the home scene holds until the HUD's own (EVOLUTION_BUTTON) is there.
+    static constexpr std::string_view DRAGON_EVOLUTION_BUTTON = "DragonEvolutionButton";
+    static constexpr std::string_view EVOLUTION_BUTTON = "EvolutionButton";
     static constexpr std::string_view FEEDER_UI = "FeederUI";
     static constexpr std::string_view FEEDER_START_POINT = "FeederStartPoint";
+    static constexpr std::string_view DRINKING_SPOT = "DrinkingSpot";
     static constexpr std::string_view FEEDER_DESTINATION_POINT = "FeederDestinationPoint";
     static constexpr std::string_view FETCHING_BALL = "FetchingBall";
+    static constexpr std::string_view NIGHT_LIGHTS = "NightLights";
     static constexpr std::string_view NO_ENERGY_PANEL = "NoEnergyPanel";
     static constexpr std::string_view PAUSE_PANEL = "PausePanel";
     static constexpr std::string_view POOP = "Poop";

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/core/Utils.h"
+#include "game/core/UiTheme.h"
 
 namespace tolvane {
 
@@ -12,15 +13,15 @@ using engine::RectTransform;
 
 void ParchmentCard::Dim(engine::Panel& panel) {
     panel.transform = RectTransform::Stretch();
-    panel.color = Color(0, 0, 0, 0.45f);
+    panel.color = Color(0, 0, 0, UiTheme::PARCHMENT_DIM_ALPHA);
     panel.raycastTarget = true;
 }
 
 engine::Panel& ParchmentCard::Card(engine::Panel& parent, const RectTransform& at) {
     auto& card = parent.Add<engine::Panel>("card");
     card.transform = at;
-    card.Card(Color::FromRgb(0xFBE9C9), 56.0f);
-    card.outlineColor = Color::FromRgb(0xC99A5B);
+    card.Card(Color::FromRgb(UiTheme::PARCHMENT), UiTheme::CARD_RADIUS);
+    card.outlineColor = Color::FromRgb(UiTheme::PARCHMENT_EDGE);
     card.outlineWidth = 6.0f;
     return card;
 }
@@ -28,7 +29,7 @@ engine::Panel& ParchmentCard::Card(engine::Panel& parent, const RectTransform& a
 engine::Label& ParchmentCard::Title(engine::Panel& card, std::string_view key, float size, float top, float height) {
     auto& title = card.Add<engine::Label>("title", Utils::Translate(key), size);
     title.transform = RectTransform::StretchWidth(0, top, height, 40.0f, 40.0f);
-    title.style.color = Color::FromRgb(0x6B4423);
+    title.style.color = Color::FromRgb(UiTheme::LEATHER_INK);
     return title;
 }
 
@@ -36,9 +37,9 @@ engine::Button& ParchmentCard::Button(engine::Panel& card, const std::string& na
                                       const RectTransform& at, uint32_t rgb, float textSize) {
     auto& button = card.Add<engine::Button>(name, Utils::Translate(key));
     button.transform = at;
-    button.Card(Color::FromRgb(rgb), 60.0f);
+    button.Card(Color::FromRgb(rgb), UiTheme::PARCHMENT_BUTTON_RADIUS);
     button.GetLabel().style.size = textSize;
-    button.GetLabel().style.color = Color(1, 1, 1, 1);
+    button.GetLabel().style.color = Color::FromRgb(UiTheme::WHITE);
     return button;
 }
 

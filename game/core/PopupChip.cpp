@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextRenderer.h"
 #include "game/core/IconSource.h"
+#include "game/core/UiTheme.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ PopupChip::PopupChip(std::string name, const std::string& iconName, const std::s
     using engine::Color;
     using engine::RectTransform;
     transform = RectTransform::At({0.5f, 0}, {0, y}, {360.0f, 130.0f});
-    Card(Color::FromRgb(0xFFFDF7), 65.0f, Color(0, 0, 0, 0.3f));
+    Card(Color::FromRgb(UiTheme::CHIP), UiTheme::CHIP_RADIUS, Color(0, 0, 0, UiTheme::SHADOW_ALPHA));
     outlineColor = accent;
     outlineWidth = 6.0f;
     raycastTarget = false;
@@ -28,7 +29,7 @@ PopupChip::PopupChip(std::string name, const std::string& iconName, const std::s
     auto& label = Add<engine::Label>("counterLabel", text, 60.0f);
     label.transform = RectTransform::Stretch(130.0f, 0, 24.0f, 0);
     label.style.align = engine::TextAlign::LEFT;
-    label.style.color = Color::FromRgb(0x4A3B2A);
+    label.style.color = Color::FromRgb(UiTheme::INK);
     label.style.minSize = 30.0f;
     label_ = &label;
     // Hug the text: a short "x 3" in a wide pill leaves an empty right half.

@@ -1,6 +1,7 @@
 #include "game/core/RangeMusicMuter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/BackgroundMusic.h"
@@ -28,6 +29,9 @@ void RangeMusicMuter::Start() {
     } else {
         centre = transform().position();
     }
+    // By default the scene's own music is the one turned down.
+    if (!audioSourceOfMusicToMute)
+        if (engine::Component* music = world().FindObjectOfType<BackgroundMusic>()) audioSourceOfMusicToMute = music->Weak(music);
     if (!setMusicVolume) {
         auto target = audioSourceOfMusicToMute;
         setMusicVolume = [target](float v) {

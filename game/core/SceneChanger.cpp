@@ -52,8 +52,8 @@ void SceneChanger::OnDestroy() {
 }
 
 void SceneChanger::FadeToLevel(TlScenes scene) {
-    // A scene the game does not have would leave the screen covered for good.
-    if (!TlSceneManager::IsAvailable(scene)) return;
+    // A scene the game does not have (or has not built yet) would leave the screen covered for good.
+    if (!TlSceneManager::CanEnter(scene)) return;
     sceneToLoad = scene;
     animator.SetTrigger("FadeOut");
 }

@@ -57,7 +57,10 @@ void Sounds::SayNo() { Play(refuseSound); }
 void Sounds::PlayAngry() { Play(angry); }
 
 void Sounds::Play(const std::string& clip) {
-    if (source && !clip.empty()) source->PlayOneShot(clip);
+    if (clip.empty()) return;
+    if (played_.size() == PLAYED_KEPT) played_.erase(played_.begin());
+    played_.push_back(clip);
+    if (source) source->PlayOneShot(clip);
 }
 
 size_t Sounds::Pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }

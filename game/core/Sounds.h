@@ -38,6 +38,10 @@ public:
     void PlayAngry();
 
     void Seed(uint32_t seed) { rng_.seed(seed); }
+    // The clips asked for lately, oldest first (also without an audio device): what the dragon
+    // has just said, for checks.
+    const std::vector<std::string>& Played() const { return played_; }
+    static constexpr size_t PLAYED_KEPT = 16;
 
     // The synthesised set (eight steps, two snores, wings, yawn, ...) for whatever the scene left empty.
     void UseBuiltInClips();
@@ -51,6 +55,7 @@ private:
     std::mt19937 rng_{std::random_device{}()};
     std::unique_ptr<engine::AudioSource> ownSource_;
     std::unique_ptr<engine::SoundPlayer> ownPlayer_;
+    std::vector<std::string> played_;
     bool snored_ = false, stepped_ = false;
     int64_t lastSnore_ = 0, lastStep_ = 0;
 };

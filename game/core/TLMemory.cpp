@@ -4,6 +4,9 @@
 #include "game/core/Colors.h"
 #include "game/core/StoreEncodings.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tolvane {
 
 using engine::Prefs;
@@ -17,6 +20,7 @@ void TLMemory::setInt(std::string_view key, int32_t value) {
     Prefs().Flush();
 }
 void TLMemory::setIntNoFlush(std::string_view key, int32_t value) { Prefs().SetInt(key, value); }
+void TLMemory::setStringNoFlush(std::string_view key, std::string_view value) { Prefs().SetString(key, value); }
 void TLMemory::setString(std::string_view key, std::string_view value) {
     Prefs().SetString(key, value);
     Prefs().Flush();
@@ -30,6 +34,10 @@ void TLMemory::updateInt(std::string_view key, int32_t increase) {
 }
 
 float TLMemory::getFloat(std::string_view key, float def) { return Prefs().GetFloat(key, def); }
+float TLMemory::getFloatIn(std::string_view key, float lo, float hi, float def) {
+    const float v = Prefs().GetFloat(key, def);
+    return std::isfinite(v) ? std::clamp(v, lo, hi) : def;
+}
 int32_t TLMemory::getInt(std::string_view key, int32_t def) { return Prefs().GetInt(key, def); }
 std::string TLMemory::getString(std::string_view key, std::string_view def) { return Prefs().GetString(key, def); }
 bool TLMemory::hasKey(std::string_view key) { return Prefs().HasKey(key); }

@@ -21,10 +21,13 @@ public:
     static void setInt(std::string_view key, int32_t value);
     static void setString(std::string_view key, std::string_view value);
     static void setIntNoFlush(std::string_view key, int32_t value);
+    static void setStringNoFlush(std::string_view key, std::string_view value);
     static void updateFloat(std::string_view key, float increase);
     static void updateInt(std::string_view key, int32_t increase);
 
     static float getFloat(std::string_view key, float def = 0.0f);
+    // A float that belongs in lo..hi: a non-finite stored value reads as `def`, any other is clamped.
+    static float getFloatIn(std::string_view key, float lo, float hi, float def);
     static int32_t getInt(std::string_view key, int32_t def = 0);
     static std::string getString(std::string_view key, std::string_view def = {});
     static bool hasKey(std::string_view key);

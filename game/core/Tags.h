@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view EXPLORER_ENEMY = "ExplorerEnemy";
     static constexpr std::string_view IZOMETRIC_CAMERA = "IzometricCamera";
     static constexpr std::string_view MAIN_CAMERA = "MainCamera";
+    static constexpr std::string_view SHOWER_RAIN = "ShowerRain";
     static constexpr std::string_view NOTIFICATION_SERVICE = "NotificationService";
     static constexpr std::string_view OBSTACLE = "Obstacle";
     static constexpr std::string_view POOP = "Poop";

@@ -2,6 +2,8 @@
 
 #include "engine/i18n/Localization.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/i18n/NumberFormat.h"
+#include "engine/i18n/PluralText.h"
 #include "engine/i18n/TextFormat.h"
 #include "game/core/IconSource.h"
 
@@ -22,7 +24,13 @@ Parts Split(int64_t ms) {
     return {ms / 86400000, r / 3600000, r2 / 60000, (r2 % 60000) / 1000};
 }
 
-std::string Pair(int64_t n, std::string_view abbreviation) { return std::to_string(n) + std::string(abbreviation); }
+// A number and its unit as the language joins them: "5h" in English, "5 h" (no-break) elsewhere.
+std::string Pair(std::string_view number, std::string_view abbreviation) {
+    return engine::FormatText(Utils::Translate(Utils::KEY_WITH_NUMBER), {number, abbreviation});
+}
+
+// Plain digits: a timer reads "1000d", never a grouped "1.000d".
+std::string Pair(int64_t n, std::string_view abbreviation) { return Pair(std::to_string(n), abbreviation); }
 
 } // namespace
 
@@ -30,8 +38,12 @@ void Utils::Log(std::string_view) {}
 
 std::string Utils::Translate(std::string_view key) { return engine::Localization::Get(key); }
 
+std::string Utils::FormatNumber(int64_t value) {
+    return engine::NumberFormat::Integer(value);
+}
+
 std::string Utils::FormatTranslation(std::string_view key, int32_t value) {
-    return engine::FormatText(Translate(key), {std::to_string(value)});
+    return engine::PluralText::Format(Translate(key), value);
 }
 
 std::string Utils::FormatTranslation(std::string_view key, std::string_view value) {
@@ -59,18 +71,20 @@ std::string Utils::FormatTimestampAsAge(int64_t ms) {
 
 std::string Utils::FormatBuildableItemSecondsAsTime(int64_t ms, int abbreviationSizes) {
     const Parts p = Split(ms);
-    auto abbr = [&](std::string_view key) { return AddSizedAbbreviation(Translate(key), abbreviationSizes); };
+    auto sized = [&](int64_t n, std::string_view key) {
+        return Pair(n, AddSizedAbbreviation(Translate(key), abbreviationSizes));
+    };
     std::string out;
     if (p.days >= 1) {
-        out += std::to_string(p.days) + abbr(KEY_DAY) + " ";
-        out += std::to_string(p.hours) + abbr(KEY_HOUR) + " ";
-        out += std::to_string(p.minutes) + abbr(KEY_MINUTE) + " ";
+        out += sized(p.days, KEY_DAY) + " ";
+        out += sized(p.hours, KEY_HOUR) + " ";
+        out += sized(p.minutes, KEY_MINUTE) + " ";
     } else {
         const bool showHours = p.hours > 0;
-        if (showHours) out += std::to_string(p.hours) + abbr(KEY_HOUR) + " ";
-        if (p.minutes > 0 || showHours) out += std::to_string(p.minutes) + abbr(KEY_MINUTE) + " ";
+        if (showHours) out += sized(p.hours, KEY_HOUR) + " ";
+        if (p.minutes > 0 || showHours) out += sized(p.minutes, KEY_MINUTE) + " ";
     }
-    out += AppendWithZero(p.seconds) + abbr(KEY_SECOND);
+    out += Pair(AppendWithZero(p.seconds), AddSizedAbbreviation(Translate(KEY_SECOND), abbreviationSizes));
     return out;
 }
 

@@ -19,11 +19,14 @@ public:
 
     // The key's text in the current language.
     static std::string Translate(std::string_view key);
-    // The key's text used as a pattern with `value` as {0}.
+    // The key's text used as a pattern with `value` as {0}, written as the language
+    // writes numbers ("15.000"); a text with plural forms gives the form the count takes.
     static std::string FormatTranslation(std::string_view key, int32_t value);
     // The key's text used as a pattern with a text (a dragon's name, ...) as {0}.
     static std::string FormatTranslation(std::string_view key, std::string_view value);
 
+    // A whole number with the current language's thousands separators ("1,500", "1.500", "15 000").
+    static std::string FormatNumber(int64_t value);
     // "1d 2h 3m 4s"; the day part only from one day on.
     static std::string FormatTimestampAsTime(int64_t ms);
     // "1d 2h 3m"; no seconds.
@@ -44,6 +47,8 @@ public:
     static constexpr std::string_view KEY_HOUR = "time/abbr/hour";
     static constexpr std::string_view KEY_MINUTE = "time/abbr/minute";
     static constexpr std::string_view KEY_SECOND = "time/abbr/second";
+    // How a number and its abbreviation are joined ({0} the number, {1} the abbreviation).
+    static constexpr std::string_view KEY_WITH_NUMBER = "time/abbr/withNumber";
 };
 
 // Marks a text key that code passes around before it is translated, so that the

@@ -1,6 +1,9 @@
 #include "game/economy/BackpackContents.h"
 
+#include "game/core/Utils.h"
 #include "game/economy/ResourcesMemory.h"
+
+#include <algorithm>
 
 namespace tolvane {
 
@@ -21,9 +24,13 @@ std::vector<BackpackEntry> BackpackContents::Build(const std::vector<ResourceCon
         }
         out.push_back(std::move(e));
     }
+    // The wallet shows what the player owns first; what they have none of follows, each part
+    // in the service's order.
+    if (!withResources)
+        std::stable_partition(out.begin(), out.end(), [](const BackpackEntry& e) { return e.quantity > 0; });
     return out;
 }
 
-std::string BackpackContents::AmountText(int32_t quantity) { return "x " + std::to_string(quantity); }
+std::string BackpackContents::AmountText(int32_t quantity) { return "x " + Utils::FormatNumber(quantity); }
 
 } // namespace tolvane

@@ -15,8 +15,8 @@ struct BackpackEntry {
     bool isCollected = false;  // shows a haul's amount, not the wallet's
 };
 
-// What the backpack lists: the wallet, or a haul (a run, a flight, a chest) when
-// one is given, in the resource service's order.
+// What the backpack lists: the wallet (what the player owns first, then the rest), or a haul
+// (a run, a flight, a chest) when one is given, in the resource service's order.
 class BackpackContents {
 public:
     static std::vector<BackpackEntry> Build(const std::vector<ResourceConfig>& configs,

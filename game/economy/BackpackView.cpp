@@ -7,6 +7,7 @@
 #include "game/core/ParchmentCard.h"
 #include "game/core/Utils.h"
 #include "game/economy/ResourceListItem.h"
+#include "game/core/UiTheme.h"
 
 namespace tolvane {
 
@@ -17,7 +18,7 @@ BackpackView::BackpackView(const std::vector<BackpackEntry>& entries, std::funct
     // A dimmed backdrop that takes every tap, with the card in the middle.
     ParchmentCard::Dim(*this);
     auto& card = ParchmentCard::Card(*this, RectTransform::At({0.5f, 0.5f}, {0, 0}, {1000.0f, 1400.0f}));
-    ParchmentCard::Title(card, "panel/backpack", 72.0f, 40.0f, 100.0f);
+    ParchmentCard::Title(card, "panel/backpack", UiTheme::TITLE_SIZE, 40.0f, 100.0f);
 
     auto& scroll = card.Add<engine::ScrollView>("scroll");
     scroll.transform = RectTransform::Stretch(40.0f, 170.0f, 40.0f, 190.0f);
@@ -34,11 +35,11 @@ BackpackView::BackpackView(const std::vector<BackpackEntry>& entries, std::funct
     if (entries.empty()) {
         auto& empty = card.Add<engine::Label>("empty", Utils::Translate("panel/backpackEmpty"), 48.0f);
         empty.transform = RectTransform::Stretch(40.0f, 400.0f, 40.0f, 400.0f);
-        empty.style.color = Color::FromRgb(0x6B4423).WithAlpha(0.7f);
+        empty.style.color = Color::FromRgb(UiTheme::LEATHER_INK).WithAlpha(0.7f);
     }
 
     auto& close = ParchmentCard::Button(card, "closeButton", "close",
-                                        RectTransform::At({0.5f, 1.0f}, {0, -40.0f}, {420.0f, 120.0f}), 0x5BB8F5);
+                                        RectTransform::At({0.5f, 1.0f}, {0, -40.0f}, {420.0f, 120.0f}), UiTheme::BLUE);
     close.onClick = std::move(onClose);
     closeButton_ = &close;
 }

@@ -1,15 +1,18 @@
 #pragma once
+#include "game/economy/ExperienceSink.h"
 #include "game/economy/Resource.h"
-#include "game/minigames/arena/TlReward.h"
+#include "game/economy/TlReward.h"
 
 #include <cstdint>
 
 namespace tolvane {
 
 // The one way rewards enter the game: resources go to the wallet with an on-screen
-// pop-up, dragon experience to the battle record, trainer experience to the trainer.
+// pop-up, dragon experience to the battle record, trainer experience to the trainer
+// (both through the experience sink; without one, experience goes nowhere).
 class Granter {
 public:
+    static void SetExperienceSink(ExperienceSink* sink);
     static void grantResource(Resource resource, int32_t quantity);
     static void grantCoins(int32_t coins);
     static void grantPremium(int32_t premiums);

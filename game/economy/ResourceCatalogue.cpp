@@ -1,15 +1,13 @@
 #include "game/economy/ResourceCatalogue.h"
 
+#include "game/core/AssetRoot.h"
+
 #include "engine/core/Log.h"
 
 #include <charconv>
 #include <fstream>
 #include <set>
 #include <sstream>
-
-#ifndef TOLVANE_ASSET_DIR
-#define TOLVANE_ASSET_DIR "assets"
-#endif
 
 namespace tolvane {
 
@@ -31,7 +29,7 @@ bool ParseType(const std::string& text, ResourceType& type) {
 }
 } // namespace
 
-std::string ResourceCatalogue::DefaultPath() { return std::string(TOLVANE_ASSET_DIR) + "/economy/resources.tsv"; }
+std::string ResourceCatalogue::DefaultPath() { return AssetRoot::Path("economy/resources.tsv"); }
 
 const std::vector<ResourceConfig>& ResourceCatalogue::Default() {
     static const std::vector<ResourceConfig> configs = [] {

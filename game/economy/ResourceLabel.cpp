@@ -5,13 +5,18 @@
 
 namespace tolvane {
 
-ResourceLabel::ResourceLabel(Resource r, float size) : Label("ResourceLabel", {}, size), resource(r) {
-    SetText(BackpackContents::AmountText(ResourcesMemory::GetResource(resource)));
+ResourceLabel::ResourceLabel(Resource r, float size, Format format)
+    : Label("ResourceLabel", {}, size), resource(r), format_(std::move(format)) {
+    if (!format_) format_ = [](int32_t amount) { return BackpackContents::AmountText(amount); };
+    shown_ = ResourcesMemory::GetResource(resource);
+    SetText(format_(shown_));
 }
 
 void ResourceLabel::Update(float) {
-    const std::string text = BackpackContents::AmountText(ResourcesMemory::GetResource(resource));
-    if (text != Text()) SetText(text);
+    const int32_t amount = ResourcesMemory::GetResource(resource);
+    if (amount == shown_) return;
+    shown_ = amount;
+    SetText(format_(amount));
 }
 
 } // namespace tolvane

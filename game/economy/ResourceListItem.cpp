@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/core/IconSource.h"
+#include "game/core/UiTheme.h"
 
 namespace tolvane {
 
@@ -9,8 +10,8 @@ ResourceListItem::ResourceListItem(const BackpackEntry& entry) : Panel("Resource
     using engine::Color;
     using engine::RectTransform;
     transform.sizeDelta = {WIDTH, HEIGHT};
-    Card(Color::FromRgb(0xFFF6E5), 28.0f);
-    outlineColor = Color::FromRgb(0xE8D3B0);
+    Card(Color::FromRgb(UiTheme::CREAM), UiTheme::SMALL_ROW_RADIUS);
+    outlineColor = Color::FromRgb(UiTheme::ROW_EDGE);
     outlineWidth = 3.0f;
     raycastTarget = false;
 
@@ -19,12 +20,12 @@ ResourceListItem::ResourceListItem(const BackpackEntry& entry) : Panel("Resource
     icon.raycastTarget = false;
     const engine::TextureHandle picture = IconSource::Find(entry.sprite);
     if (picture != engine::kWhiteTexture) icon.Icon(picture);
-    else icon.Card(Color::FromRgb(0xFFD54F), 44.0f, Color(0, 0, 0, 0));
+    else icon.Card(Color::FromRgb(UiTheme::GOLD), 44.0f, Color(0, 0, 0, 0));
 
     auto& label = Add<engine::Label>("quantityLabel", BackpackContents::AmountText(entry.quantity), 44.0f);
     label.transform = RectTransform::Stretch(118.0f, 0, 12.0f, 0);
     label.style.align = engine::TextAlign::LEFT;
-    label.style.color = Color::FromRgb(0x4A3B2A);
+    label.style.color = Color::FromRgb(UiTheme::INK);
     label.style.minSize = 26.0f;
     quantityLabel_ = &label;
 }

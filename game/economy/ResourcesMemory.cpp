@@ -14,7 +14,8 @@ std::string ResourcesMemory::Key(Resource resource) {
 }
 
 int32_t ResourcesMemory::GetResource(Resource resource) {
-    return Prefs().GetInt(Key(resource), DEFAULT_RESOURCE_AMOUNT);
+    // Nothing the game does leaves an amount below 0: a negative one is a damaged store.
+    return std::max(0, Prefs().GetInt(Key(resource), DEFAULT_RESOURCE_AMOUNT));
 }
 
 void ResourcesMemory::AddResource(Resource resource, int32_t quantity) {

@@ -3,6 +3,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/core/IconSource.h"
+#include "game/core/Utils.h"
+#include "game/core/UiTheme.h"
 
 namespace tolvane {
 
@@ -14,14 +16,14 @@ RewardListItem::RewardListItem(Resource resource, int32_t rewardQuantity, const 
     icon.transform.pivot = {0, 0.5f};
     const engine::TextureHandle picture = IconSource::Find(sprite);
     if (picture != engine::kWhiteTexture) icon.Icon(picture);
-    else icon.Card(engine::Color::FromRgb(0xFFD54F), HEIGHT / 2, engine::Color(0, 0, 0, 0));
+    else icon.Card(engine::Color::FromRgb(UiTheme::GOLD), HEIGHT / 2, engine::Color(0, 0, 0, 0));
     icon.raycastTarget = false;
     resourceImage_ = &icon;
 
-    auto& label = Add<engine::Label>("quantityLabel", std::to_string(rewardQuantity), 40.0f);
+    auto& label = Add<engine::Label>("quantityLabel", Utils::FormatNumber(rewardQuantity), 40.0f);
     label.transform = engine::RectTransform::Stretch(HEIGHT + 8.0f, 0, 0, 0);
     label.style.align = engine::TextAlign::LEFT;
-    label.style.color = engine::Color::FromRgb(0x4A3B2A);
+    label.style.color = engine::Color::FromRgb(UiTheme::INK);
     label.style.wrap = false;
     label.style.minSize = 24.0f;
     quantityLabel_ = &label;

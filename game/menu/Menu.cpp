@@ -4,20 +4,24 @@
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/input/BackKey.h"
+#include "game/pet/BlackMarketOpener.h"
 #include "engine/ui/Widget.h"
 #include "game/core/DelayedTouch.h"
 #include "game/core/FeedbackSound.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameMemory.h"
 #include "game/core/TlSceneManager.h"
+#include "game/core/TopPanelCloser.h"
 #include "game/core/Utils.h"
-#include "game/economy/RatingMemory.h"
-#include "game/economy/RatingPanel.h"
+#include "game/menu/RatingMemory.h"
+#include "game/menu/RatingPanel.h"
 #include "game/menu/MenuAccount.h"
 #include "game/menu/MenuSettings.h"
+#include "game/menu/OldTolvaneChecker.h"
 #include "game/pet/DragonMemory.h"
 #include "game/pet/MessagePanel.h"
 #include "game/progression/AchievementsPanel.h"
+#include "game/services/GPGServicesMissingPanel.h"
 #include "game/services/PlayGamesScript.h"
 
 namespace tolvane::MainMenu {
@@ -25,7 +29,15 @@ namespace tolvane::MainMenu {
 void Menu::Start() {
     if (PlayGamesScript::IsPlayGamesSupported()) {
         PlayGamesScript::Init();
-        if (!PlayGamesScript::IsUserAuthenticated()) PlayGamesScript::SignIn();
+        // Once signed in, a player without a dragon may bring back a first-edition one.
+        auto self = Weak(this);
+        auto offer = [self] {
+            OldTolvaneChecker::Show([self]() -> engine::World* { return self ? &self->world() : nullptr; });
+        };
+        if (PlayGamesScript::IsUserAuthenticated())
+            offer();
+        else
+            PlayGamesScript::SignIn(offer);
     }
     if (!RatingMemory::WasRatingPanelShown() && RatingMemory::CanShowPanel()) OpenRatingPanel();
     if (ratingButton) ratingButton->active = RatingMemory::ShouldShowRatingButton();
@@ -34,7 +46,7 @@ void Menu::Start() {
 
 void Menu::Update() {
     // The device's back key leaves the game from the menu.
-    if (engine::BackKey::ConsumeRelease()) OnBackKey();
+    if (engine::BackKey::ConsumeRelease() && !TopPanelCloser::CloseTopmost(world())) OnBackKey();
 }
 
 void Menu::ToGame() {
@@ -50,8 +62,7 @@ void Menu::ToAccount() {
     if (PlayGamesScript::IsPlayGamesSupported())
         MenuAccount::Open(world());
     else
-        MessagePanel::Show(world(), Utils::Translate(TextKey("account/servicesMissing")),
-                           Utils::Translate(TextKey("account/title")));
+        GPGServicesMissingPanel::Open(world());
 }
 
 void Menu::ToSettings() {
@@ -67,9 +78,7 @@ void Menu::ToAchievements() {
 }
 
 void Menu::OpenBlackMarket() {
-    if (!DelayedTouch::TryTouch()) return;
-    FeedbackSound::Button(world());
-    MessagePanel::ShowComingSoon(world());
+    if (auto* opener = gameObject().GetComponent<BlackMarketOpener>()) opener->OpenBlackMarket();
 }
 
 void Menu::OpenRatingPanel() { RatingPanel::Open(world()); }

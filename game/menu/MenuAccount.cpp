@@ -12,14 +12,13 @@
 #include "game/core/GameClock.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
-#include "game/economy/ResourcesMemory.h"
-#include "game/pet/DragonMemory.h"
+#include "game/menu/AccountRestoreButton.h"
+#include "game/menu/LeaderboardScores.h"
+#include "game/menu/RestoreTLPanel.h"
 #include "game/pet/MessagePanel.h"
 #include "game/progression/AchievementsUnlocker.h"
-#include "game/progression/PetTrainer.h"
-#include "game/progression/StatsMemory.h"
-#include "game/services/LeaderboardIds.h"
 #include "game/services/PlayGamesScript.h"
+#include "game/services/SavedGameConflict.h"
 
 namespace tolvane {
 
@@ -40,8 +39,8 @@ void MenuAccount::Start() {
         auto& root = element->Build<engine::Widget>("account-panel");
         root.transform = RectTransform::Stretch();
         UiKit::Backdrop(root);
-        auto& card = UiKit::Card(root, "account-card", {900, 1000});
-        auto& title = UiKit::Text(card, "account-title", "", 72);
+        auto& card = UiKit::Card(root, "account-card", {900, 1420});
+        auto& title = UiKit::Text(card, "account-title", "", UiKit::TITLE_SIZE);
         title.transform = RectTransform::At({0.5f, 0}, {0, 50}, {700, 110});
         title.transform.pivot = {0.5f, 0};
         UiKit::Localize(w, gameObject(), title, TextKey("account/title"));
@@ -51,9 +50,9 @@ void MenuAccount::Start() {
         };
 
         auto& signedIn = card.Add<engine::VerticalLayout>("account-buttons");
-        signedIn.transform = RectTransform::At({0.5f, 0}, {0, 220}, {640, 700});
+        signedIn.transform = RectTransform::At({0.5f, 0}, {0, 200}, {760, 1150});
         signedIn.transform.pivot = {0.5f, 0};
-        signedIn.spacing = 36;
+        signedIn.spacing = 30;
         struct Entry {
             const char* name;
             std::string_view key;
@@ -65,12 +64,19 @@ void MenuAccount::Start() {
              UiKit::ORANGE_DARK},
             {"account-leaderboards", TextKey("account/leaderboards"), &MenuAccount::ShowLeaderboards, UiKit::BLUE,
              UiKit::BLUE_DARK},
-            {"account-restore", TextKey("account/restore"), &MenuAccount::LoadOldTolvane, UiKit::PURPLE,
+            {"account-saved-games", TextKey("account/savedGames"), &MenuAccount::ShowSavedGames, UiKit::BLUE,
+             UiKit::BLUE_DARK},
+            {"account-save", TextKey("account/save"), &MenuAccount::OnSaveGameButton, UiKit::GREEN, UiKit::GREEN_DARK},
+            {"account-load", TextKey("account/load"), &MenuAccount::OnLoadGameButton, UiKit::GREEN, UiKit::GREEN_DARK},
+            {"account-restore", TextKey("account/restore"), &MenuAccount::RestoreOldDragon, UiKit::PURPLE,
              UiKit::PURPLE_DARK},
             {"account-sign-out", TextKey("account/signOut"), &MenuAccount::LogOut, UiKit::GREY, UiKit::GREY_DARK},
         };
         for (const Entry& e : entries) {
-            auto& b = UiKit::TextButton(signedIn, e.name, "", e.top, e.bottom, {640, 140});
+            // The restore button is gone for good once a dragon has been brought over.
+            if (e.press == &MenuAccount::RestoreOldDragon && !AccountRestoreButton::IsShown()) continue;
+            auto& b = UiKit::TextButton(signedIn, e.name, "", e.top, e.bottom, {760, 124});
+            b.GetLabel().style.minSize = 30;
             UiKit::Localize(w, gameObject(), b.GetLabel(), e.key);
             b.onClick = [self, press = e.press] {
                 if (self && DelayedTouch::TryTouch()) (self.get()->*press)();
@@ -81,7 +87,7 @@ void MenuAccount::Start() {
         auto& signIn = card.Add<engine::Widget>("sign-in-panel");
         signIn.transform = RectTransform::At({0.5f, 0}, {0, 240}, {760, 600});
         signIn.transform.pivot = {0.5f, 0};
-        auto& text = UiKit::Text(signIn, "sign-in-text", "", 44);
+        auto& text = UiKit::Text(signIn, "sign-in-text", "", UiKit::MESSAGE_SIZE);
         text.transform = RectTransform::At({0.5f, 0}, {0, 0}, {760, 260});
         text.transform.pivot = {0.5f, 0};
         UiKit::Localize(w, gameObject(), text, TextKey("account/signInText"));
@@ -125,27 +131,47 @@ void MenuAccount::ShowAchievements() {
 
 void MenuAccount::ShowLeaderboards() {
     FeedbackSound::Button(world());
-    const int64_t now = GameClock::GetTime();
-    if (DragonMemory::HasDragon())
-        PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::DRAGON_AGE), now - DragonMemory::getBirthDate());
-    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::TRAINER_LEVEL), PetTrainer::GetTrainerLevel());
-    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::RUNNER_DISTANCE),
-                                           StatsMemory::GetStat(Stat::RUNNER_DISTANCE));
-    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::RUNNER_RUNS),
-                                           StatsMemory::GetStat(Stat::RUNNER_OVERALL_RUNS));
-    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::DROPPINGS_CLEANED),
-                                           StatsMemory::GetStat(Stat::POOPS_CLEANER));
-    PlayGamesScript::AddScoreToLeaderboard(
-        std::string(LeaderboardIds::WEALTH),
-        int64_t(ResourcesMemory::GetResource(Resource::COINS)) + 50 * int64_t(ResourcesMemory::GetResource(Resource::DIAMONDS)));
-    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::EXPLORATION_TIME),
-                                           int64_t(StatsMemory::GetStat(Stat::EXPLORATOR_DURATION)) * 60000);
+    LeaderboardScores::SubmitAll(GameClock::GetTime());
     PlayGamesScript::ShowLeaderboardsUI();
+}
+
+void MenuAccount::OnSaveGameButton() {
+    FeedbackSound::Button(world());
+    MessagePanel::ShowComingSoon(world());
+}
+
+void MenuAccount::OnLoadGameButton() {
+    FeedbackSound::Button(world());
+    MessagePanel::ShowComingSoon(world());
+}
+
+void MenuAccount::ShowSavedGames() {
+    FeedbackSound::Button(world());
+    GameServices* client = PlayGamesScript::Client();
+    if (!client || !PlayGamesScript::IsUserAuthenticated()) return;
+    // The list is only shown: the player's choice there is not used.
+    client->ShowSelectSavedGameUI("Tolvane", 10, true, false, [](SavedGameStatus, const SavedGameMetadata&) {});
+}
+
+void MenuAccount::LoadData() {
+    GameServices* client = PlayGamesScript::Client();
+    if (!client || !PlayGamesScript::IsUserAuthenticated()) return;
+    client->OpenSavedGame(SAVE_NAME_TL2_DATA, SavedGameConflict::KeepBase,
+                          [client](SavedGameStatus status, const SavedGameMetadata& slot) {
+                              if (status != SavedGameStatus::Success) return;
+                              // The slot is read, but nothing of it is applied to the game yet.
+                              client->ReadSavedGame(slot, [](SavedGameStatus, const GameServices::Bytes&) {});
+                          });
+}
+
+void MenuAccount::RestoreOldDragon() {
+    FeedbackSound::Button(world());
+    AccountRestoreButton::RestoreDragon(world());
 }
 
 void MenuAccount::LoadOldTolvane() {
     FeedbackSound::Button(world());
-    MessagePanel::ShowComingSoon(world());
+    RestoreTLPanel::Open(world());
 }
 
 void MenuAccount::Close() {

@@ -46,7 +46,7 @@ void MenuSettings::Start() {
 namespace {
 
 engine::Label& RowTitle(engine::Widget& card, const std::string& name, float y) {
-    auto& l = UiKit::Text(card, name, "", 46);
+    auto& l = UiKit::Text(card, name, "", UiKit::ROW_TITLE_SIZE);
     l.transform = RectTransform::At({0, 0}, {70, y}, {420, 130});
     l.style.align = engine::TextAlign::LEFT;
     return l;
@@ -65,7 +65,7 @@ void MenuSettings::Build() {
     auto& card = UiKit::Card(root, "settings-card", {960, debug ? 1420.0f : 1260.0f});
     auto self = Weak(this);
 
-    auto& title = UiKit::Text(card, "settings-title", "", 76);
+    auto& title = UiKit::Text(card, "settings-title", "", UiKit::TITLE_SIZE);
     title.transform = RectTransform::At({0.5f, 0}, {0, 50}, {700, 110});
     title.transform.pivot = {0.5f, 0};
     UiKit::Localize(w, gameObject(), title, TextKey("settings/title"));
@@ -77,7 +77,7 @@ void MenuSettings::Build() {
         }
     };
 
-    // Quality: two choices, the chosen one marked with a tick.
+    // Quality: two choices, the chosen one framed, filled and ticked; the other greyed.
     UiKit::Localize(w, gameObject(), RowTitle(card, "quality-title", 200), TextKey("settings/quality"));
     auto quality = [&](const std::string& name, std::string_view key, float x, void (MenuSettings::*press)()) {
         auto& b = UiKit::TextButton(card, name, "", UiKit::BLUE, UiKit::BLUE_DARK, {200, 110});
@@ -89,10 +89,10 @@ void MenuSettings::Build() {
         b.onClick = [self, press] {
             if (self && DelayedTouch::TryTouch()) (self.get()->*press)();
         };
-        return &tick;
+        return &b;
     };
-    fastImage = quality("quality-fast", TextKey("settings/fast"), -290, &MenuSettings::HandleOnFastQuality);
-    bestImage = quality("quality-best", TextKey("settings/best"), -70, &MenuSettings::HandleOnBestQuality);
+    fastButton = quality("quality-fast", TextKey("settings/fast"), -290, &MenuSettings::HandleOnFastQuality);
+    bestButton = quality("quality-best", TextKey("settings/best"), -70, &MenuSettings::HandleOnBestQuality);
 
     // Sound on or off.
     UiKit::Localize(w, gameObject(), RowTitle(card, "sound-title", 360), TextKey("settings/sound"));
@@ -147,8 +147,12 @@ void MenuSettings::Build() {
 
 void MenuSettings::MarkQuality() {
     const bool fast = TLQualitySettings::GetQuality() == TLQualitySettings::Quality::FAST;
-    if (fastImage) fastImage->active = fast;
-    if (bestImage) bestImage->active = !fast;
+    constexpr UiKit::Choice look{UiKit::GREY, UiKit::GREY_DARK, UiKit::BLUE, UiKit::BLUE_DARK};
+    for (auto [button, chosen] : {std::pair{fastButton, fast}, std::pair{bestButton, !fast}}) {
+        if (!button) continue;
+        UiKit::MarkChoice(*button, look, chosen);
+        if (engine::Widget* tick = button->Find(button->Name() + "-mark")) tick->active = chosen;
+    }
 }
 
 void MenuSettings::HandleOnFastQuality() {

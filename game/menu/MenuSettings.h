@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class Widget;
+class Button;
 }
 
 namespace tolvane {
@@ -13,9 +13,9 @@ public:
     static constexpr const char* TEMPLATE = "ui/menuSettingsPanel";
     static constexpr const char* OBJECT_NAME = "MenuSettingsPanel";
 
-    // The marks on the chosen quality.
-    engine::Widget* fastImage = nullptr;
-    engine::Widget* bestImage = nullptr;
+    // The two quality buttons; the chosen one is framed (see MarkQuality).
+    engine::Button* fastButton = nullptr;
+    engine::Button* bestButton = nullptr;
 
     static MenuSettings* Open(engine::World& world);
 

@@ -233,6 +233,19 @@ std::shared_ptr<const engine::Model> LegModel(const Shape& s, bool front) {
 
 } // namespace
 
+std::vector<engine::Material> DragonModel::Materials(const Color& scales, const Color& belly) {
+    std::vector<engine::Material> m(4);
+    m[std::size_t(DragonMaterialSlot::SCALES)] = engine::Material::Opaque(scales.WithAlpha(1.0f));
+    m[std::size_t(DragonMaterialSlot::SCALES)].glossiness = 0.35f;
+    m[std::size_t(DragonMaterialSlot::BELLY)] = engine::Material::Opaque(belly.WithAlpha(1.0f));
+    m[std::size_t(DragonMaterialSlot::BELLY)].glossiness = 0.3f;
+    m[std::size_t(DragonMaterialSlot::DETAIL)] = engine::Material::Opaque(Color());
+    m[std::size_t(DragonMaterialSlot::DETAIL)].glossiness = 0.45f;
+    m[std::size_t(DragonMaterialSlot::EYES)] = engine::Material::Opaque(Color());
+    m[std::size_t(DragonMaterialSlot::EYES)].glossiness = 0.9f;
+    return m;
+}
+
 DragonModel::Form DragonModel::FormOf(DragonStadium stage) {
     switch (stage) {
     case DragonStadium::TEEN: return Form::TEEN;
@@ -240,6 +253,11 @@ DragonModel::Form DragonModel::FormOf(DragonStadium stage) {
     case DragonStadium::ADULT_WITH_EGG: return Form::ADULT;
     default: return Form::BABY;
     }
+}
+
+DragonModel::Measures DragonModel::MeasuresOf(Form form) {
+    const Shape s = ShapeOf(form);
+    return {s.head, s.neck, s.neckRadius, s.tail / 3.0f, s.tailRadius};
 }
 
 const DragonRig& DragonModel::Get(Form form) {

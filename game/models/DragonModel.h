@@ -1,6 +1,10 @@
 #pragma once
 #include "game/models/DragonRig.h"
-#include "game/pet/DragonStadium.h"
+#include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "game/core/DragonStadium.h"
+
+#include <vector>
 
 #include <string_view>
 
@@ -31,9 +35,18 @@ public:
     enum class Form { BABY, TEEN, ADULT };
     static Form FormOf(DragonStadium stage);
 
+    // The sizes of the parts that wear decorations, each in its own part's space: head radius, neck
+    // length and radius, and the length and radius of the tail's first segment (tailPart).
+    struct Measures {
+        float head, neck, neckRadius, tailSegment, tailRadius;
+    };
+    static Measures MeasuresOf(Form form);
+
     // Built once per form and shared by every dragon that shows it.
     static const DragonRig& Get(Form form);
     static DragonRig Build(Form form);
+    // The materials of the four slots (see DragonMaterialSlot) for a dragon of these colours.
+    static std::vector<engine::Material> Materials(const engine::Color& scales, const engine::Color& belly);
 };
 
 } // namespace tolvane

@@ -32,6 +32,21 @@ float Blink(float t) {
 }
 
 // The resting dragon: breathing, a lazy tail and the odd blink.
+// Lying curled up: legs tucked, the head laid down and turned back towards the tail, which wraps round.
+DragonPose Curled() {
+    DragonPose p;
+    p.crouch = 0.34f;
+    p.legTuck = 1.0f;
+    p.bodyRoll = 6.0f;
+    p.neckPitch = 38.0f;
+    p.headPitch = 24.0f;
+    p.headYaw = 42.0f;
+    p.headRoll = 10.0f;
+    p.tailCurl = 1.3f;
+    p.eyeOpen = 0.0f;
+    return p;
+}
+
 DragonPose Idle(float t) {
     DragonPose p;
     p.breathe = Wave(t, 3.2f);
@@ -235,42 +250,20 @@ const std::unordered_map<std::string, PoseFn>& Table() {
          }},
         // Lies down, eyes growing heavy.
         {"fallAsleep", [](float t, float n) {
-             DragonPose a = Idle(t);
-             DragonPose b;
-             b.crouch = 0.34f;
-             b.legTuck = 1.0f;
-             b.neckPitch = 30.0f;
-             b.headPitch = 22.0f;
-             b.tailCurl = 1.0f;
-             b.eyeOpen = 0.0f;
-             DragonPose p = DragonPose::Lerp(a, b, Smooth(n));
+             DragonPose p = DragonPose::Lerp(Idle(t), Curled(), Smooth(n));
              p.jaw = 25.0f * Bell(Ramp(n, 0.0f, 0.4f)); // a yawn on the way down
              return p;
          }},
         // Curled up, breathing slowly.
         {"sleep", [](float t, float) {
-             DragonPose p;
-             p.crouch = 0.34f;
-             p.legTuck = 1.0f;
-             p.neckPitch = 30.0f;
-             p.headPitch = 22.0f;
-             p.headRoll = 8.0f;
-             p.tailCurl = 1.0f;
-             p.eyeOpen = 0.0f;
+             DragonPose p = Curled();
              p.breathe = 1.6f * Wave(t, 4.0f);
              p.wingFlap = -6.0f + 3.0f * Wave(t, 4.0f);
              return p;
          }},
         // Gets up and stretches.
         {"wakeUp", [](float t, float n) {
-             DragonPose a;
-             a.crouch = 0.34f;
-             a.legTuck = 1.0f;
-             a.neckPitch = 30.0f;
-             a.headPitch = 22.0f;
-             a.tailCurl = 1.0f;
-             a.eyeOpen = 0.0f;
-             DragonPose p = DragonPose::Lerp(a, Idle(t), Smooth(Ramp(n, 0.0f, 0.6f)));
+             DragonPose p = DragonPose::Lerp(Curled(), Idle(t), Smooth(Ramp(n, 0.0f, 0.6f)));
              p.wingSpread = Bell(Ramp(n, 0.45f, 1.0f));
              p.wingFlap = 25.0f * Bell(Ramp(n, 0.45f, 1.0f));
              p.headPitch -= 20.0f * Bell(Ramp(n, 0.45f, 1.0f));
@@ -310,6 +303,54 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.wingFlap = 30.0f * Wave(t, 0.35f) * (1.0f - Ramp(n, 0.6f, 1.0f));
              p.legTuck = 0.8f * (1.0f - Ramp(n, 0.3f, 0.75f));
              p.bodyPitch = -12.0f * Bell(n);
+             return p;
+         }},
+        // The arena: ready to fight, a bite with wings spread, braced behind its wings, and beaten.
+        {"battle_idle", [](float t, float) {
+             DragonPose p = Idle(t);
+             p.crouch = 0.05f;
+             p.headPitch = -8.0f;
+             p.jaw = 6.0f;
+             p.wingSpread = 0.35f;
+             p.tailPitch = 10.0f;
+             return p;
+         }},
+        {"battle_attack", [](float t, float n) {
+             DragonPose p = Idle(t);
+             const float b = n > 0.0f ? Bell(n) : 1.0f;
+             p.bodyPitch = -8.0f * b;
+             p.neckPitch = 22.0f * b;
+             p.headPitch = -10.0f * b;
+             p.jaw = 28.0f * b;
+             p.wingSpread = 0.9f * b;
+             p.wingFlap = 20.0f * b;
+             p.tailPitch = 20.0f * b;
+             p.frontLegsRaise = 0.3f * b;
+             return p;
+         }},
+        {"defense", [](float t, float n) {
+             DragonPose p = Idle(t);
+             const float b = n > 0.0f ? Bell(n) : 1.0f;
+             p.crouch = 0.18f * b;
+             p.neckPitch = -10.0f * b;
+             p.headPitch = 20.0f * b;
+             p.eyeOpen = 1.0f - 0.8f * b;
+             p.wingSpread = 0.7f * b;
+             p.wingFlap = 30.0f * b;
+             p.bodyRoll = -6.0f * b;
+             return p;
+         }},
+        {"death", [](float, float n) {
+             DragonPose p = Curled();
+             const float b = n > 0.0f ? Ramp(n, 0.0f, 0.6f) : 1.0f;
+             p.headYaw = 0.0f;
+             p.tailCurl = 0.3f * b;
+             p.bodyRoll = 70.0f * b;
+             p.neckPitch = 30.0f * b;
+             p.headPitch = 30.0f * b;
+             p.crouch = 0.3f * b;
+             p.legTuck = 0.8f * b;
+             p.wingSpread = 0.2f * b;
              return p;
          }},
         // Feeding moves: eager lean towards the cauldron, then sniffing at the food.

@@ -6,8 +6,14 @@
 
 namespace tolvane {
 
-std::vector<BonePlacement> DragonPoser::Place(const DragonRig& rig, const DragonPose& p) {
-    std::vector<BonePlacement> out(rig.bones.size());
+std::vector<BonePlacement> DragonPoser::Place(const DragonRig& rig, const DragonPose& pose) {
+    std::vector<BonePlacement> out;
+    Place(rig, pose, out);
+    return out;
+}
+
+void DragonPoser::Place(const DragonRig& rig, const DragonPose& p, std::vector<BonePlacement>& out) {
+    out.resize(rig.bones.size());
     for (std::size_t i = 0; i < rig.bones.size(); ++i) {
         const DragonBone& b = rig.bones[i];
         BonePlacement& o = out[i];
@@ -54,7 +60,6 @@ std::vector<BonePlacement> DragonPoser::Place(const DragonRig& rig, const Dragon
             if (front) o.euler.x -= 70.0f * p.frontLegsRaise;
         }
     }
-    return out;
 }
 
 } // namespace tolvane

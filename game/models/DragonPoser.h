@@ -20,6 +20,8 @@ struct BonePlacement {
 class DragonPoser {
 public:
     static std::vector<BonePlacement> Place(const DragonRig& rig, const DragonPose& pose);
+    // The same into `out`, reusing its room (once a frame, for the dragon on screen).
+    static void Place(const DragonRig& rig, const DragonPose& pose, std::vector<BonePlacement>& out);
 };
 
 } // namespace tolvane

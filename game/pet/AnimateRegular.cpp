@@ -76,11 +76,11 @@ void AnimateRegular::setAnimation(std::string_view trigger) {
     if (engine::Animator* a = AnimatorOf(*this)) a->SetTrigger(trigger);
 }
 
-void AnimateRegular::grabAction() {
+void AnimateRegular::grabAction(engine::GameObject& ball) {
     setAnimation(Animations::eatHash);
-    Invoke("grab", [this] {
-        engine::GameObject* ball = world().Find(Names::FETCHING_BALL);
-        if (auto* pickup = ball ? ball->GetComponent<BallPickup>() : nullptr) pickup->PickUp();
+    Invoke("grab", [grabbed = ball.Weak()] {
+        engine::GameObject* b = grabbed.get();
+        if (auto* pickup = b ? b->GetComponent<BallPickup>() : nullptr) pickup->PickUp();
     }, GRAB_DELAY);
 }
 

@@ -26,7 +26,8 @@ public:
     void Negation();
     void PlayAngry();
     void setAnimation(std::string_view trigger);
-    void grabAction();
+    // Fires the grab and, 1.5 s later, picks up the ball grabbed now (not whatever ball is about then).
+    void grabAction(engine::GameObject& ball);
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;

@@ -12,7 +12,8 @@ namespace tolvane {
 class DragonCampfire : public engine::Component {
 public:
     std::string campfirePrefab;
-    glm::vec3 campfirePosition{3.0f, 0.0f, -1.0f};
+    // Beside the dragon and a little behind it: in view of the camera that looks at its face.
+    glm::vec3 campfirePosition{-1.3f, 0.0f, -3.0f};
     void Show();
     void Hide();
     engine::GameObject* Campfire() const { return made_.get(); }

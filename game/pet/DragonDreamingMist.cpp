@@ -8,13 +8,20 @@ namespace tolvane {
 
 void DragonDreamingMist::Show() {
     if (made_.get() || dreamingMist.empty()) return;
-    engine::Transform* head = DragonLookup::FindPart(transform(), DragonModel::HEAD);
-    // Placed in the head's frame, so it rises from the head whatever pose the dragon is in.
-    engine::GameObject* mist = world().Instantiate(dreamingMist, head ? head : &transform());
+    engine::GameObject* mist = world().Instantiate(dreamingMist, &transform());
     if (!mist) return;
-    mist->transform().SetLocalPosition(mistPosition);
     mist->transform().SetLocalScale(mistScale);
     made_ = mist->Weak();
+    LateUpdate();
+}
+
+void DragonDreamingMist::LateUpdate() {
+    engine::GameObject* mist = made_.get();
+    if (!mist) return;
+    // Follows the head as it moves with the breathing and the pose, but never tilts with it.
+    engine::Transform* head = DragonLookup::FindPart(transform(), DragonModel::HEAD);
+    const glm::vec3 at = head ? transform().InverseTransformPoint(head->position()) : glm::vec3(0.0f);
+    mist->transform().SetLocalPosition(at + mistPosition);
 }
 
 void DragonDreamingMist::Hide() {

@@ -1,13 +1,17 @@
 #include "game/pet/DragonInformationPanel.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/i18n/NumberFormat.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/core/GameClock.h"
+#include "game/core/PlayerText.h"
 #include "game/core/Utils.h"
+#include "game/models/DragonPortrait.h"
 #include "game/pet/DragonMath.h"
 #include "game/pet/DragonMemory.h"
+#include "game/pet/DragonParams.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,52 +19,38 @@
 namespace tolvane {
 
 float DragonInformationPanel::GrowthPercentage(float progress) {
-    if (progress >= 1000.0f) return 100.0f;
+    if (progress >= DragonParams::MAX_EVOLUTION_PARAM) return 100.0f;
     if (!(progress > 0.0f)) return 0.0f;
-    return progress * 100.0f / 1000.0f;
+    return progress * 100.0f / DragonParams::MAX_EVOLUTION_PARAM;
 }
 
-std::string DragonInformationPanel::FormatN2(double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(value));
-    std::string digits(buf);
-    const std::size_t dot = digits.find('.');
-    std::string whole = digits.substr(0, dot);
-    std::string grouped;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
-        grouped += whole[i];
-    }
-    return (value < 0 && std::fabs(value) >= 0.005 ? "-" : "") + grouped + digits.substr(dot);
-}
+std::string DragonInformationPanel::FormatN2(double value) { return engine::NumberFormat::Decimal(value, 2); }
 
-const char* DragonInformationPanel::StadiumPicture() {
-    switch (DragonMemory::getDragonStadium()) {
-    case DragonStadium::TEEN: return "ui-dragon-teen";
-    case DragonStadium::ADULT:
-    case DragonStadium::ADULT_WITH_EGG: return "ui-dragon";
-    default: return "ui-dragon-baby";
-    }
-}
+std::string_view DragonInformationPanel::StadiumPicture() { return DragonPortrait::NameOf(DragonMemory::getDragonStadium()); }
 
 void DragonInformationPanel::Refresh() {
     const float progress = DragonMemory::getEvolutionProgress();
     const float growth = GrowthPercentage(progress);
     const DragonStadium stage = DragonMemory::getDragonStadium();
-    if (nameLabel) nameLabel->SetText(DragonMemory::getDragonName());
+    if (nameLabel) {
+        nameLabel->style.literal = true; // the player's own words, never markup
+        nameLabel->SetText(PlayerText::ShownName(DragonMemory::getDragonName()));
+    }
     if (generationLabel)
         generationLabel->SetText(Utils::Translate(TextKey("generation")) + " " +
-                                 std::to_string(DragonMemory::GetGeneration()));
+                                 Utils::FormatNumber(DragonMemory::GetGeneration()));
     if (growthBar) growthBar->value = std::clamp(progress, 0.0f, 1000.0f) / 1000.0f;
-    if (growthLabel) growthLabel->SetText(FormatN2(growth) + "%");
+    if (growthLabel) growthLabel->SetText(engine::NumberFormat::Percent(growth, 2));
     if (stadiumLabel) stadiumLabel->SetText(DragonMemory::GetDragonStadiumTranslation());
     if (stadiumImage)
         if (auto sprite = engine::Assets::LoadSprite(StadiumPicture())) stadiumImage->Icon(sprite->texture);
-    if (ageLabel) ageLabel->SetText(DragonMemory::GetDragonAgeString(GameClock::GetTime() - DragonMemory::getBirthDate()));
+    if (ageLabel) ageLabel->SetText(DragonMemory::GetDragonAgeString(DragonMemory::GetAgeMs(GameClock::GetTime())));
     const MinMax weight = DragonMemory::GetStadiumMinMaxWeight(stage);
     const MinMax height = DragonMemory::GetStadiumMinMaxHeight(stage);
-    if (weightLabel) weightLabel->SetText(FormatN2(DragonMath::GetWeight(weight.min, weight.max, growth, 1.0f)) + " Kg");
-    if (heightLabel) heightLabel->SetText(FormatN2(DragonMath::GetHeight(height.min, height.max, growth)) + " m");
+    if (weightLabel)
+        weightLabel->SetText(engine::NumberFormat::Measure(DragonMath::GetWeight(weight.min, weight.max, growth, 1.0f), 2, "kilogram"));
+    if (heightLabel)
+        heightLabel->SetText(engine::NumberFormat::Measure(DragonMath::GetHeight(height.min, height.max, growth), 2, "meter"));
     if (bmiLabel) bmiLabel->SetText(FormatN2(DragonMath::GetBMI2(1.0f)));
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class FillBar;
@@ -27,10 +28,10 @@ public:
 
     // The percentage of the evolution progress (0..1000) the panel shows.
     static float GrowthPercentage(float progress);
-    // "n2": two decimals with digit grouping.
+    // Two decimals with the language's digit grouping ("1,234.50", "1.234,50").
     static std::string FormatN2(double value);
-    // The picture of the current stage ("ui-egg", "ui-dragon"...).
-    static const char* StadiumPicture();
+    // The picture of the dragon in its current form.
+    static std::string_view StadiumPicture();
 
     void OnEnable() override { Refresh(); }
     void Refresh();

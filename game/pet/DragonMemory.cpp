@@ -5,6 +5,10 @@
 #include "game/core/Utils.h"
 #include "game/pet/DragonParams.h"
 
+#include "engine/core/Saturating.h"
+
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tolvane {
@@ -38,7 +42,7 @@ void DragonMemory::setDragonStadium(DragonStadium stage) {
 
 float DragonMemory::GetParam(DragonParameters param) {
     const std::string_view key = ParamKey(param);
-    return key.empty() ? DEFAULT_PARAM_VALUE : TLMemory::getFloat(key, DEFAULT_PARAM_VALUE);
+    return key.empty() ? DEFAULT_PARAM_VALUE : TLMemory::getFloatIn(key, 0.0f, MAX_PARAM_VALUE, DEFAULT_PARAM_VALUE);
 }
 float DragonMemory::getHunger() { return GetParam(DragonParameters::HUNGER); }
 float DragonMemory::getHappiness() { return GetParam(DragonParameters::HAPPINESS); }
@@ -69,13 +73,16 @@ void DragonMemory::updateEnergy(float d) { UpdateParam(DragonParameters::ENERGY,
 
 float DragonMemory::verifyParamValue(float v) {
     if (v > MAX_PARAM_VALUE) return MAX_PARAM_VALUE;
-    if (v <= 0.0f) return 0.0f;
+    if (!(v > 0.0f)) return 0.0f; // also NaN
     return v;
 }
 
-float DragonMemory::getEvolutionProgress() { return TLMemory::getFloat(MemKeys::DRAGON_EVOLUTION_PROGRESS, 0.0f); }
+float DragonMemory::getEvolutionProgress() {
+    return TLMemory::getFloatIn(MemKeys::DRAGON_EVOLUTION_PROGRESS, 0.0f, DragonParams::MAX_EVOLUTION_PARAM, 0.0f);
+}
 void DragonMemory::setEvolutionProgress(float v) { TLMemory::setFloat(MemKeys::DRAGON_EVOLUTION_PROGRESS, v); }
-void DragonMemory::updateEvolutionProgress(float d) { TLMemory::updateFloat(MemKeys::DRAGON_EVOLUTION_PROGRESS, d); }
+// Adds to the progress as it reads, so a damaged stored value never sticks.
+void DragonMemory::updateEvolutionProgress(float d) { setEvolutionProgress(getEvolutionProgress() + d); }
 bool DragonMemory::IsEvolutionAtMax() { return getEvolutionProgress() >= DragonParams::MAX_EVOLUTION_PARAM; }
 bool DragonMemory::IsDragonEvolveable() {
     const DragonStadium stage = getDragonStadium();
@@ -96,12 +103,26 @@ void DragonMemory::wakeUpDragon() { TLMemory::setBool(MemKeys::IS_DRAGON_SLEEPIN
 std::string DragonMemory::getDragonName() { return TLMemory::getString(MemKeys::DRAGON_NAME); }
 void DragonMemory::setDragonName(std::string_view name) { TLMemory::setString(MemKeys::DRAGON_NAME, name); }
 int64_t DragonMemory::getBirthDate() { return TLMemory::getLong(MemKeys::DRAGON_BIRTH_DATE, 0); }
+int64_t DragonMemory::GetAgeMs(int64_t now) { return std::max<int64_t>(0, engine::SaturatingSub(now, getBirthDate())); }
 void DragonMemory::setBirthDate(int64_t t) { TLMemory::setLong(MemKeys::DRAGON_BIRTH_DATE, t); }
 
-glm::vec3 DragonMemory::GetLastPosition() { return TLMemory::getVector3(MemKeys::DRAGON_POSITION, DRAGON_DEFAULT_POSITION); }
+bool DragonMemory::IsHomePosition(const glm::vec3& p) {
+    // Written this way round so that NaN is refused too.
+    return std::fabs(p.x - HOME_CENTER) <= HOME_HALF_SIZE && std::fabs(p.z - HOME_CENTER) <= HOME_HALF_SIZE &&
+           std::fabs(p.y) <= HOME_HALF_SIZE;
+}
+
+glm::vec3 DragonMemory::GetLastPosition() {
+    const glm::vec3 p = TLMemory::getVector3(MemKeys::DRAGON_POSITION, DRAGON_DEFAULT_POSITION);
+    return IsHomePosition(p) ? p : DRAGON_DEFAULT_POSITION;
+}
 void DragonMemory::SetLastPosition(const glm::vec3& p) { TLMemory::setVector3NoFlush(MemKeys::DRAGON_POSITION, p); }
 
-std::vector<glm::vec3> DragonMemory::GetPoopsPositions() { return TLMemory::getVector3List(MemKeys::GAME_POOPS_POSITIONS); }
+std::vector<glm::vec3> DragonMemory::GetPoopsPositions() {
+    std::vector<glm::vec3> out = TLMemory::getVector3List(MemKeys::GAME_POOPS_POSITIONS);
+    std::erase_if(out, [](const glm::vec3& p) { return !std::isfinite(p.x + p.y + p.z); });
+    return out;
+}
 void DragonMemory::SetPoopsPositions(std::span<const glm::vec3> positions) {
     TLMemory::setVector3List(MemKeys::GAME_POOPS_POSITIONS, positions);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/pet/DragonParameters.h"
-#include "game/pet/DragonStadium.h"
+#include "game/core/DragonStadium.h"
 #include "game/pet/MinMax.h"
 
 #include <glm/vec3.hpp>
@@ -23,6 +23,10 @@ public:
     // Centre coordinate of the home scene's walking area.
     static constexpr float HOME_CENTER = 505.0f;
     static constexpr glm::vec3 DRAGON_DEFAULT_POSITION{HOME_CENTER + 3.0f, 0.1f, HOME_CENTER + 21.0f};
+    // Half the side of the home scene's walking area around the centre; a stored position
+    // outside it (or with a height beyond it) is damage and reads as the default.
+    static constexpr float HOME_HALF_SIZE = 300.0f;
+    static bool IsHomePosition(const glm::vec3& p);
 
     static bool HasDragon();
     static DragonStadium getDragonStadium();
@@ -33,6 +37,7 @@ public:
     static float getHappiness();
     static float getHealth();
     static float getEnergy();
+    // Reads 0..100: a stored value out of range is clamped, a non-finite one reads as 66.
     static float GetParam(DragonParameters param);
     // Stored as given, without clamping (the needs engine clamps before it calls them).
     static void SetHunger(float v);
@@ -48,6 +53,7 @@ public:
     static void UpdateParam(DragonParameters param, float d);
     static float verifyParamValue(float v);
 
+    // Reads 0..1000 the same way (a non-finite value reads as 0).
     static float getEvolutionProgress();
     static void setEvolutionProgress(float v);
     static void updateEvolutionProgress(float d);
@@ -67,12 +73,14 @@ public:
     static void setDragonName(std::string_view name);
     static int64_t getBirthDate();
     static void setBirthDate(int64_t t);
+    // Now minus the birth time, stopped at the 64-bit limits and never negative.
+    static int64_t GetAgeMs(int64_t now);
 
     static glm::vec3 GetLastPosition();
     // Does not flush: the dragon's movement writes it often.
     static void SetLastPosition(const glm::vec3& p);
 
-    // Droppings in the home scene. Storing none removes the key; flushes.
+    // Droppings in the home scene (non-finite positions are dropped). Storing none removes the key; flushes.
     static std::vector<glm::vec3> GetPoopsPositions();
     static void SetPoopsPositions(std::span<const glm::vec3> positions);
 

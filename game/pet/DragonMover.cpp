@@ -73,8 +73,8 @@ void DragonMover::Arrive() {
     Dragons::SaveDragonPosition(world());
 }
 
-void DragonMover::moveForward() {
-    glm::vec3 p = transform().position() + transform().forward() * (WALK_SPEED * engine::Time::deltaTime());
+void DragonMover::moveForward(float pace) {
+    glm::vec3 p = transform().position() + transform().forward() * (WALK_SPEED * pace * engine::Time::deltaTime());
     // Feet stay on the ground over the gentle slopes of the home.
     if (TerrainHeight* ground = TerrainHeight::Find(world())) p.y = ground->HeightAt(p.x, p.z) + 0.1f;
     transform().SetPosition(p);

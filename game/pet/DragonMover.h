@@ -13,6 +13,7 @@ namespace tolvane {
 class DragonMover : public engine::Component {
 public:
     static constexpr float WALK_SPEED = 6.0f;     // units per second of game time
+    static constexpr float FLY_PACE = 2.5f;
     static constexpr float ARRIVAL_RANGE = 0.25f; // collider to destination
 
     bool goToDestination = false;
@@ -29,7 +30,8 @@ public:
     bool IsNotInRange(const glm::vec3& destination) const;
 
     void Move();
-    void moveForward();
+    // A step at walking pace, or `pace` times it (flying after a ball).
+    void moveForward(float pace = 1.0f);
     void rotateTowards(const glm::vec3& target);
     // The turn rate for a target at a horizontal distance: the closer, the faster.
     static float TurnSpeed(float distance);

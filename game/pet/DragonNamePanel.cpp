@@ -12,10 +12,12 @@
 #include "game/core/FeedbackSound.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameMemory.h"
+#include "game/core/PlayerText.h"
 #include "game/core/TlSceneManager.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
 #include "game/economy/ResourcesMemory.h"
+#include "game/models/DragonPortrait.h"
 #include "game/pet/DragonMemory.h"
 
 namespace tolvane {
@@ -36,7 +38,7 @@ void DragonNamePanel::Build() {
     root.transform = RectTransform::Stretch();
     UiKit::Backdrop(root);
     auto& card = UiKit::Card(root, "dragon-name-card", {940, 860});
-    auto& icon = UiKit::Icon(card, "dragon-name-icon", "ui-dragon-baby", 200);
+    auto& icon = UiKit::Icon(card, "dragon-name-icon", DragonPortrait::NameOf(DragonMemory::getDragonStadium()), 200);
     icon.transform = RectTransform::At({0.5f, 0}, {0, 50}, {200, 200});
     icon.transform.pivot = {0.5f, 0};
     auto& title = UiKit::Text(card, "dragon-name-title", Utils::Translate(TextKey("name/title")), 62);
@@ -45,6 +47,7 @@ void DragonNamePanel::Build() {
     auto& field = card.Add<engine::InputField>("dragon-name-input", Utils::Translate(TextKey("name/placeholder")));
     field.transform = RectTransform::At({0.5f, 0}, {0, 420}, {760, 130});
     field.transform.pivot = {0.5f, 0};
+    field.maxLength = PlayerText::MAX_NAME_LENGTH;
     input = &field;
     auto self = Weak(this);
     field.onValueChanged = [self](const std::string&) {
@@ -71,21 +74,15 @@ void DragonNamePanel::OnDisable() {
 }
 
 void DragonNamePanel::Init() {
-    const bool ok = input && !input->Text().empty();
+    const bool ok = input && !CleanName(input->Text()).empty();
     if (okButton) okButton->interactable = ok;
 }
 
-std::string DragonNamePanel::CleanName(const std::string& typed) {
-    const char* space = " \t\n\r\f\v";
-    const std::size_t first = typed.find_first_not_of(space);
-    if (first == std::string::npos) return {};
-    const std::size_t last = typed.find_last_not_of(space);
-    return typed.substr(first, last - first + 1);
-}
+std::string DragonNamePanel::CleanName(const std::string& typed) { return PlayerText::CleanName(typed); }
 
 void DragonNamePanel::HandleOkButton() {
     if (!DelayedTouch::TryTouch()) return;
-    if (done_ || !input || input->Text().empty()) return;
+    if (done_ || !input || CleanName(input->Text()).empty()) return;
     done_ = true;
     if (auto* element = GetComponent<engine::UiElement>(); element && element->Root()) element->Root()->active = false;
     SetDefaultDragonValues();
@@ -98,10 +95,10 @@ void DragonNamePanel::SetDefaultDragonValues() {
     DragonMemory::setDragonName(CleanName(input ? input->Text() : std::string()));
     DragonMemory::setBirthDate(now);
     DragonMemory::SetGeneration(1);
-    DragonMemory::SetHappiness(66);
-    DragonMemory::SetHunger(66);
-    DragonMemory::SetEnergy(66);
-    DragonMemory::SetHealth(66);
+    DragonMemory::SetHappiness(DragonMemory::DEFAULT_PARAM_VALUE);
+    DragonMemory::SetHunger(DragonMemory::DEFAULT_PARAM_VALUE);
+    DragonMemory::SetEnergy(DragonMemory::DEFAULT_PARAM_VALUE);
+    DragonMemory::SetHealth(DragonMemory::DEFAULT_PARAM_VALUE);
     DragonMemory::setDragonStadium(DragonStadium::BABY);
     GameMemory::setLastGameRunTime(now);
     SetInitialResources();

@@ -24,12 +24,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The OK button is usable exactly while the name is not empty (white space counts).
+    // The OK button is usable exactly while the name holds more than white space.
     void Init();
     void HandleOkButton();
     void SetDefaultDragonValues();
     static void SetInitialResources();
-    // The name as stored: the typed text without surrounding white space.
+    // The name as stored: the typed text without surrounding white space, at most 16 characters.
     static std::string CleanName(const std::string& typed);
 
 private:

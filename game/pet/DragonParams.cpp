@@ -84,9 +84,9 @@ float DragonParams::GetStadiumEvolutionFactor() {
 float DragonParams::GetEvolutionParamsFactor(float hunger, float energy, float happiness, float hygiene) {
     const float sum = hunger + happiness + hygiene + energy;
     const float average = sum > 0.0f ? sum * 0.25f : 0.0f;
-    if (average >= 90.0f) return 1.2f;
-    if (average >= 20.0f) return 1.0f;
-    return 0.6f;
+    if (average >= THRIVING_CARE_AVERAGE) return THRIVING_GROWTH;
+    if (average >= NEGLECTED_CARE_AVERAGE) return 1.0f;
+    return NEGLECTED_GROWTH;
 }
 
 void DragonParams::UpdateEvolution(float hunger, float energy, float happiness, float hygiene, int64_t timeDifference) {

@@ -29,6 +29,10 @@ public:
     static constexpr float BABY_EVOLUTION_FACTOR = 11.0f;
     static constexpr float TEEN_EVOLUTION_FACTOR = 8.0f;
     static constexpr float ADULT_EVOLUTION_FACTOR = 4.0f;
+    // How the average of the four needs speeds growth: from THRIVING_CARE_AVERAGE on it grows
+    // THRIVING_GROWTH times as fast, below NEGLECTED_CARE_AVERAGE only NEGLECTED_GROWTH times.
+    static constexpr float THRIVING_CARE_AVERAGE = 90.0f, THRIVING_GROWTH = 1.2f;
+    static constexpr float NEGLECTED_CARE_AVERAGE = 20.0f, NEGLECTED_GROWTH = 0.6f;
     // One care interaction (washing, fetching) changes a need by these two multiplied.
     static constexpr float DRAGON_PARAMS_CHANGER = 0.36f;
     static constexpr float DRAGON_PARAMS_INTERACTION_CHANGER = 4.0f;

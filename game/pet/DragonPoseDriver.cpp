@@ -30,7 +30,8 @@ void DragonPoseDriver::Pose() {
             pose = DragonPose::Lerp(pose, DragonPoses::Evaluate(next.name, next.normalizedTime * next.length, next.normalizedTime), w);
         }
     }
-    const auto placements = DragonPoser::Place(*rig_, pose);
+    DragonPoser::Place(*rig_, pose, placements_);
+    const auto& placements = placements_;
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         engine::Transform* t = bones_[i];
         if (!t) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/models/DragonPoser.h"
 #include "game/models/DragonRig.h"
 
 #include <vector>
@@ -22,6 +23,7 @@ public:
 
 private:
     const DragonRig* rig_;
+    std::vector<BonePlacement> placements_;
     std::vector<engine::Transform*> bones_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/ui/UiRoot.h"
+#include "game/core/FeedbackSound.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/core/TimeUtils.h"
@@ -20,6 +21,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 namespace tolvane {
 
 namespace {
@@ -30,6 +33,7 @@ ExplorationHud* Hud(engine::World& world) {
 } // namespace
 
 void DragonTouchMover::Start() {
+    started_ = true;
     if (CameraManager* manager = CameraManager::Find(world()))
         if (CameraController* izo = manager->izometricCamera.get())
             if (engine::GameObject* cam = izo->GetCameraObject()) {
@@ -40,6 +44,12 @@ void DragonTouchMover::Start() {
     if (engine::GameObject* dragon = world().FindWithTag(Tags::DRAGON)) {
         dragon_ = dragon->Weak();
         destinationPosition = dragon->transform().position();
+    }
+    if (pendingWalk_) {
+        const glm::vec3 spot = *pendingWalk_;
+        pendingWalk_.reset();
+        if (WalkTo(spot))
+            if (ExplorationHud* hud = Hud(world())) hud->ShowAccelerationButton();
     }
 }
 
@@ -70,23 +80,35 @@ bool DragonTouchMover::SetDestination(const glm::vec2& screenPoint) {
     if (!dragon || !lens) return false;
     const glm::vec2 viewport = engine::UiRoot::Of(world()).Canvas().Size();
     const engine::Ray ray = lens->ScreenPointToRay(screenPoint, viewport);
-    const auto hit = engine::Physics::Raycast(world(), ray, RAY_LENGTH);
-    if (!hit || !hit->gameObject) return false;
-    for (std::string_view excluded : Tags::EXCLUDED_TARGET_SELECTION)
-        if (hit->gameObject->tag().find(excluded) != std::string::npos) return false;
+    // Any ground the camera draws can be tapped, however far the map is zoomed out.
+    const float reach = std::max(RAY_LENGTH, lens->lens.farPlane);
     // The ground's own shape gives the exact spot; the flat ground collider is the fallback.
     std::optional<glm::vec3> ground;
-    if (TerrainHeight* terrain = TerrainHeight::Find(world())) ground = terrain->Raycast(ray, RAY_LENGTH);
+    if (TerrainHeight* terrain = TerrainHeight::Find(world())) ground = terrain->Raycast(ray, reach);
     if (!ground)
-        if (auto t = engine::Physics::Raycast(world(), ray, RAY_LENGTH, Layers::Mask(Layers::TERRAIN))) ground = t->point;
+        if (auto t = engine::Physics::Raycast(world(), ray, reach, Layers::Mask(Layers::TERRAIN))) ground = t->point;
     if (!ground) return false; // a tap on something with no ground behind it is ignored
-    glm::vec3 destination = *ground;
+    // A tree, a building, a dropping or the dragon in front of the spot takes the tap instead.
+    if (const auto hit = engine::Physics::Raycast(world(), ray, glm::length(*ground - ray.origin)); hit && hit->gameObject)
+        for (std::string_view excluded : Tags::EXCLUDED_TARGET_SELECTION)
+            if (hit->gameObject->tag().find(excluded) != std::string::npos) return false;
+    return WalkTo(*ground);
+}
 
+bool DragonTouchMover::WalkTo(const glm::vec3& ground) {
+    engine::GameObject* dragon = dragon_.get();
+    if (!dragon) {
+        // Not started yet: the walk begins as soon as it is.
+        if (!started_) pendingWalk_ = ground;
+        return false;
+    }
+    glm::vec3 destination = ground;
     if (auto* animator = dragon->GetComponentInChildren<engine::Animator>()) animator->SetBool(Animations::WALK, true);
     RemoveMarkers();
     destination.y += 1.0f;
     destinationPosition = destination;
-    if (sound && !soundTarget.empty()) sound->PlayOneShot(soundTarget);
+    if (engine::SoundPlayer* player = sound ? sound : FeedbackSound::Find(world()); player && !soundTarget.empty())
+        player->PlayOneShot(soundTarget);
     if (!selectCircle.empty()) world().Instantiate(selectCircle, destination, glm::quat(1, 0, 0, 0));
     if (TouchCamera* touch = touchCamera_.get()) touch->ToggleCameraFollowDragon();
     if (auto* controller = dragon->GetComponent<DragonController>())

@@ -5,6 +5,7 @@
 #include "game/core/Tags.h"
 #include "game/pet/Animations.h"
 #include "game/pet/DragonDreamingMist.h"
+#include "game/pet/SleepZzz.h"
 #include "game/pet/DragonMemory.h"
 #include "game/pet/FetchPositionSource.h"
 #include "game/pet/Game.h"
@@ -48,6 +49,7 @@ void Dragons::goSleep(engine::GameObject& dragon) {
         a->SetBool(Animations::SLEEP_FLAG, true);
     }
     DragonMemory::putDragonToSleep();
+    ShowSleep(dragon, true);
 }
 
 void Dragons::goSleepInstantly(engine::GameObject& dragon) {
@@ -56,7 +58,7 @@ void Dragons::goSleepInstantly(engine::GameObject& dragon) {
         a->SetBool(Animations::INITIAL_SLEEP_FLAG, true);
         a->Evaluate(0.0f);
     }
-    if (auto* mist = dragon.GetComponentInChildren<DragonDreamingMist>(true)) mist->Show();
+    ShowSleep(dragon, true);
 }
 
 void Dragons::wakeUp(engine::GameObject& dragon) {
@@ -69,7 +71,12 @@ void Dragons::wakeUp(engine::GameObject& dragon) {
         a->SetBool(Animations::SLEEP_FLAG, false);
     }
     DragonMemory::wakeUpDragon();
-    if (auto* mist = dragon.GetComponentInChildren<DragonDreamingMist>(true)) mist->Hide();
+    ShowSleep(dragon, false);
+}
+
+void Dragons::ShowSleep(engine::GameObject& dragon, bool asleep) {
+    if (auto* mist = dragon.GetComponentInChildren<DragonDreamingMist>(true)) asleep ? mist->Show() : mist->Hide();
+    if (auto* zzz = dragon.GetComponentInChildren<SleepZzz>(true)) asleep ? zzz->Show() : zzz->Hide();
 }
 
 void Dragons::playIdle(engine::GameObject& dragon, int index) {

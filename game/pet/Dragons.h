@@ -19,6 +19,8 @@ public:
     // The sleeping pose at once, with the dream mist; the stored flag is left alone.
     static void goSleepInstantly(engine::GameObject& dragon);
     static void wakeUp(engine::GameObject& dragon);
+    // The signs of sleep over the dragon: the dream mist and the "Zzz".
+    static void ShowSleep(engine::GameObject& dragon, bool asleep);
     // Idle variant 0, 1 or 2; other indexes do nothing.
     static void playIdle(engine::GameObject& dragon, int index);
 };

@@ -6,13 +6,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/BackKey.h"
+#include "engine/render/CameraComponent.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/UiRoot.h"
 #include "game/core/FogUtils.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameMemory.h"
 #include "game/core/Names.h"
 #include "game/core/Tags.h"
 #include "game/core/TlSceneManager.h"
+#include "game/core/TopPanelCloser.h"
 #include "game/pet/Animations.h"
 #include "game/pet/DragonMemory.h"
 #include "game/pet/DragonParams.h"
@@ -23,6 +26,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace tolvane {
 
@@ -69,7 +73,8 @@ void Game::Start() {
 }
 
 void Game::Update() {
-    if (engine::BackKey::ConsumeRelease()) TlSceneManager::PlayFadeOut(TlScenes::MAIN_MENU);
+    if (engine::BackKey::ConsumeRelease() && !TopPanelCloser::CloseTopmost(world()))
+        TlSceneManager::PlayFadeOut(TlScenes::MAIN_MENU);
 }
 
 void Game::OnApplicationPause(bool paused) {
@@ -100,14 +105,38 @@ void Game::MakePoop() {
     if (!animator) return;
     const bool idle = animator->GetCurrentAnimatorStateInfo(0).IsName(Animations::STATE_IDLE);
     // A well-fed dragon drops now and then (probability 1 - 50/h per check), never a hungry one.
-    if (!(std::floor(hunger * r) >= 50.0f && hunger >= 20.0f && idle)) return;
+    if (!(std::floor(hunger * r) >= DROPPING_ROLL && hunger >= MIN_HUNGER_FOR_DROPPINGS && idle)) return;
+    if (world().FindGameObjectsWithTag(Tags::POOP).size() >= MAX_POOPS) return;
 
     glm::vec3 forward = dragon->transform().forward();
     const float length = glm::length(forward);
     forward = length > 1e-5f ? forward / length : glm::vec3(0.0f);
-    CreatePoop(dragon->transform().position() - forward * 5.0f);
+    // Five units behind the dragon; where the interface hides that spot (the dragon faces away
+    // from the camera, so its back is under the bottom panel), beside or in front of it instead.
+    const glm::vec3 at = dragon->transform().position();
+    const glm::vec3 side(forward.z, 0.0f, -forward.x);
+    const glm::vec3 spots[] = {at - forward * 5.0f, at + side * 5.0f, at - side * 5.0f, at + forward * 5.0f};
+    glm::vec3 spot = spots[0];
+    for (const glm::vec3& s : spots)
+        if (ShowsOnScreen(s)) {
+            spot = s;
+            break;
+        }
+    CreatePoop(spot);
     if (!fartSound.empty()) world().Instantiate(fartSound, dragon->transform().position(), glm::quat(1, 0, 0, 0));
     Dragons::SaveDragonPoops(world());
+}
+
+bool Game::ShowsOnScreen(const glm::vec3& spot) const {
+    engine::CameraComponent* camera = engine::CameraComponent::Main(world());
+    engine::UiRoot* ui = engine::UiRoot::Find(world());
+    if (!camera || !ui) return true;
+    const glm::vec2 size = ui->Canvas().Size();
+    const std::optional<glm::vec2> p = camera->WorldToScreenPoint(spot, size);
+    // A margin keeps the whole dropping in view, not just its middle.
+    constexpr float kMargin = 60.0f;
+    if (!p || p->x < kMargin || p->y < kMargin || p->x > size.x - kMargin || p->y > size.y - kMargin) return false;
+    return !ui->Canvas().IsOverUi(*p);
 }
 
 engine::GameObject* Game::CreatePoop(const glm::vec3& position) {
@@ -122,7 +151,8 @@ engine::GameObject* Game::CreatePoop(const glm::vec3& position) {
 }
 
 void Game::redrawPoops() {
-    for (const glm::vec3& p : DragonMemory::GetPoopsPositions()) CreatePoop(p);
+    const std::vector<glm::vec3> stored = DragonMemory::GetPoopsPositions();
+    for (size_t i = 0; i < stored.size() && i < MAX_POOPS; ++i) CreatePoop(stored[i]);
 }
 
 void Game::TryToEvolveDragon() {

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -19,6 +20,13 @@ class Game : public engine::Component {
 public:
     static constexpr float MAKE_ACTION_DELAY = 120.0f;
     static constexpr float FIRST_ACTION_DELAY = 10.0f;
+    // The most droppings the home holds: the stored list beyond it (a damaged or hand-made
+    // store) is not shown, and no new one falls while it is full.
+    static constexpr size_t MAX_POOPS = 500;
+    // A check drops when floor(hunger * roll) reaches DROPPING_ROLL (roll in 0..1), so only a
+    // dragon fed above that many points ever drops; none below MIN_HUNGER_FOR_DROPPINGS.
+    static constexpr float DROPPING_ROLL = 50.0f;
+    static constexpr float MIN_HUNGER_FOR_DROPPINGS = 20.0f;
     static constexpr float EVOLUTION_BUTTON_DELAY = 8.0f;
 
     // Scene content: templates and the HUD's evolution button (inactive until offered).
@@ -39,6 +47,9 @@ public:
     void gameUpdateActions();
     void MakePoop();
     engine::GameObject* CreatePoop(const glm::vec3& position);
+    // Whether a spot of the ground shows on screen, clear of the interface (the bottom panel).
+    // Without a camera or an interface every spot counts as shown.
+    bool ShowsOnScreen(const glm::vec3& spot) const;
     void redrawPoops();
     void TryToEvolveDragon();
     void StartEvolutionProcess();
@@ -46,8 +57,11 @@ public:
     void loadEggScene();
     static void UpdateGameState();
 
-    // Fixes the droppings' dice of every home controller made from now on (scenarios, tests).
+    // Fixes the droppings' dice of every home controller made from now on (scenarios, tests), and
+    // the other dice of the game's places (the ball field's coins, the exploration's chests).
     static void SeedRandom(uint32_t seed);
+    // The seed fixed above, or a fresh random one.
+    static uint32_t NextSeed();
 
     // Registers the process-wide "scene unloaded -> store the anchor" handler once per run.
     static void EnsureSceneUnloadedHook();
@@ -60,7 +74,6 @@ private:
     float Roll();
     GameMode mode_ = GameMode::REGULAR;
     std::mt19937 rng_{NextSeed()};
-    static uint32_t NextSeed();
 };
 
 } // namespace tolvane

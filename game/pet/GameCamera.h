@@ -3,7 +3,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/WeakRef.h"
 #include "engine/input/GestureListener.h"
-#include "game/pet/DragonStadium.h"
+#include "game/core/DragonStadium.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -5,6 +5,7 @@
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiElement.h"
+#include "game/pet/BlackMarket.h"
 #include "game/pet/ConfirmActionPanel.h"
 #include "game/pet/DragonNamePanel.h"
 #include "game/pet/InfoPanel.h"
@@ -27,6 +28,7 @@ void HudTemplates::Register() {
     RegisterPanel<MessagePanel>(MessagePanel::TEMPLATE);
     RegisterPanel<MessagePanel, ConfirmActionPanel>(ConfirmActionPanel::TEMPLATE);
     RegisterPanel<InfoPanel>(InfoPanel::TEMPLATE);
+    RegisterPanel<BlackMarket>(BlackMarket::TEMPLATE);
     RegisterPanel<NotEnoughEnergyPanel>(NotEnoughEnergyPanel::TEMPLATE);
     RegisterPanel<DragonNamePanel>(DragonNamePanel::TEMPLATE);
     // The shower over the dragon while it is washed.

@@ -10,11 +10,16 @@
 #include "engine/ui/UiElement.h"
 #include "game/core/DelayedTouch.h"
 #include "game/core/FeedbackSound.h"
+#include "game/core/TlSceneManager.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
 #include "game/pet/DragonInformationPanel.h"
 #include "game/pet/MessagePanel.h"
 #include "game/progression/AchievementsPanel.h"
+#include "game/progression/PetTrainer.h"
+#include "game/progression/TrainerDisplay.h"
+
+#include <algorithm>
 
 namespace tolvane {
 
@@ -42,7 +47,7 @@ void InfoPanel::Start() {
     UiKit::CloseCross(card).onClick = [self] {
         if (self && DelayedTouch::TryTouch()) self->Close();
     };
-    auto& title = UiKit::Text(card, "info-title", Utils::Translate(TextKey("info/title")), 70);
+    auto& title = UiKit::Text(card, "info-title", Utils::Translate(TextKey("info/title")), UiKit::TITLE_SIZE);
     title.transform = RectTransform::At({0.5f, 0}, {0, 50}, {760, 110});
     title.transform.pivot = {0.5f, 0};
 
@@ -71,25 +76,21 @@ void InfoPanel::Start() {
          UiKit::PURPLE_DARK},
     };
     for (const Tab& t : entries) {
-        auto& slot = tabs.Add<engine::Widget>(std::string(t.name) + "-slot");
-        slot.transform.sizeDelta = {160, 210};
-        auto& b = UiKit::IconButton(slot, t.name, t.icon, t.top, t.bottom, 140);
-        b.transform = RectTransform::At({0.5f, 0}, {0, 0}, {140, 140});
-        b.transform.pivot = {0.5f, 0};
+        engine::Label* caption = nullptr;
+        auto& b = UiKit::IconTile(tabs, t.name, t.icon, t.top, t.bottom, 140, {160, 210}, 30, &caption);
         b.onClick = [self, press = t.press] {
             if (self && DelayedTouch::TryTouch()) (self.get()->*press)();
         };
-        auto& caption = UiKit::Text(slot, std::string(t.name) + "-caption", Utils::Translate(t.key), 30);
-        caption.transform = RectTransform::At({0.5f, 0}, {0, 150}, {180, 56});
-        caption.transform.pivot = {0.5f, 0};
-        caption.style.minSize = 20;
+        caption->SetText(Utils::Translate(t.key));
+        caption->style.color = Color::FromRgb(UiKit::INK);
+        caption->style.minSize = 20;
     }
 
     // The dragon's card.
     auto& page = card.Add<engine::Panel>("dragon-info");
     page.transform = RectTransform::At({0.5f, 0}, {0, 420}, {880, 1060});
     page.transform.pivot = {0.5f, 0};
-    page.color = Color(1, 1, 1, 0.7f);
+    page.color = Color(1, 1, 1, UiTheme::GLASS_ALPHA);
     page.cornerRadius = 40;
     page.raycastTarget = false;
     dragonInfoPanel = &page;
@@ -109,6 +110,9 @@ void InfoPanel::Start() {
         return l;
     };
     info.nameLabel = &label("dragon-name", {330, 50}, {520, 90}, 64);
+    // A name stays on one line: the longest the naming field takes (16 wide letters) shrinks to fit.
+    info.nameLabel->style.wrap = false;
+    info.nameLabel->style.minSize = 26;
     info.stadiumLabel = &label("dragon-stage", {330, 150}, {520, 60}, 44);
     info.generationLabel = &label("dragon-generation", {330, 220}, {520, 60}, 40);
 
@@ -116,8 +120,8 @@ void InfoPanel::Start() {
     info.growthLabel = &label("dragon-growth", {480, 340}, {360, 60}, 40, engine::TextAlign::RIGHT);
     auto& bar = page.Add<engine::FillBar>("growth-bar");
     bar.transform = RectTransform::At({0, 0}, {40, 420}, {800, 60});
-    bar.fillColor = Color::FromRgb(0x7CDB5A);
-    bar.fillBottomColor = Color::FromRgb(0x3FAE3A);
+    bar.fillColor = Color::FromRgb(UiTheme::LEAF);
+    bar.fillBottomColor = Color::FromRgb(UiTheme::LEAF_DARK);
     info.growthBar = &bar;
 
     struct Row {
@@ -143,6 +147,29 @@ void InfoPanel::Start() {
         y += 120;
     }
     info.Refresh();
+
+    // The trainer's page, in the same place, shown by its tab.
+    auto& trainer = card.Add<engine::Panel>("trainer-info");
+    trainer.transform = RectTransform::At({0.5f, 0}, {0, 420}, {880, 520});
+    trainer.transform.pivot = {0.5f, 0};
+    trainer.color = Color(1, 1, 1, UiTheme::GLASS_ALPHA);
+    trainer.cornerRadius = 40;
+    auto& level = UiKit::Text(trainer, "TrainerLevelLabel", "", UiKit::TITLE_SIZE);
+    level.transform = RectTransform::At({0.5f, 0}, {0, 60}, {800, 110});
+    level.transform.pivot = {0.5f, 0};
+    auto& expBar = trainer.Add<engine::FillBar>("ExpBar");
+    expBar.transform = RectTransform::At({0.5f, 0}, {0, 230}, {780, 70});
+    expBar.transform.pivot = {0.5f, 0};
+    expBar.fillColor = Color::FromRgb(UiTheme::EXPERIENCE);
+    expBar.fillBottomColor = Color::FromRgb(UiTheme::EXPERIENCE_DARK);
+    auto& values = UiKit::Text(trainer, "ValuesLabel", "", UiKit::LEAD_SIZE);
+    values.transform = RectTransform::At({0.5f, 0}, {0, 330}, {780, 90});
+    values.transform.pivot = {0.5f, 0};
+    trainer.active = false;
+    petTrainerPanel = &trainer;
+    trainerLevel_ = &level;
+    trainerValues_ = &values;
+    trainerBar_ = &expBar;
     (void)w;
 }
 
@@ -153,13 +180,21 @@ void InfoPanel::HandleOpenInfoPanel() {
 
 void InfoPanel::HandleOpenDragonInfo() {
     FeedbackSound::Button(world());
+    if (petTrainerPanel) petTrainerPanel->active = false;
     if (dragonInfoPanel) dragonInfoPanel->active = true;
     if (auto* info = GetComponent<DragonInformationPanel>()) info->Refresh();
 }
 
 void InfoPanel::HandleOpenPetTrainer() {
     FeedbackSound::Button(world());
-    MessagePanel::ShowComingSoon(world());
+    if (dragonInfoPanel) dragonInfoPanel->active = false;
+    if (!petTrainerPanel) return;
+    petTrainerPanel->active = true;
+    const int32_t exp = PetTrainer::GetTrainerExp();
+    const int32_t threshold = PetTrainer::GetNextLevelExpThreshold();
+    if (trainerLevel_) trainerLevel_->SetText(TrainerDisplay::LevelText(PetTrainer::GetTrainerLevel()));
+    if (trainerValues_) trainerValues_->SetText(TrainerDisplay::ExpText(exp, threshold));
+    if (trainerBar_) trainerBar_->value = threshold > 0 ? std::clamp(float(exp) / float(threshold), 0.0f, 1.0f) : 0.0f;
 }
 
 void InfoPanel::HandleOpenBattleStats() {
@@ -174,7 +209,7 @@ void InfoPanel::HandleOpenAchievements() {
 
 void InfoPanel::HandleOpenTreasury() {
     FeedbackSound::Button(world());
-    MessagePanel::ShowComingSoon(world());
+    TlSceneManager::PlayFadeOut(TlScenes::TREASURY_CAVE);
 }
 
 void InfoPanel::Close() {

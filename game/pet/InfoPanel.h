@@ -2,6 +2,8 @@
 #include "game/pet/GameplayBasePanel.h"
 
 namespace engine {
+class FillBar;
+class Label;
 class Widget;
 }
 
@@ -16,6 +18,8 @@ public:
 
     engine::Widget* infoPanel = nullptr;
     engine::Widget* dragonInfoPanel = nullptr;
+    // The trainer's page: level, and experience out of the level's threshold.
+    engine::Widget* petTrainerPanel = nullptr;
 
     static InfoPanel* Open(engine::World& world);
 
@@ -29,6 +33,11 @@ public:
     void Close();
     // No video is offered here.
     void HandleAdReward() override {}
+
+private:
+    engine::Label* trainerLevel_ = nullptr;
+    engine::Label* trainerValues_ = nullptr;
+    engine::FillBar* trainerBar_ = nullptr;
 };
 
 } // namespace tolvane

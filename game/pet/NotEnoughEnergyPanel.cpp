@@ -8,6 +8,7 @@
 #include "engine/ui/UiElement.h"
 #include "game/core/DelayedTouch.h"
 #include "game/core/FeedbackSound.h"
+#include "game/core/PlayerText.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
 #include "game/pet/DragonMemory.h"
@@ -29,13 +30,15 @@ void NotEnoughEnergyPanel::Start() {
         auto& title = UiKit::Text(card, "no-energy-title", Utils::Translate(TextKey("noEnergy")), 68);
         title.transform = RectTransform::At({0.5f, 0}, {0, 60}, {760, 110});
         title.transform.pivot = {0.5f, 0};
-        auto& icon = UiKit::Icon(card, "no-energy-icon", "icon-energy", 220);
-        icon.transform = RectTransform::At({0.5f, 0}, {0, 190}, {220, 220});
+        auto& icon = UiKit::Icon(card, "no-energy-icon", "icon-energy", 160);
+        icon.transform = RectTransform::At({0.5f, 0}, {0, 180}, {160, 160});
         icon.transform.pivot = {0.5f, 0};
         auto& text = UiKit::Text(card, "no-energy-text",
-                                 Utils::FormatTranslation(TextKey("dragonIsTired"), DragonMemory::getDragonName()), 44);
-        text.transform = RectTransform::At({0.5f, 0}, {0, 440}, {800, 260});
+                                 Utils::FormatTranslation(TextKey("dragonIsTired"), PlayerText::NameInMarkup(DragonMemory::getDragonName())), 44);
+        // Room for five lines above the video button, the longest name in any language included.
+        text.transform = RectTransform::At({0.5f, 0}, {0, 360}, {820, 300});
         text.transform.pivot = {0.5f, 0};
+        text.style.minSize = 34;
 
         auto& video = UiKit::TextButton(card, "video-button", Utils::Translate(TextKey("watchForEnergy")),
                                         UiKit::ORANGE, UiKit::ORANGE_DARK, {700, 160});

@@ -2,8 +2,7 @@
 
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
-#include "game/core/MemKeys.h"
-#include "game/core/TLMemory.h"
+#include "game/pet/DragonMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +12,6 @@ namespace tolvane {
 
 namespace {
 constexpr const char* REFRESH = "Property.Refresh";
-}
-
-std::string_view Property::KeyOf(DragonParameters param) {
-    switch (param) {
-    case DragonParameters::HAPPINESS: return "key_dragon_attr_happiness";
-    case DragonParameters::HUNGER: return "key_dragon_attr_hunger";
-    case DragonParameters::ENERGY: return "key_dragon_attr_energy";
-    case DragonParameters::HEALTH: return "key_dragon_attr_health";
-    }
-    return "key_dragon_attr_happiness";
 }
 
 float Property::Fill(float need) {
@@ -38,7 +27,7 @@ void Property::OnEnable() {
 void Property::OnDisable() { CancelInvoke(REFRESH); }
 
 void Property::Refresh() {
-    const float need = TLMemory::getFloat(KeyOf(paramType), 0.0f);
+    const float need = DragonMemory::GetParam(paramType);
     if (slider) slider->value = Fill(need);
     // The number, so the bar never speaks by colour alone.
     if (valueLabel) valueLabel->SetText(std::to_string(static_cast<int>(std::lround(std::clamp(need, 0.0f, 100.0f)))));

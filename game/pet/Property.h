@@ -18,7 +18,6 @@ public:
     engine::FillBar* slider = nullptr;
     engine::Label* valueLabel = nullptr;
 
-    static std::string_view KeyOf(DragonParameters param);
     // 0..1 of the bar for a stored need (0 for a need at or below 0).
     static float Fill(float need);
 

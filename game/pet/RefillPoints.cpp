@@ -1,5 +1,6 @@
 #include "game/pet/RefillPoints.h"
 
+#include "engine/core/Saturating.h"
 #include "game/core/GameClock.h"
 #include "game/core/TLMemory.h"
 
@@ -8,7 +9,7 @@
 namespace tolvane {
 
 void RefillPoints::Refresh() {
-    actionPoints = TLMemory::getInt(PointsKey(), maxActionPoints);
+    actionPoints = std::max(0, TLMemory::getInt(PointsKey(), maxActionPoints)); // a negative pool is damage
     lastFullBarTime = TLMemory::getLong(TimeKey(), 0);
 }
 
@@ -33,7 +34,7 @@ void RefillPoints::ValidateStats() {
     // A pool configured without a positive interval never refills (and never divides by zero).
     if (refillDelayTime <= 0) return;
     const int64_t now = GameClock::GetTime();
-    const int64_t elapsed = now - lastFullBarTime;
+    const int64_t elapsed = engine::SaturatingSub(now, lastFullBarTime);
     if (elapsed < refillDelayTime) return;
     lastFullBarTime = now;
     const int64_t intervals = elapsed / refillDelayTime;

@@ -1,6 +1,6 @@
 #include "game/pet/UIGame.h"
 
-#include "game/care/Feeder.h"
+#include "game/pet/CookingPlace.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,26 +12,32 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
-#include "game/core/AreaEntranceBase.h"
+#include "game/pet/AreaEntranceBase.h"
+#include "game/pet/Animations.h"
+#include "engine/ui/UiElement.h"
+#include "game/pet/BallGame.h"
 #include "game/core/DelayedTouch.h"
 #include "game/core/FeedbackSound.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameMemory.h"
+#include "game/core/Sounds.h"
 #include "game/core/Names.h"
 #include "game/core/TLMemory.h"
 #include "game/core/Tags.h"
 #include "game/core/TimeUtils.h"
 #include "game/core/TlSceneManager.h"
 #include "game/economy/Backpack.h"
+#include "game/progression/TrainerProgress.h"
+#include "game/pet/BuildingPlots.h"
 #include "game/pet/CameraManager.h"
 #include "game/pet/DragonCampfire.h"
+#include "game/pet/WaterMarker.h"
 #include "game/pet/DragonController.h"
 #include "game/pet/DragonMemory.h"
 #include "game/pet/DragonTouchMover.h"
 #include "game/pet/Dragons.h"
 #include "game/pet/Game.h"
 #include "game/pet/GameMode.h"
-#include "game/scenes/home/HomeTemplates.h"
 #include "game/pet/InfoPanel.h"
 #include "game/pet/MessagePanel.h"
 #include "game/pet/NotEnoughEnergyPanel.h"
@@ -39,7 +45,7 @@
 namespace tolvane {
 
 namespace {
-constexpr const char* kEvolutionButtons[] = {"EvolutionButton", "DragonEvolutionButton"};
+constexpr std::string_view kEvolutionButtons[] = {Names::EVOLUTION_BUTTON, Names::DRAGON_EVOLUTION_BUTTON};
 
 // The yawn: idle variant 1 a second after the yawn sound.
 engine::Routine YawnRoutine(engine::WeakRef<engine::GameObject> dragon) {
@@ -103,6 +109,12 @@ void UIGame::ComingSoon() { MessagePanel::ShowComingSoon(world()); }
 
 engine::GameObject* UIGame::Dragon() const { return world().FindWithTag(Tags::DRAGON); }
 
+engine::Widget* UIGame::TrainerRing() const {
+    auto* trainer = world().FindObjectOfType<TrainerProgress>();
+    auto* element = trainer ? trainer->GetComponent<engine::UiElement>() : nullptr;
+    return element ? element->Root() : nullptr;
+}
+
 void UIGame::SetGameMode(int mode) {
     if (engine::GameObject* g = world().FindWithTag(Tags::GAME))
         if (Game* game = g->GetComponent<Game>()) game->setGameMode(static_cast<GameMode>(mode));
@@ -115,8 +127,10 @@ void UIGame::HandleOpenInfoPanel() {
 
 void UIGame::openBookOfGamesDialog() {
     if (!Guard()) return;
-    if (DragonMemory::getEnergy() > 20.0f) {
+    if (DragonMemory::getEnergy() > MIN_ENERGY_FOR_GAMES) {
         if (world().Find(Names::BOOK_OF_GAMES_PANEL)) return;
+        // The book's back button returns to the home.
+        TlSceneManager::UpdatePreviousScene(TlSceneManager::GAME_REGULAR);
         if (!TlSceneManager::PlayFadeOut(TlScenes::GAMES_BOOK)) TlSceneManager::Load(TlScenes::GAMES_BOOK);
     } else {
         OpenNoEnergyPanel();
@@ -132,12 +146,13 @@ void UIGame::OpenNoEnergyPanel() {
 void UIGame::OpenBallShop() {
     if (!Guard()) return;
     if (world().Find(Names::BALLS_SHOP_PANEL)) return;
-    ComingSoon();
+    if (engine::GameObject* panel = world().Instantiate(ballsShopPrefab))
+        panel->SetName(std::string(Names::BALLS_SHOP_PANEL));
 }
 
 void UIGame::OpenDresser() {
     if (!Guard()) return;
-    ComingSoon();
+    TlSceneManager::PlayFadeOut(TlScenes::DRESSER);
 }
 
 void UIGame::OpenBackpack() {
@@ -145,9 +160,16 @@ void UIGame::OpenBackpack() {
     Backpack::Open(world());
 }
 
+// Building starts on the map, with the dragon on its way to the nearest free plot; a tap on
+// another plot sends it there instead.
 void UIGame::OpenBuilding() {
-    if (!Guard()) return;
-    ComingSoon();
+    startExplorationMode();
+    engine::GameObject* dragon = Dragon();
+    engine::GameObject* mover = world().FindWithTag(Tags::TOUCH_MOVER);
+    const auto* plots = world().FindObjectOfType<BuildingPlots>();
+    if (!dragon || !mover || !plots) return;
+    if (auto spot = plots->NearestFreePlot(dragon->transform().position()))
+        if (auto* walker = mover->GetComponent<DragonTouchMover>()) walker->WalkTo(*spot);
 }
 
 void UIGame::HandleOnBackToMenuButton() {
@@ -155,26 +177,35 @@ void UIGame::HandleOnBackToMenuButton() {
     TlSceneManager::LoadScene(TlSceneManager::MAIN_MENU, {});
 }
 
+void UIGame::HandleFeedButton() {
+    if (Guard()) StartFeeding();
+}
+
+void UIGame::HandlePlayBallButton() {
+    if (Guard()) startPlayBallMode();
+}
+
 void UIGame::StartFeeding() {
-    if (!Guard()) return;
     engine::GameObject* feeder = world().FindWithTag(Tags::FEEDER);
     if (!feeder) return ComingSoon();
     if (mode_ == Mode::EXPLORATION) stopExplorationMode();
     if (CameraManager* cameras = CameraManager::Find(world())) cameras->PrepareForFeederMode();
     HidePanels(hiddenPanelsWhenFeeding);
+    HidePanels({TrainerRing()});
     DestroyAreaActivationButton();
     HideAccelerationButtons();
     DecelerateTime();
     mode_ = Mode::FEEDING;
-    if (auto* cooking = feeder->GetComponent<Feeder>()) cooking->StartFeeding();
+    if (auto* cooking = feeder->GetComponent<CookingPlace>()) cooking->StartFeeding();
 }
 
 void UIGame::StopFeeding() {
     ShowPanels(hiddenPanelsWhenFeeding);
+    ShowPanels({TrainerRing()});
     if (CameraManager* cameras = CameraManager::Find(world())) cameras->PrepareForDetailsMode();
     mode_ = Mode::REGULAR;
     if (engine::GameObject* feeder = world().FindWithTag(Tags::FEEDER))
-        if (auto* cooking = feeder->GetComponent<Feeder>()) cooking->StopFeeding();
+        if (auto* cooking = feeder->GetComponent<CookingPlace>()) cooking->StopFeeding();
 }
 
 void UIGame::startRaining() {
@@ -183,9 +214,9 @@ void UIGame::startRaining() {
     if (startRainingButton) startRainingButton->active = false;
     if (mainActionsPanel) mainActionsPanel->active = false;
     if (spongePanel) spongePanel->active = true;
-    if (!rain.empty() && engine::Templates::Has(rain) && !world().FindWithTag("ShowerRain")) {
+    if (!rain.empty() && engine::Templates::Has(rain) && !world().FindWithTag(Tags::SHOWER_RAIN)) {
         if (engine::GameObject* r = world().Instantiate(rain)) {
-            r->SetTag("ShowerRain");
+            r->SetTag(std::string(Tags::SHOWER_RAIN));
             if (engine::GameObject* d = Dragon())
                 r->transform().SetLocalPosition(d->transform().position() + glm::vec3(0.0f, 9.0f, 0.0f));
         }
@@ -199,7 +230,7 @@ void UIGame::stopRaining() {
     if (startRainingButton) startRainingButton->active = true;
     if (mainActionsPanel) mainActionsPanel->active = true;
     if (spongePanel) spongePanel->active = false;
-    if (engine::GameObject* r = world().FindWithTag("ShowerRain")) world().Destroy(r);
+    if (engine::GameObject* r = world().FindWithTag(Tags::SHOWER_RAIN)) world().Destroy(r);
     mode_ = Mode::REGULAR;
 }
 
@@ -211,7 +242,11 @@ void UIGame::startExplorationMode() {
     for (engine::GameObject* old : world().FindGameObjectsWithTag(Tags::TOUCH_MOVER)) world().Destroy(old);
     engine::GameObject& mover = world().CreateObject("TouchMover");
     mover.SetTag(std::string(Tags::TOUCH_MOVER));
-    mover.AddComponent<DragonTouchMover>().selectCircle = std::string(HomeTemplates::SELECT_CIRCLE);
+    auto& touch = mover.AddComponent<DragonTouchMover>();
+    touch.selectCircle = std::string(DragonTouchMover::SELECT_CIRCLE);
+    touch.soundTarget = DragonTouchMover::TARGET_SOUND;
+    // Where the water is, for a new player looking for a drink.
+    mover.AddComponent<WaterMarker>();
     SetGameMode(static_cast<int>(GameMode::EXPLORATION));
     mode_ = Mode::EXPLORATION;
 }
@@ -240,15 +275,31 @@ void UIGame::stopExplorationMode() {
 }
 
 void UIGame::startPlayBallMode() {
-    if (!Guard()) return;
-    ComingSoon();
+    engine::GameObject* fetch = world().FindWithTag(Tags::FETCHING_BALL_GAME);
+    BallGame* game = fetch ? fetch->GetComponent<BallGame>() : nullptr;
+    if (!game) return ComingSoon();
+    if (mode_ == Mode::EXPLORATION) stopExplorationMode();
+    if (mainActionsPanel) mainActionsPanel->active = false;
+    if (playBallActionsPanel) playBallActionsPanel->active = true;
+    mode_ = Mode::PLAY_BALL;
+    game->StartTrowingBall();
+    HideAccelerationButtons();
+    DecelerateTime();
 }
 
 void UIGame::stopPlayBallMode() {
     if (!Guard()) return;
     if (mainActionsPanel) mainActionsPanel->active = true;
     if (playBallActionsPanel) playBallActionsPanel->active = false;
+    if (engine::GameObject* d = Dragon())
+        if (engine::Animator* a = d->GetComponentInChildren<engine::Animator>()) {
+            a->SetTrigger(Animations::landHash);
+            a->SetBool(Animations::FLY_FLAG, false);
+            a->SetBool(Animations::WALK, false);
+        }
     if (engine::GameObject* ball = world().Find(Names::FETCHING_BALL)) world().Destroy(ball);
+    if (engine::GameObject* fetch = world().FindWithTag(Tags::FETCHING_BALL_GAME))
+        if (BallGame* game = fetch->GetComponent<BallGame>()) game->StopThrowingBall();
     HideAccelerationButtons();
     DecelerateTime();
     mode_ = Mode::REGULAR;
@@ -299,7 +350,10 @@ void UIGame::goToSleep() {
     NightSettings();
     if (mainActionsPanel) mainActionsPanel->active = false;
     mode_ = Mode::SLEEPING;
-    if (FeedbackSound* s = FeedbackSound::Find(world())) s->Play("yawn");
+    if (Sounds* voice = Dragon() ? Dragon()->GetComponentInChildren<Sounds>() : nullptr)
+        voice->yawn();
+    else if (FeedbackSound* s = FeedbackSound::Find(world()))
+        s->Play("yawn");
     DragonMemory::putDragonToSleep();
     engine::WeakRef<engine::GameObject> dragon;
     if (engine::GameObject* d = Dragon()) dragon = d->Weak();
@@ -349,7 +403,7 @@ void UIGame::NightSettings() {
     for (engine::Light* light : world().FindObjectsOfType<engine::Light>(true)) light->intensity = 0.35f;
     if (engine::GameObject* d = Dragon())
         if (auto* fire = d->GetComponentInChildren<DragonCampfire>(true)) fire->Show();
-    if (engine::GameObject* lights = world().Find("NightLights", true)) lights->SetActive(true);
+    if (engine::GameObject* lights = world().Find(Names::NIGHT_LIGHTS, true)) lights->SetActive(true);
 }
 
 void UIGame::DaySettings() {
@@ -361,7 +415,7 @@ void UIGame::DaySettings() {
     for (engine::Light* light : world().FindObjectsOfType<engine::Light>(true)) light->intensity = 0.85f;
     if (engine::GameObject* d = Dragon())
         if (auto* fire = d->GetComponentInChildren<DragonCampfire>(true)) fire->Hide();
-    if (engine::GameObject* lights = world().Find("NightLights", true)) lights->SetActive(false);
+    if (engine::GameObject* lights = world().Find(Names::NIGHT_LIGHTS, true)) lights->SetActive(false);
 }
 
 void UIGame::makeDay() {
@@ -377,7 +431,7 @@ void UIGame::makeNight() {
 }
 
 void UIGame::HandleEvolutionButton() {
-    for (const char* name : kEvolutionButtons)
+    for (std::string_view name : kEvolutionButtons)
         if (engine::GameObject* button = world().Find(name)) button->SetActive(false);
     DragonMemory::setDragonStadium(NextStage(DragonMemory::getDragonStadium()));
     DragonMemory::setEvolutionProgress(0.0f);

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
-#include "game/pet/DragonStadium.h"
+#include "game/core/DragonStadium.h"
 #include "game/core/HomeActions.h"
 #include "game/pet/ExplorationHud.h"
 
@@ -22,6 +22,10 @@ class UIGame : public engine::Component, public ExplorationHud, public HomeActio
 public:
     enum class Mode { REGULAR, FEEDING, WASHING, EXPLORATION, PLAY_BALL, SLEEPING };
 
+    // The book of games opens only for a dragon with more energy than this; at it or below,
+    // the no-energy panel opens instead.
+    static constexpr float MIN_ENERGY_FOR_GAMES = 20.0f;
+
     // Scene content.
     engine::Widget* mainActionsPanel = nullptr;
     engine::Widget* sleepingDragonActionsPanel = nullptr;
@@ -37,6 +41,8 @@ public:
     engine::Widget* stopRainingButton = nullptr;
     std::vector<engine::Widget*> hiddenPanelsWhenFeeding;
     std::string rain = "home/rain";
+    // The HUD's shop: the ball shop.
+    std::string ballsShopPrefab = "ui/ballsShop";
     std::string speedUpClip = "whoosh";
 
     bool isTimeAccelerated = false;
@@ -53,6 +59,10 @@ public:
     void OpenBackpack();
     void OpenBuilding();
     void HandleOnBackToMenuButton();
+    // The feed and ball buttons: the tap guard, then the step below.
+    void HandleFeedButton();
+    void HandlePlayBallButton();
+    // Steps, also taken inside another handler (an area entrance's press): no second guard test.
     void StartFeeding() override;
     void StopFeeding();
     void startRaining();
@@ -106,6 +116,8 @@ private:
     void RefreshSpeedIcon();
     void ComingSoon();
     engine::GameObject* Dragon() const;
+    // The trainer's ring, on a canvas element of its own beside the HUD (hidden with it while feeding).
+    engine::Widget* TrainerRing() const;
     void SetGameMode(int mode);
     Mode mode_ = Mode::REGULAR;
     bool night_ = false;

@@ -22,6 +22,11 @@ struct Achievement {
     std::string androidId;    // the game services' identifier
     std::string iosId;        // kept for the record format; never read
     Stat stat = Stat::RUNNER_SCORE;
+
+    // From this many steps on, the game services count the achievement's progress step by
+    // step (and a backlog of steps is kept for them); below it, it is only unlocked.
+    static constexpr int32_t INCREMENTAL_FROM = 2;
+    bool Incremental() const { return valueToAchieve >= INCREMENTAL_FROM; }
 };
 
 } // namespace tolvane

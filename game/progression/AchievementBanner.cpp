@@ -5,6 +5,7 @@
 #include "game/core/Utils.h"
 #include "game/progression/AchievementList.h"
 #include "game/progression/AchievementListItem.h"
+#include "game/core/UiTheme.h"
 
 #include <algorithm>
 
@@ -30,14 +31,14 @@ AchievementBanner::AchievementBanner(const AchievementDescription& d) : Widget("
     // The caption sits on a green pill so it reads over any sky.
     auto& pill = Add<engine::Panel>("captionPill");
     pill.transform = RectTransform::At({0.5f, 0}, {0, 0}, {620.0f, 64.0f});
-    pill.Card(engine::Color::FromRgb(0x2FA84F).WithAlpha(0.95f), 32.0f);
+    pill.Card(engine::Color::FromRgb(UiTheme::GREEN_DARK).WithAlpha(0.95f), 32.0f);
     pill.raycastTarget = false;
     auto& caption = pill.Add<engine::Label>("caption", Utils::Translate("panel/achievementUnlocked"), 42.0f);
     caption.transform = RectTransform::Stretch();
-    caption.style.color = engine::Color(1, 1, 1, 1);
+    caption.style.color = engine::Color::FromRgb(UiTheme::WHITE);
     auto& item = Add<AchievementListItem>(d, AchievementList::Progress(d), true);
     item.transform = RectTransform::At({0.5f, 0}, {0, 70.0f}, {AchievementListItem::WIDTH, AchievementListItem::HEIGHT});
-    item.shadowColor = engine::Color(0, 0, 0, 0.35f);
+    item.shadowColor = engine::Color(0, 0, 0, UiTheme::SHADOW_STRONG_ALPHA);
     item_ = &item;
 }
 

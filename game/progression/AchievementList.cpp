@@ -32,7 +32,7 @@ std::vector<AchievementDescription> AchievementList::Build() {
 }
 
 std::string AchievementList::ProgressText(int32_t counter, int32_t threshold) {
-    return std::to_string(counter) + "/" + std::to_string(threshold);
+    return Utils::FormatNumber(counter) + "/" + Utils::FormatNumber(threshold);
 }
 
 int32_t AchievementList::Progress(const AchievementDescription& entry) { return StatsMemory::GetStat(entry.stat); }

@@ -8,6 +8,7 @@
 #include "game/economy/RewardListItem.h"
 #include "game/progression/AchievementList.h"
 #include "game/progression/Achievements.h"
+#include "game/core/UiTheme.h"
 
 #include <algorithm>
 
@@ -20,9 +21,9 @@ using engine::RectTransform;
 // The medal colours drawn around the icon when the border picture is not there.
 Color GradeColor(AchievementGrade grade) {
     switch (grade) {
-    case AchievementGrade::BRONZE: return Color::FromRgb(0xCD7F32);
-    case AchievementGrade::SILVER: return Color::FromRgb(0xC0C7D0);
-    case AchievementGrade::GOLD: return Color::FromRgb(0xFFC83D);
+    case AchievementGrade::BRONZE: return Color::FromRgb(UiTheme::BRONZE);
+    case AchievementGrade::SILVER: return Color::FromRgb(UiTheme::SILVER);
+    case AchievementGrade::GOLD: return Color::FromRgb(UiTheme::GOLD);
     case AchievementGrade::NONE: break;
     }
     return Color(0, 0, 0, 0);
@@ -30,14 +31,14 @@ Color GradeColor(AchievementGrade grade) {
 
 constexpr float kIcon = 170.0f;
 constexpr float kPad = 24.0f;
-const Color kInk = Color::FromRgb(0x4A3B2A);
+const Color kInk = Color::FromRgb(UiTheme::INK);
 } // namespace
 
 AchievementListItem::AchievementListItem(const AchievementDescription& d, int32_t counter, bool achieved)
     : Panel("AchievementListItem"), description_(d) {
     transform.sizeDelta = {WIDTH, HEIGHT};
-    Card(Color::FromRgb(0xFFF6E5), 36.0f);
-    outlineColor = Color::FromRgb(0xE8D3B0);
+    Card(Color::FromRgb(UiTheme::CREAM), UiTheme::ROW_RADIUS);
+    outlineColor = Color::FromRgb(UiTheme::ROW_EDGE);
     outlineWidth = 4.0f;
     raycastTarget = false;
 
@@ -49,7 +50,7 @@ AchievementListItem::AchievementListItem(const AchievementDescription& d, int32_
     if (borderName) {
         const engine::TextureHandle picture = IconSource::Find(*borderName);
         if (picture != engine::kWhiteTexture) border.Icon(picture);
-        else border.Card(GradeColor(d.grade), (kIcon + 20.0f) / 2, Color(0, 0, 0, 0.2f));
+        else border.Card(GradeColor(d.grade), (kIcon + 20.0f) / 2, Color(0, 0, 0, UiTheme::SHADOW_ALPHA));
         border_ = &border;
     } else {
         border.active = false;
@@ -59,17 +60,17 @@ AchievementListItem::AchievementListItem(const AchievementDescription& d, int32_
     icon.raycastTarget = false;
     const engine::TextureHandle iconPicture = IconSource::Find(d.iconSprite);
     if (iconPicture != engine::kWhiteTexture) icon.Icon(iconPicture);
-    else icon.Card(Color::FromRgb(0x8FD3FF), kIcon / 2, Color(0, 0, 0, 0));
+    else icon.Card(Color::FromRgb(UiTheme::ICON_DISC), kIcon / 2, Color(0, 0, 0, 0));
 
     const float textLeft = kPad * 2 + kIcon + 20.0f;
-    auto& title = Add<engine::Label>("titleLabel", d.title, 46.0f);
+    auto& title = Add<engine::Label>("titleLabel", d.title, UiTheme::ROW_TITLE_SIZE);
     title.transform = RectTransform::At({0, 0}, {textLeft, kPad}, {WIDTH - textLeft - kPad - 90.0f, 60.0f});
     title.style.align = engine::TextAlign::LEFT;
     title.style.color = kInk;
     title.style.minSize = 30.0f;
     titleLabel_ = &title;
 
-    auto& description = Add<engine::Label>("descriptionLabel", d.description, 34.0f);
+    auto& description = Add<engine::Label>("descriptionLabel", d.description, UiTheme::CAPTION_SIZE);
     description.transform = RectTransform::At({0, 0}, {textLeft, kPad + 62.0f}, {WIDTH - textLeft - kPad, 80.0f});
     description.style.align = engine::TextAlign::LEFT;
     description.style.valign = engine::TextVAlign::TOP;
@@ -86,7 +87,7 @@ AchievementListItem::AchievementListItem(const AchievementDescription& d, int32_
         bar.fillBottomColor = achievementDoneColor;
     }
     progressFill_ = &bar;
-    auto& counterText = Add<engine::Label>("progressCounter", AchievementList::ProgressText(counter, d.valueToAchieve), 34.0f);
+    auto& counterText = Add<engine::Label>("progressCounter", AchievementList::ProgressText(counter, d.valueToAchieve), UiTheme::CAPTION_SIZE);
     counterText.transform = RectTransform::At({1, 0}, {-kPad, kPad + 146.0f}, {190.0f, 52.0f});
     counterText.style.color = kInk;
     counterText.style.minSize = 20.0f;
@@ -99,10 +100,10 @@ AchievementListItem::AchievementListItem(const AchievementDescription& d, int32_
     if (tickPicture != engine::kWhiteTexture) {
         check.Icon(tickPicture);
     } else {
-        check.Card(achievementDoneColor, 36.0f, Color(0, 0, 0, 0.2f));
+        check.Card(achievementDoneColor, 36.0f, Color(0, 0, 0, UiTheme::SHADOW_ALPHA));
         auto& tick = check.Add<engine::Label>("tick", "OK", 30.0f);
         tick.transform = RectTransform::Stretch();
-        tick.style.color = Color(1, 1, 1, 1);
+        tick.style.color = Color::FromRgb(UiTheme::WHITE);
     }
     check.active = achieved;
     checkImage_ = &check;

@@ -1,5 +1,7 @@
 #include "game/progression/Achievements.h"
 
+#include "game/models/DragonPortrait.h"
+
 #include <array>
 #include <string>
 
@@ -26,11 +28,11 @@ Achievement Row(AchievementId id, AchievementGrade grade, std::string_view title
 
 std::vector<Achievement> BuildTable() {
     return {
-        Row(AchievementId::EVOLUTION_FIRST_BABY, AchievementGrade::NONE, "achievement/evolutionFirstBaby", "achievement/evolutionFirstBaby", "ic_stadium1",
+        Row(AchievementId::EVOLUTION_FIRST_BABY, AchievementGrade::NONE, "achievement/evolutionFirstBaby", "achievement/evolutionFirstBaby", DragonPortrait::Name(DragonModel::Form::BABY),
             {{Resource::DIAMONDS, 1}, {Resource::COINS, 100}}, 1, Stat::EVOLUTION_FIRST_BABY),
-        Row(AchievementId::EVOLUTION_FIRST_TEENAGER, AchievementGrade::NONE, "achievement/evolutionFirstTeenager", "achievement/evolutionFirstTeenager", "ic_stadium2",
+        Row(AchievementId::EVOLUTION_FIRST_TEENAGER, AchievementGrade::NONE, "achievement/evolutionFirstTeenager", "achievement/evolutionFirstTeenager", DragonPortrait::Name(DragonModel::Form::TEEN),
             {{Resource::DIAMONDS, 3}, {Resource::COINS, 1000}}, 1, Stat::EVOLUTION_FIRST_TEENAGER),
-        Row(AchievementId::EVOLUTION_FIRST_ADULT, AchievementGrade::NONE, "achievement/evolutionFirstAdult", "achievement/evolutionFirstAdult", "ic_stadium3",
+        Row(AchievementId::EVOLUTION_FIRST_ADULT, AchievementGrade::NONE, "achievement/evolutionFirstAdult", "achievement/evolutionFirstAdult", DragonPortrait::Name(DragonModel::Form::ADULT),
             {{Resource::DIAMONDS, 6}, {Resource::COINS, 1500}}, 1, Stat::EVOLUTION_FIRST_ADULT),
         Row(AchievementId::TRAINER_LVL1, AchievementGrade::BRONZE, "achievement/trainerLevel", "achievement/trainerLevel", "ic_trener2",
             {{Resource::COINS, 500}}, 5, Stat::TRAINER_LEVEL),

@@ -8,6 +8,7 @@
 #include "game/progression/AchievementList.h"
 #include "game/progression/AchievementListItem.h"
 #include "game/progression/AchievementsMemory.h"
+#include "game/core/UiTheme.h"
 
 namespace tolvane {
 
@@ -16,7 +17,7 @@ AchievementsPanelView::AchievementsPanelView(std::function<void()> onClose, std:
     using engine::RectTransform;
     ParchmentCard::Dim(*this);
     auto& card = ParchmentCard::Card(*this, RectTransform::Stretch(30.0f, 120.0f, 30.0f, 120.0f));
-    ParchmentCard::Title(card, "panel/achievements", 72.0f, 36.0f, 100.0f);
+    ParchmentCard::Title(card, "panel/achievements", UiTheme::TITLE_SIZE, 36.0f, 100.0f);
 
     auto& scroll = card.Add<engine::ScrollView>("scroll");
     scroll.transform = RectTransform::Stretch(30.0f, 160.0f, 30.0f, 190.0f);
@@ -30,14 +31,14 @@ AchievementsPanelView::AchievementsPanelView(std::function<void()> onClose, std:
 
     auto& close = ParchmentCard::Button(
         card, "closeButton", "close", RectTransform::At({onReset ? 0.72f : 0.5f, 1.0f}, {0, -40.0f}, {400.0f, 120.0f}),
-        0x5BB8F5);
+        UiTheme::BLUE);
     close.onClick = std::move(onClose);
     closeButton_ = &close;
 
     if (onReset) {
         auto& reset = ParchmentCard::Button(card, "resetButton", "panel/resetAchievements",
-                                            RectTransform::At({0.28f, 1.0f}, {0, -40.0f}, {400.0f, 120.0f}), 0xE5533D,
-                                            36.0f);
+                                            RectTransform::At({0.28f, 1.0f}, {0, -40.0f}, {400.0f, 120.0f}), UiTheme::RED_DARK,
+                                            UiTheme::LABEL_SIZE);
         reset.onClick = std::move(onReset);
         resetButton_ = &reset;
     }

@@ -2,41 +2,80 @@
 
 #include "game/core/SaturatingMath.h"
 #include "game/core/SceneServices.h"
+#include "game/core/TLMemory.h"
 #include "game/economy/ResourcesMemory.h"
 #include "game/progression/AchievementNotifier.h"
 #include "game/progression/Achievements.h"
 #include "game/progression/AchievementsMemory.h"
 #include "game/progression/StatsMemory.h"
-#include "game/services/PlayGamesScript.h"
+#include "game/progression/AchievementsPublisher.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace tolvane {
 
 namespace {
 
-// One stat's backlog on its way to the service.
-struct PendingBacklog {
-    int32_t sent = 0;
-    int outstanding = 0;
-    bool allConfirmed = true;
+// How much of its counter's backlog one achievement (a row of the table) has received. The
+// backlog leaves the store once every achievement of its counter has confirmed it, so an
+// achievement that refused a send gets it again and those that took it are not sent it twice,
+// also after a restart: what an achievement confirmed is kept in the store until it settles.
+struct Delivery {
+    int32_t confirmed = 0;
+    bool onItsWay = false;
 };
+std::vector<Delivery> g_delivery;
+bool g_deliveryRead = false;
 
-// Stats whose backlog has been sent and not yet fully answered; answers to a
-// forgotten synchronisation find their slot taken or empty and change nothing.
-std::array<std::shared_ptr<PendingBacklog>, kStatCount> g_pending{};
+std::string ConfirmedKey(const Achievement& a) {
+    return std::string(AchievementsUnlocker::BACKLOG_CONFIRMED_KEY) + std::string(a.androidId);
+}
 
-void Settle(Stat stat, const std::shared_ptr<PendingBacklog>& pending, bool ok) {
-    if (!ok) pending->allConfirmed = false;
-    if (--pending->outstanding > 0) return;
-    auto& slot = g_pending[static_cast<size_t>(stat)];
-    if (slot != pending) return;
-    slot.reset();
-    if (!pending->allConfirmed) return;
-    // Only what was sent leaves the backlog; anything gathered since stays for next time.
-    const int64_t left = int64_t(StatsMemory::GetDesynchStat(stat)) - pending->sent;
+void StoreConfirmed(const Achievement& a, int32_t confirmed) {
+    if (confirmed > 0)
+        TLMemory::setInt(ConfirmedKey(a), confirmed);
+    else if (TLMemory::hasKey(ConfirmedKey(a)))
+        TLMemory::deleteKey(ConfirmedKey(a));
+}
+// Answers to a forgotten synchronisation carry an older generation and change nothing.
+uint32_t g_generation = 0;
+
+bool TakesBacklog(const Achievement& a) { return a.Incremental(); }
+
+std::vector<Delivery>& Deliveries() {
+    const auto& table = Achievements::GetAchievements();
+    g_delivery.resize(table.size());
+    if (!g_deliveryRead) {
+        g_deliveryRead = true;
+        // Never more than the backlog itself: a damaged value cannot hold back what was gathered.
+        for (size_t i = 0; i < table.size(); ++i)
+            g_delivery[i].confirmed =
+                std::clamp(TLMemory::getInt(ConfirmedKey(table[i])), 0, std::max(0, StatsMemory::GetDesynchStat(table[i].stat)));
+    }
+    return g_delivery;
+}
+
+// Removes from the counter's backlog what every one of its achievements has confirmed.
+void Settle(Stat stat) {
+    const auto& table = Achievements::GetAchievements();
+    std::vector<Delivery>& deliveries = Deliveries();
+    int64_t everywhere = -1;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[i].stat != stat || !TakesBacklog(table[i])) continue;
+        if (deliveries[i].onItsWay) return;
+        everywhere = everywhere < 0 ? deliveries[i].confirmed : std::min<int64_t>(everywhere, deliveries[i].confirmed);
+    }
+    if (everywhere <= 0) return;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].stat == stat && TakesBacklog(table[i])) {
+            deliveries[i].confirmed -= int32_t(everywhere);
+            StoreConfirmed(table[i], deliveries[i].confirmed);
+        }
+    // Only what was confirmed leaves the backlog; anything gathered since stays for next time.
+    const int64_t left = int64_t(StatsMemory::GetDesynchStat(stat)) - everywhere;
     StatsMemory::ResetDesynch(stat);
     if (left > 0) StatsMemory::IncrementDesynchStat(stat, ClampToInt32(left));
 }
@@ -63,9 +102,10 @@ void AchievementsUnlocker::UpdateAchievements(Stat stat, int32_t value, int32_t 
         if (a.stat != stat) continue;
         const bool achieved = AchievementsMemory::IsAchieved(a.id);
         // Less than one step (a counter set lower, or unchanged) has nothing to report.
-        if (!achieved && a.valueToAchieve >= 2 && steps >= 1) PlayGamesScript::IncrementAchievement(a.androidId, steps);
+        if (!achieved && a.Incremental() && steps >= 1)
+            if (AchievementsPublisher* services = AchievementsPublisher::Available()) services->Increment(a.androidId, steps, {});
         if (achieved || value < a.valueToAchieve) continue;
-        PlayGamesScript::UnlockAchievement(a.androidId);
+        if (AchievementsPublisher* services = AchievementsPublisher::Available()) services->Unlock(a.androidId);
         AchievementsMemory::Achieve(a.id);
         ResourcesMemory::AddResources(a.reward);
         unlocked.push_back(a.id);
@@ -75,36 +115,50 @@ void AchievementsUnlocker::UpdateAchievements(Stat stat, int32_t value, int32_t 
 }
 
 void AchievementsUnlocker::SynchronizeGooglePlayAchievements() {
-    if (!PlayGamesScript::IsPlayGamesSupported()) return;
-    // Each entry of a stat receives the whole backlog, so collect the sends first.
-    std::array<std::shared_ptr<PendingBacklog>, kStatCount> started{};
-    std::vector<const Achievement*> increments;
-    for (const Achievement& a : Achievements::GetAchievements()) {
-        if (a.valueToAchieve > 1) {
-            const size_t s = static_cast<size_t>(a.stat);
-            const int32_t backlog = StatsMemory::GetDesynchStat(a.stat);
-            if (backlog > 0 && !g_pending[s]) {
-                if (!started[s]) {
-                    started[s] = std::make_shared<PendingBacklog>();
-                    started[s]->sent = backlog;
-                }
-                started[s]->outstanding++;
-                increments.push_back(&a);
-            }
+    AchievementsPublisher* services = AchievementsPublisher::Available();
+    if (!services) return;
+    const auto& table = Achievements::GetAchievements();
+    std::vector<Delivery>& deliveries = Deliveries();
+    // Each achievement of a counter is sent the part of the backlog it has not confirmed yet;
+    // the sends are collected first, as an answer may arrive while they go out.
+    struct Send {
+        size_t row;
+        int32_t amount;
+    };
+    std::vector<Send> sends;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const Achievement& a = table[i];
+        // The backlog can only have shrunk under what was confirmed by a reset: nothing is owed then.
+        deliveries[i].confirmed = std::min(deliveries[i].confirmed, std::max(0, StatsMemory::GetDesynchStat(a.stat)));
+        if (TakesBacklog(a) && !deliveries[i].onItsWay) {
+            const int64_t missing = int64_t(StatsMemory::GetDesynchStat(a.stat)) - deliveries[i].confirmed;
+            if (missing > 0) sends.push_back({i, ClampToInt32(missing)});
         }
         // The service may have missed an unlock made while it was unavailable.
-        if (AchievementsMemory::IsAchieved(a.id)) PlayGamesScript::UnlockAchievement(a.androidId);
+        if (AchievementsMemory::IsAchieved(a.id)) services->Unlock(a.androidId);
     }
-    for (size_t s = 0; s < started.size(); ++s)
-        if (started[s]) g_pending[s] = started[s];
-    for (const Achievement* a : increments) {
-        const Stat stat = a->stat;
-        auto pending = g_pending[static_cast<size_t>(stat)];
-        PlayGamesScript::IncrementAchievement(a->androidId, AdjustValue(stat, pending->sent),
-                                              [stat, pending](bool ok) { Settle(stat, pending, ok); });
+    for (const Send& s : sends) deliveries[s.row].onItsWay = true;
+    for (const Send& s : sends) {
+        const Achievement& a = table[s.row];
+        const Stat stat = a.stat;
+        services->Increment(a.androidId, AdjustValue(stat, s.amount),
+                            [send = s, stat, generation = g_generation](bool ok) {
+                                if (generation != g_generation) return;
+                                Delivery& d = Deliveries()[send.row];
+                                d.onItsWay = false;
+                                if (ok) {
+                                    d.confirmed = SaturatingAdd(d.confirmed, send.amount);
+                                    StoreConfirmed(Achievements::GetAchievements()[send.row], d.confirmed);
+                                }
+                                Settle(stat);
+                            });
     }
 }
 
-void AchievementsUnlocker::ForgetPendingSynchronisation() { g_pending.fill(nullptr); }
+void AchievementsUnlocker::ForgetPendingSynchronisation() {
+    ++g_generation;
+    g_delivery.clear();
+    g_deliveryRead = false;
+}
 
 } // namespace tolvane

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/pet/DragonStadium.h"
+#include "game/core/DragonStadium.h"
 
 namespace tolvane {
 

@@ -4,14 +4,16 @@
 #include "game/core/SceneServices.h"
 #include "game/core/TLMemory.h"
 #include "game/economy/LevelNotifier.h"
+#include "game/progression/ExperienceCurve.h"
 #include "game/progression/StatsMemory.h"
 #include "game/progression/TrainerRing.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace tolvane {
 
-int32_t PetTrainer::GetTrainerLevel() { return TLMemory::getInt(KEY_LVL, 1); }
+// A level below 1 or negative experience is damage and reads as the lowest one.
+int32_t PetTrainer::GetTrainerLevel() { return std::max(1, TLMemory::getInt(KEY_LVL, 1)); }
 
 void PetTrainer::SetLevel(int32_t level) {
     TLMemory::setInt(KEY_LVL, level);
@@ -23,32 +25,17 @@ void PetTrainer::LevelUP() {
     SetExp(0);
 }
 
-int32_t PetTrainer::GetTrainerExp() { return TLMemory::getInt(KEY_EXP, 0); }
+int32_t PetTrainer::GetTrainerExp() { return std::max(0, TLMemory::getInt(KEY_EXP, 0)); }
 void PetTrainer::SetExp(int32_t exp) { TLMemory::setInt(KEY_EXP, exp); }
 
-int32_t PetTrainer::ExpThreshold(int32_t level) {
-    // Single precision, term by term, as the curve has always been computed.
-    float sum = 0.0f;
-    for (int32_t i = 1; i <= level + 1; ++i) {
-        const float fi = static_cast<float>(i);
-        sum += std::floor(200.0f * std::pow(2.0f, fi / 15.0f) + fi);
-    }
-    return static_cast<int32_t>(std::floor(69.0f + sum));
-}
+int32_t PetTrainer::ExpThreshold(int32_t level) { return ExperienceCurve::Threshold(level, 15.0f, 69.0f); }
 
 int32_t PetTrainer::GetNextLevelExpThreshold() { return ExpThreshold(GetTrainerLevel()); }
 
 void PetTrainer::UpdateExp(int32_t exp) {
-    int64_t total = int64_t(GetTrainerExp()) + exp;
-    for (;;) {
-        const int32_t threshold = GetNextLevelExpThreshold();
-        if (total < threshold) {
-            SetExp(static_cast<int32_t>(total));
-            return;
-        }
-        LevelUP();
-        total -= threshold;
-    }
+    const ExperienceCurve::Climb climb = ExperienceCurve::Apply(GetTrainerLevel(), GetTrainerExp(), exp, ExpThreshold);
+    for (int32_t i = 0; i < climb.levels; ++i) LevelUP();
+    SetExp(climb.exp);
 }
 
 void PetTrainer::AddExp(int32_t exp) {

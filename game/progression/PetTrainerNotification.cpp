@@ -1,11 +1,14 @@
 #include "game/progression/PetTrainerNotification.h"
 
+#include "game/core/Utils.h"
+#include "game/core/UiTheme.h"
+
 namespace tolvane {
 
 void PetTrainerNotification::Show(int32_t exp) {
-    valueText_ = std::to_string(exp);
+    valueText_ = Utils::FormatNumber(exp);
     hiding_ = false;
-    Begin("PetTrainerNotification", "icon-trainer", valueText_, engine::Color::FromRgb(0x7C5CFF), 780.0f);
+    Begin("PetTrainerNotification", "icon-trainer", valueText_, engine::Color::FromRgb(UiTheme::EXPERIENCE_DARK), 780.0f);
 }
 
 } // namespace tolvane

@@ -13,7 +13,8 @@ class ProgressNotifications : public engine::Component, public LevelNotifier {
 public:
     std::string petTrainerNotification = "ui/petTrainerNotification";
     std::string petTrainerLevelUp = "ui/trainerLevelUpPanel";
-    std::string battleDragonLevelUp;  // the arena's panel; none until the arena registers one
+    // The arena's panel: shown once the arena has registered its template.
+    std::string battleDragonLevelUp = "ui/battleDragonLevelUpPanel";
 
     void PushPetTrainerNotification(int32_t exp) override;
     void ShowTrainerLevelUpPanel() override;

@@ -104,17 +104,17 @@ void ProgressionTemplates::RegisterTemplates() {
 
 void ProgressionTemplates::AddSceneServices(engine::World& world) {
     if (!world.FindWithTag(Tags::RESOURCE_SERVICE, true)) {
-        engine::GameObject& o = world.CreateObject("ResourceService");
+        engine::GameObject& o = world.CreateObject(std::string(Tags::RESOURCE_SERVICE));
         o.SetTag(std::string(Tags::RESOURCE_SERVICE));
         o.AddComponent<ResourceService>().resourceNotification = RESOURCE_NOTIFICATION;
     }
     if (!world.FindWithTag(Tags::NOTIFICATION_SERVICE, true)) {
-        engine::GameObject& o = world.CreateObject("NotificationService");
+        engine::GameObject& o = world.CreateObject(std::string(Tags::NOTIFICATION_SERVICE));
         o.SetTag(std::string(Tags::NOTIFICATION_SERVICE));
         o.AddComponent<ProgressNotifications>();
     }
     if (!world.FindWithTag(Tags::ACHIEVEMENTS_SERVICE, true)) {
-        engine::GameObject& o = world.CreateObject("AchievementsService");
+        engine::GameObject& o = world.CreateObject(std::string(Tags::ACHIEVEMENTS_SERVICE));
         o.SetTag(std::string(Tags::ACHIEVEMENTS_SERVICE));
         o.AddComponent<AchievementsService>().achievementNotification = ACHIEVEMENT_NOTIFICATION;
     }

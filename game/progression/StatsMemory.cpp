@@ -3,7 +3,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/SaturatingMath.h"
 #include "game/progression/AchievementsUnlocker.h"
-#include "game/services/PlayGamesScript.h"
+#include "game/progression/AchievementsPublisher.h"
 
 namespace tolvane {
 
@@ -23,7 +23,7 @@ void StatsMemory::IncrementStat(Stat stat, int32_t value) {
     const int32_t current = SaturatingAdd(previous, value);
     Prefs().SetInt(StatKey(stat), current);
     AchievementsUnlocker::UpdateAchievements(stat, current, previous);
-    if (!PlayGamesScript::IsPlayGamesSupported()) IncrementDesynchStat(stat, value);
+    if (!AchievementsPublisher::Available()) IncrementDesynchStat(stat, value);
 }
 
 void StatsMemory::SetStat(Stat stat, int32_t value) {

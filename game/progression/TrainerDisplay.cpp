@@ -8,7 +8,7 @@ namespace tolvane {
 std::string TrainerDisplay::LevelText(int32_t level) { return Utils::FormatTranslation("levelValue", level); }
 
 std::string TrainerDisplay::ExpText(int32_t exp, int32_t threshold) {
-    return std::to_string(exp) + " / " + std::to_string(threshold);
+    return Utils::FormatNumber(exp) + " / " + Utils::FormatNumber(threshold);
 }
 
 float TrainerDisplay::RingFillSpeed(int32_t threshold) { return static_cast<float>(threshold) * 25.0f / 100.0f; }

@@ -9,7 +9,9 @@ namespace tolvane {
 void TrainerProgress::Awake() {
     if (auto* element = GetComponent<engine::UiElement>()) {
         view_ = &element->Build<TrainerRingView>();
-        view_->transform = engine::RectTransform::At({0, 0}, {24.0f, 24.0f}, {180.0f, 180.0f});
+        // On the home HUD: at the left, under the menu button and clear of the need bars.
+        view_->transform = engine::RectTransform::At({0, 0}, {20.0f, 480.0f}, {180.0f, 180.0f});
+        view_->raycastTarget = true;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/RadialFill.h"
 #include "game/progression/TrainerDisplay.h"
+#include "game/core/UiTheme.h"
 
 #include <algorithm>
 
@@ -15,16 +16,16 @@ TrainerRingView::TrainerRingView() : Widget("TrainerProgress") {
     transform.sizeDelta = {180.0f, 180.0f};
     auto& disc = Add<engine::Panel>("disc");
     disc.transform = RectTransform::Stretch(18.0f, 18.0f, 18.0f, 18.0f);
-    disc.Card(Color::FromRgb(0xFFF6E5), 72.0f);
+    disc.Card(Color::FromRgb(UiTheme::CREAM), 72.0f);
     disc.raycastTarget = false;
     auto& ring = Add<engine::RadialFill>("ring");
     ring.transform = RectTransform::Stretch();
     ring.thickness = 20.0f;
-    ring.fillColor = Color::FromRgb(0x7C5CFF);
+    ring.fillColor = Color::FromRgb(UiTheme::EXPERIENCE_DARK);
     ring_ = &ring;
     auto& label = Add<engine::Label>("trainerLevelLabel", "1", 64.0f);
     label.transform = RectTransform::Stretch(20.0f, 20.0f, 20.0f, 20.0f);
-    label.style.color = Color::FromRgb(0x4A3B2A);
+    label.style.color = Color::FromRgb(UiTheme::INK);
     label_ = &label;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SoftShadow.h"
 #include "engine/render/TextureRegistry.h"
+#include "game/core/BackKeyReturn.h"
 #include "game/models/FoodModels.h"
 #include "game/scenes/GalleryController.h"
 
@@ -188,8 +189,15 @@ std::shared_ptr<const engine::Model> RainbowModel() {
 } // namespace
 
 void GalleryScene::Register() {
-    engine::Scenes::Register(kName, &GalleryScene::Build);
-    engine::Scenes::Register(kFoodsName, &GalleryScene::BuildFoods);
+    // The back key leaves a gallery for the scene it was opened from (the main menu when started in it).
+    engine::Scenes::Register(kName, [](engine::World& world) {
+        GalleryScene::Build(world);
+        BackKeyReturn::AddTo(world);
+    });
+    engine::Scenes::Register(kFoodsName, [](engine::World& world) {
+        GalleryScene::BuildFoods(world);
+        BackKeyReturn::AddTo(world);
+    });
 }
 
 void GalleryScene::BuildFoods(engine::World& world) {

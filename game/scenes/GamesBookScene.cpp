@@ -8,10 +8,12 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/VerticalLayout.h"
+#include "game/building/BuildItemLock.h"
+#include "game/core/BackKeyReturn.h"
 #include "game/core/BackgroundMusic.h"
 #include "game/core/ButtonBackToMainMenu.h"
 #include "game/core/DelayedTouch.h"
-#include "game/core/GamesBook.h"
+#include "game/minigames/GamesBook.h"
 #include "game/core/SceneChanger.h"
 #include "game/core/TlSceneManager.h"
 #include "game/core/UiKit.h"
@@ -35,11 +37,31 @@ Button& BookButton(Widget& parent, const std::string& name, uint32_t top, uint32
     b.color = Color::FromRgb(top);
     b.bottomColor = Color::FromRgb(bottom);
     b.cornerRadius = 40;
-    b.transform.sizeDelta = {720, 150};
-    b.GetLabel().style.size = 52;
-    b.GetLabel().style.color = Color(1, 1, 1, 1);
+    b.transform.sizeDelta = {840, 150};
+    b.GetLabel().style.size = UiTheme::LEAD_SIZE;
+    b.GetLabel().style.color = Color::FromRgb(UiTheme::WHITE);
     b.GetLabel().shadowed = true;
     return b;
+}
+
+// The runner waits for its entrance in the home: until that slot is built a cover takes the tap
+// and says so.
+void RunnerLock(World& world, GameObject& root, Button& runner) {
+    GameObject& holder = world.CreateObject("RunnerBuildLock", &root.transform());
+    auto& lock = holder.AddComponent<BuildItemLock>();
+    auto& cover = runner.Add<Panel>("build-lock");
+    cover.Card(Color::FromRgb(UiTheme::LOCK).WithAlpha(UiTheme::LOCK_ALPHA), 40, Color(0, 0, 0, 0));
+    cover.transform = RectTransform::Stretch();
+    UiKit::Icon(cover, "lock-icon", "icon-lock", 90).transform = RectTransform::At({0, 0.5f}, {70, 0}, {90, 90});
+    auto& text = UiKit::Text(cover, "lock-text", "", UiTheme::LOCK_TEXT_SIZE, UiTheme::WHITE);
+    text.transform = RectTransform::Stretch(150, 0, 20, 0);
+    lock.overlay = &cover;
+    lock.message = &text;
+    auto ref = lock.Weak(&lock);
+    cover.onClick = [ref] {
+        if (ref && DelayedTouch::TryTouch()) ref->HandleOnClick();
+    };
+    lock.SetBuildableItemId(BuildableItemIds::ITEM_003_DRAGON_RUNNER_ENTRANCE);
 }
 
 void Build(World& world) {
@@ -50,21 +72,21 @@ void Build(World& world) {
     GamesBook& book = root.AddComponent<GamesBook>();
     auto& page = root.AddComponent<UiElement>().Build<Panel>("games-book");
     page.transform = RectTransform::Stretch();
-    page.color = Color::FromRgb(0xF6E7C8);
-    page.bottomColor = Color::FromRgb(0xE2C592);
+    page.color = Color::FromRgb(UiTheme::PAGE);
+    page.bottomColor = Color::FromRgb(UiTheme::PAGE_DARK);
     page.gradient = true;
     page.raycastTarget = false;
 
-    auto& title = page.Add<Label>(GamesBookScene::TITLE_OBJECT, "", 84);
-    title.style.color = Color::FromRgb(0x6B3F1D);
+    auto& title = page.Add<Label>(GamesBookScene::TITLE_OBJECT, "", UiTheme::BIG_TITLE_SIZE);
+    title.style.color = Color::FromRgb(UiTheme::LEATHER_INK);
     title.transform = RectTransform::At({0.5f, 0}, {0, 120}, {960, 140});
     title.transform.pivot = {0.5f, 0};
     Localize(world, &root.transform(), title, GamesBookScene::TITLE_OBJECT, TextKey("gamesBook/title"));
 
     auto& column = page.Add<VerticalLayout>("games-list");
-    column.transform = RectTransform::At({0.5f, 0}, {0, 340}, {760, 760});
+    column.transform = RectTransform::At({0.5f, 0}, {0, 320}, {840, 900});
     column.transform.pivot = {0.5f, 0};
-    column.spacing = 36;
+    column.spacing = 30;
     GameObject& list = world.CreateObject("GamesList", &root.transform());
     book.list = list.Weak();
 
@@ -78,22 +100,27 @@ void Build(World& world) {
     };
     // The fire-shooter game does not exist, so the book offers no button for it.
     const Entry entries[] = {
-        {"ButtonHome", TextKey("gamesBook/home"), &GamesBook::ToMainGame, 0x6EDB6E, 0x34B24A, "ui-home"},
-        {"ButtonRunner", TextKey("gamesBook/runner"), &GamesBook::ToDragonRunner, 0xFFB347, 0xF0802C, "house-runner"},
-        {"ButtonArena", TextKey("gamesBook/arena"), &GamesBook::ToArenaMenu, 0xFF7A7A, 0xE04848, "house-arena"},
-        {"ButtonExplorer", TextKey("gamesBook/explorer"), &GamesBook::ToExplorer, 0x5DA9FF, 0x3F7FE8, "house-explorer"},
+        {"ButtonHome", TextKey("gamesBook/home"), &GamesBook::ToMainGame, UiTheme::GREEN, UiTheme::GREEN_DARK, "ui-home"},
+        {"ButtonRunner", TextKey("gamesBook/runner"), &GamesBook::ToDragonRunner, UiTheme::ORANGE, UiTheme::ORANGE_DARK, "house-runner"},
+        {"ButtonArena", TextKey("gamesBook/arena"), &GamesBook::ToArenaMenu, UiTheme::RED, UiTheme::RED_DARK, "house-arena"},
+        {"ButtonExplorer", TextKey("gamesBook/explorer"), &GamesBook::ToExplorer, UiTheme::BLUE, UiTheme::BLUE_DARK, "house-explorer"},
+        {"ButtonCave", TextKey("gamesBook/cave"), &GamesBook::ToTreasureCave, UiTheme::TEAL, UiTheme::TEAL_DARK, "house-cave"},
     };
     for (const Entry& e : entries) {
         Button& button = BookButton(column, e.name, e.top, e.bottom);
         UiKit::Icon(button, "icon", e.icon, 110).transform = RectTransform::At({0, 0.5f}, {40, 0}, {110, 110});
+        // The title keeps clear of the icon at the left, in every language.
+        button.GetLabel().transform = RectTransform::Stretch(170, 8, 40, 8);
+        button.GetLabel().style.minSize = 40;
         Localize(world, &list.transform(), button.GetLabel(), e.name, e.key);
         button.onClick = [self, press = e.press] {
             if (!DelayedTouch::TryTouch() || !self) return;
             (self.get()->*press)();
         };
+        if (e.press == &GamesBook::ToDragonRunner) RunnerLock(world, root, button);
     }
 
-    Button& back = BookButton(page, "ButtonBack", 0xB48CFF, 0x7E5BEF);
+    Button& back = BookButton(page, "ButtonBack", UiTheme::PURPLE, UiTheme::PURPLE_DARK);
     back.transform = RectTransform::At({0.5f, 1}, {0, -120}, {480, 130});
     back.transform.pivot = {0.5f, 1};
     Localize(world, &root.transform(), back.GetLabel(), "ButtonBack", TextKey("back"));
@@ -102,10 +129,14 @@ void Build(World& world) {
     back.onClick = [menu] {
         if (DelayedTouch::TryTouch() && menu) menu->ToMainMenu();
     };
+    // The back key leaves as the back button does.
+    BackKeyReturn::AddTo(world, [menu] {
+        if (menu) menu->ToMainMenu();
+    });
 }
 
 } // namespace
 
-void GamesBookScene::Register() { engine::Scenes::Register(std::string(TlSceneManager::GAMES_BOOK), Build); }
+void GamesBookScene::Register() { TlSceneManager::RegisterScene(TlScenes::GAMES_BOOK, Build); }
 
 } // namespace tolvane

@@ -17,14 +17,20 @@
 #include "game/core/TlSceneManager.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
-#include "game/economy/RatingButton.h"
-#include "game/economy/RatingPanel.h"
+#include "game/menu/RatingButton.h"
+#include "game/menu/RatingPanel.h"
 #include "game/economy/ads/AdDispositor.h"
 #include "game/economy/ads/AdInterstitial.h"
 #include "game/menu/Menu.h"
 #include "game/menu/MenuAccount.h"
+#include "game/menu/RestoreTLPanel.h"
+#include "game/services/GPGServicesMissingPanel.h"
 #include "game/menu/MenuSettings.h"
 #include "game/pet/HudTemplates.h"
+#include "engine/render/SoftShadow.h"
+#include "game/models/DragonPortrait.h"
+#include "game/pet/BlackMarketButton.h"
+#include "game/pet/BlackMarketOpener.h"
 #include "game/pet/DragonMemory.h"
 #include "game/pet/MessagePanel.h"
 
@@ -66,10 +72,11 @@ void Build(engine::World& world) {
 
     engine::GameObject& root = world.CreateObject("MainMenu");
     auto& menu = root.AddComponent<MainMenu::Menu>();
+    root.AddComponent<BlackMarketOpener>();
     auto& page = root.AddComponent<engine::UiElement>().Build<engine::Panel>("main-menu");
     page.transform = RectTransform::Stretch();
-    page.color = Color::FromRgb(0x6EC6FF);
-    page.bottomColor = Color::FromRgb(0xFFE0A8);
+    page.color = Color::FromRgb(UiTheme::MENU_SKY);
+    page.bottomColor = Color::FromRgb(UiTheme::MENU_SKY_DARK);
     page.gradient = true;
     page.raycastTarget = false;
 
@@ -77,7 +84,7 @@ void Build(engine::World& world) {
     auto& sun = page.Add<engine::Panel>("sun");
     sun.raycastTarget = false;
     sun.transform = RectTransform::At({1, 0}, {-230, 40}, {200, 200});
-    sun.color = Color::FromRgb(0xFFF3A6);
+    sun.color = Color::FromRgb(UiTheme::MENU_SUN);
     sun.cornerRadius = 100;
     sun.shadowColor = Color(1.0f, 0.9f, 0.4f, 0.6f);
     sun.shadowBlur = 60;
@@ -85,8 +92,8 @@ void Build(engine::World& world) {
     Cloud(page, 190, 700, 1.0f);
     Cloud(page, 900, 860, 0.8f);
     Cloud(page, 560, 110, 0.6f);
-    for (auto [x, y, w, top, bottom] : {std::tuple{-200.0f, 1380.0f, 1100.0f, 0x8EDB6Au, 0x5DB548u},
-                                       {420.0f, 1500.0f, 1200.0f, 0x74CF5Au, 0x46A33Cu}}) {
+    for (auto [x, y, w, top, bottom] : {std::tuple{-200.0f, 1380.0f, 1100.0f, UiTheme::MENU_HILL_FAR, UiTheme::MENU_HILL_FAR_DARK},
+                                       {420.0f, 1500.0f, 1200.0f, UiTheme::MENU_HILL_NEAR, UiTheme::MENU_HILL_NEAR_DARK}}) {
         auto& hill = page.Add<engine::Panel>("hill");
         hill.raycastTarget = false;
         hill.transform = RectTransform::At({0, 0}, {x, y}, {w, 1400});
@@ -97,31 +104,37 @@ void Build(engine::World& world) {
     }
 
     // Title.
-    auto& title = UiKit::Text(page, "menu-title", "Tolvane", 170, 0xFFFFFF);
+    auto& title = UiKit::Text(page, "menu-title", "Tolvane", UiTheme::LOGO_SIZE, UiTheme::WHITE);
     title.shadowed = true;
     title.shadowTint = Color(0.35f, 0.15f, 0.05f, 0.55f);
     title.transform = RectTransform::At({0.5f, 0}, {0, 260}, {1000, 220});
     title.transform.pivot = {0.5f, 0};
-    auto& subtitle = UiKit::Text(page, "menu-subtitle", "", 54, 0xFFFFFF);
+    auto& subtitle = UiKit::Text(page, "menu-subtitle", "", UiTheme::LEAD_SIZE, UiTheme::WHITE);
     subtitle.shadowed = true;
+    // One line in every language: a long one is set a little smaller instead of leaving a word alone below.
+    subtitle.style.wrap = false;
+    subtitle.style.minSize = 40;
     subtitle.transform = RectTransform::At({0.5f, 0}, {0, 470}, {960, 90});
     subtitle.transform.pivot = {0.5f, 0};
     UiKit::Localize(world, root, subtitle, TextKey("menu/subtitle"));
 
     // The player's dragon, or the egg waiting to hatch.
+    // It stands on a soft shadow, as the dragon does in its home.
     auto& pedestal = page.Add<engine::Panel>("pedestal");
     pedestal.raycastTarget = false;
-    pedestal.transform = RectTransform::At({0.5f, 0.47f}, {0, 250}, {480, 80});
-    pedestal.color = Color(0.1f, 0.25f, 0.05f, 0.22f);
-    pedestal.cornerRadius = 38;
-    auto& hero = UiKit::Icon(page, "menu-hero", DragonMemory::HasDragon() ? "ui-dragon" : "ui-egg", 500);
+    pedestal.transform = RectTransform::At({0.5f, 0.47f}, {0, 235}, {460, 110});
+    pedestal.Icon(engine::SoftShadow::Texture());
+    pedestal.preserveAspect = false;
+    pedestal.color = Color(0.08f, 0.18f, 0.04f, 0.6f);
+    const bool hatched = DragonMemory::HasDragon() && DragonMemory::getDragonStadium() != DragonStadium::EGG;
+    auto& hero = UiKit::Icon(page, "menu-hero", hatched ? DragonPortrait::NameOf(DragonMemory::getDragonStadium()) : "ui-egg", 500);
     hero.transform = RectTransform::At({0.5f, 0.47f}, {0, 0}, {500, 500});
 
     auto self = menu.Weak(&menu);
     auto& play = UiKit::TextButton(page, "play-button", "", UiKit::GREEN, UiKit::GREEN_DARK, {720, 200});
     play.transform = RectTransform::At({0.5f, 1}, {0, -520}, {720, 200});
     play.transform.pivot = {0.5f, 1};
-    play.GetLabel().style.size = 88;
+    play.GetLabel().style.size = UiTheme::BIG_BUTTON_TEXT_SIZE;
     UiKit::Localize(world, root, play.GetLabel(), TextKey("menu/play"));
     play.onClick = [self] {
         if (self) self->ToGame();
@@ -132,6 +145,8 @@ void Build(engine::World& world) {
     row.transform = RectTransform::At({0.5f, 1}, {0, -190}, {960, 250});
     row.transform.pivot = {0.5f, 1};
     row.spacing = 50;
+    // Centred, also while the market waits for a dragon and its slot is hidden.
+    row.mainAlign = engine::LinearLayout::Align::CENTER;
     struct Entry {
         const char* name;
         const char* icon;
@@ -158,11 +173,12 @@ void Build(engine::World& world) {
         button.onClick = [self, press = e.press] {
             if (self) (self.get()->*press)();
         };
-        auto& caption = UiKit::Text(slot, std::string(e.name) + "-caption", "", 36, 0xFFFFFF);
+        auto& caption = UiKit::Text(slot, std::string(e.name) + "-caption", "", UiTheme::LABEL_SIZE, UiTheme::WHITE);
         caption.shadowed = true;
         caption.transform = RectTransform::At({0.5f, 0}, {0, 180}, {240, 60});
         caption.transform.pivot = {0.5f, 0};
         UiKit::Localize(world, root, caption, e.key);
+        if (std::string_view(e.name) == "market-button") root.AddComponent<BlackMarketButton>().button = &slot;
     }
 
     // Top corners: leaving the game, and the rating star while it is wanted.
@@ -197,7 +213,10 @@ void MainMenuScene::Register() {
     RegisterPanel<RatingPanel>(RatingPanel::TEMPLATE);
     RegisterPanel<MenuSettings>(MenuSettings::TEMPLATE);
     RegisterPanel<MenuAccount>(MenuAccount::TEMPLATE);
-    engine::Scenes::Register(std::string(TlSceneManager::MAIN_MENU), Build);
+    RegisterPanel<RestoreTLPanel>(RestoreTLPanel::TEMPLATE);
+    RestoreTLPanel::RegisterPicture();
+    RegisterPanel<GPGServicesMissingPanel>(GPGServicesMissingPanel::TEMPLATE);
+    TlSceneManager::RegisterScene(TlScenes::MAIN_MENU, Build);
 }
 
 } // namespace tolvane

@@ -1,5 +1,6 @@
 #include "game/scenes/WidgetGallery.h"
 
+#include "game/core/BackKeyReturn.h"
 #include "game/scenes/GestureReadout.h"
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace tolvane {
@@ -88,35 +90,14 @@ Button& ColourButton(Widget& parent, const char* name, const char* text, uint32_
     return b;
 }
 
-} // namespace
+// What the parts of the panel share: its icons and the status line every control writes to.
+struct GalleryParts {
+    const Icons& icons;
+    std::function<void(std::string)> say;
+};
 
-void WidgetGallery::Register() {
-    Templates::Register(kTemplate, &WidgetGallery::BuildPanel);
-    Scenes::Register(kName, [](World& world) {
-        Open(world);
-        // Something of the scene to tap, for scenarios; the panel covers the screen, so it is told directly.
-        world.CreateObject("Egg");
-    });
-}
-
-GameObject* WidgetGallery::Open(World& world) {
-    if (GameObject* open = world.Find(kPanelName)) return open;
-    GameObject* panel = world.Instantiate(kTemplate);
-    if (panel) panel->SetName(kPanelName);
-    return panel;
-}
-
-void WidgetGallery::BuildPanel(GameObject& object) {
-    const Icons icons = GetIcons();
-    auto& element = object.AddComponent<UiElement>();
-    auto& root = element.Build<Panel>("widget-gallery");
-    root.transform = RectTransform::Stretch();
-    root.color = Color::FromRgb(0x8EC5FF);
-    root.bottomColor = Color::FromRgb(0xB79CFF);
-    root.gradient = true;
-    // The panel is a full screen: nothing under it takes taps while it is open.
-    root.raycastTarget = true;
-
+// The close button, the title, a resource chip and the last gesture's readout.
+void BuildHeader(GameObject& object, UiElement& element, Panel& root, const Icons& icons) {
     UiElement* elementPtr = &element;
     auto& close = root.Add<Button>("close-gallery", "X");
     close.color = Color::FromRgb(0xFF7A8A);
@@ -151,8 +132,10 @@ void WidgetGallery::BuildPanel(GameObject& object) {
     gesture.style.wrap = false;
     gesture.transform = RectTransform::At({1, 0}, {-52, 166}, {560, 50});
     object.AddComponent<GestureReadout>().label = &gesture;
+}
 
-    // Status line that every control writes to, beside the close button.
+// The status line that every control writes to, beside the close button; returns its writer.
+std::function<void(std::string)> BuildStatusLine(Panel& root) {
     auto& statusCard = root.Add<Panel>("status-card");
     statusCard.Card(Color(0.1f, 0.05f, 0.3f, 0.3f), 30, Color(0, 0, 0, 0));
     statusCard.transform = RectTransform::At({0, 0}, {40, 250}, {860, 84});
@@ -161,9 +144,14 @@ void WidgetGallery::BuildPanel(GameObject& object) {
     status.style.color = Color(1, 1, 1, 1);
     status.transform = RectTransform::Stretch(24, 0, 24, 0);
     Label* statusPtr = &status;
-    auto say = [statusPtr](std::string text) { statusPtr->SetText(std::move(text)); };
+    return [statusPtr](std::string text) { statusPtr->SetText(std::move(text)); };
+}
 
-    // Buttons, one locked under an overlay that takes its taps.
+// Buttons, one locked under an overlay that takes its taps; returns the shop button, which the
+// progress card wires to its bar.
+Button& BuildButtonsCard(Panel& root, const GalleryParts& p) {
+    const Icons& icons = p.icons;
+    auto say = p.say;
     Panel& buttons = Card(root, "buttons-card", 360, 300);
     Heading(buttons, "Buttons", 40, 28);
     auto& row = buttons.Add<HorizontalLayout>("button-row");
@@ -191,8 +179,13 @@ void WidgetGallery::BuildPanel(GameObject& object) {
     lockStar.raycastTarget = false;
     lockStar.transform = RectTransform::At({0, 0.5f}, {24, 0}, {72, 72});
     lockStar.transform.pivot = {0, 0.5f};
+    return shop;
+}
 
-    // Progress: a need bar, a radial timer, a slider with its value and a switch.
+// Progress: a need bar, a radial timer, a slider with its value and a switch.
+void BuildProgressCard(Panel& root, Button& shop, const GalleryParts& p) {
+    const Icons& icons = p.icons;
+    auto say = p.say;
     Panel& progress = Card(root, "progress-card", 690, 400);
     Heading(progress, "Progress", 40, 28);
     auto& heart = progress.Add<Panel>("heart-icon");
@@ -241,8 +234,12 @@ void WidgetGallery::BuildPanel(GameObject& object) {
     auto& toggle = progress.Add<Toggle>("sound-toggle", true);
     toggle.transform = RectTransform::At({0, 0}, {760, 272}, {160, 88});
     toggle.onValueChanged = [say](bool on) { say(on ? "Sound on" : "Sound off"); };
+}
 
-    // Choices and text: a language list with flags and the dragon's name, echoed literally.
+// Choices and text: a language list with flags and the dragon's name, echoed literally.
+void BuildFormCard(Panel& root, const GalleryParts& p) {
+    const Icons& icons = p.icons;
+    auto say = p.say;
     Panel& form = Card(root, "form-card", 1120, 370);
     Heading(form, "Language", 40, 24);
     auto& language = form.Add<Dropdown>("language-dropdown");
@@ -272,8 +269,13 @@ void WidgetGallery::BuildPanel(GameObject& object) {
     rich.transform = RectTransform::At({0, 0}, {40, 290}, {920, 56});
     Label* echoPtr = &echo;
     name.onValueChanged = [echoPtr](const std::string& s) { echoPtr->SetText(s.empty() ? "" : "Hello, " + s + "!"); };
+}
 
-    // Scrolling: a horizontal shelf of items and a grid of tiles inside a vertical list.
+// Scrolling: a horizontal shelf of items and a grid of tiles inside a vertical list, with a
+// button back to the first item.
+void BuildListsCard(Panel& root, const GalleryParts& p) {
+    const Icons& icons = p.icons;
+    auto say = p.say;
     Panel& lists = Card(root, "lists-card", 1520, 410);
     Heading(lists, "Shop", 40, 20);
     auto& shelf = lists.Add<ScrollView>("items-scroll");
@@ -336,7 +338,27 @@ void WidgetGallery::BuildPanel(GameObject& object) {
         count.transform = RectTransform::StretchWidth(1, -2, 36);
         tile.onClick = [say, i] { say("Tile " + std::to_string(i + 1)); };
     }
-    // A tab bar along the bottom edge, as the game's screens have.
+
+    // Back to the first item.
+    auto& reset = lists.Add<Button>("reset-button", "Back to start");
+    reset.color = Color::FromRgb(0x5DA9FF);
+    reset.bottomColor = Color::FromRgb(0x3F7FE8);
+    reset.cornerRadius = 30;
+    reset.GetLabel().style.size = 34;
+    reset.transform = RectTransform::At({1, 0}, {-24, 10}, {320, 68});
+    ScrollView* shelfPtr = &shelf;
+    ScrollView* listPtr = &list;
+    reset.onClick = [say, shelfPtr, listPtr] {
+        shelfPtr->ScrollToStart();
+        listPtr->ScrollToStart();
+        say("Scrolled to start");
+    };
+}
+
+// A tab bar along the bottom edge, as the game's screens have.
+void BuildTabBar(Panel& root, const GalleryParts& p) {
+    const Icons& icons = p.icons;
+    auto say = p.say;
     auto& tabs = root.Add<Panel>("tab-bar");
     tabs.Card(Color(1, 1, 1, 0.94f), 0, Color(0.1f, 0.05f, 0.3f, 0.25f));
     tabs.shadowOffset = {0, -6};
@@ -369,21 +391,45 @@ void WidgetGallery::BuildPanel(GameObject& object) {
         std::string tabName = tabNames[i];
         tab.onClick = [say, tabName] { say(tabName + " tab"); };
     }
+}
 
-    // Back to the first item.
-    auto& reset = lists.Add<Button>("reset-button", "Back to start");
-    reset.color = Color::FromRgb(0x5DA9FF);
-    reset.bottomColor = Color::FromRgb(0x3F7FE8);
-    reset.cornerRadius = 30;
-    reset.GetLabel().style.size = 34;
-    reset.transform = RectTransform::At({1, 0}, {-24, 10}, {320, 68});
-    ScrollView* shelfPtr = &shelf;
-    ScrollView* listPtr = &list;
-    reset.onClick = [say, shelfPtr, listPtr] {
-        shelfPtr->ScrollToStart();
-        listPtr->ScrollToStart();
-        say("Scrolled to start");
-    };
+} // namespace
+
+void WidgetGallery::Register() {
+    Templates::Register(kTemplate, &WidgetGallery::BuildPanel);
+    Scenes::Register(kName, [](World& world) {
+        Open(world);
+        // Something of the scene to tap, for scenarios; the panel covers the screen, so it is told directly.
+        world.CreateObject("Egg");
+        BackKeyReturn::AddTo(world);
+    });
+}
+
+GameObject* WidgetGallery::Open(World& world) {
+    if (GameObject* open = world.Find(kPanelName)) return open;
+    GameObject* panel = world.Instantiate(kTemplate);
+    if (panel) panel->SetName(kPanelName);
+    return panel;
+}
+
+void WidgetGallery::BuildPanel(GameObject& object) {
+    const Icons icons = GetIcons();
+    auto& element = object.AddComponent<UiElement>();
+    auto& root = element.Build<Panel>("widget-gallery");
+    root.transform = RectTransform::Stretch();
+    root.color = Color::FromRgb(0x8EC5FF);
+    root.bottomColor = Color::FromRgb(0xB79CFF);
+    root.gradient = true;
+    // The panel is a full screen: nothing under it takes taps while it is open.
+    root.raycastTarget = true;
+
+    BuildHeader(object, element, root, icons);
+    const GalleryParts parts{icons, BuildStatusLine(root)};
+    Button& shop = BuildButtonsCard(root, parts);
+    BuildProgressCard(root, shop, parts);
+    BuildFormCard(root, parts);
+    BuildListsCard(root, parts);
+    BuildTabBar(root, parts);
 }
 
 } // namespace tolvane

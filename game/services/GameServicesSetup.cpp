@@ -15,6 +15,7 @@
 #include "game/services/PlayGamesScript.h"
 
 #include <charconv>
+#include <fstream>
 #include <optional>
 
 namespace tolvane {
@@ -62,7 +63,14 @@ std::string CheckServicesLine(const engine::ScenarioLine& l) {
     if (a.size() == 3 && a[0] == "expect-steps" && KnownAchievement(a[1]) && ParseInt(a[2])) return {};
     if (a.size() == 3 && a[0] == "expect-unlocked" && KnownAchievement(a[1]) && (a[2] == "yes" || a[2] == "no"))
         return {};
-    return "on, off, sign-in, sign-out, sync, show-achievements, show-leaderboards, expect-steps ACHIEVEMENT N or expect-unlocked ACHIEVEMENT yes|no";
+    if (a.size() >= 2 && a[0] == "slot" && LocalGameServices::IsValidSlotName(a[1])) return {};
+    if (a.size() == 3 && a[0] == "expect-score" && !LeaderboardIds::TitleKey(a[1]).empty()) {
+        int64_t v = 0;
+        auto [end, ec] = std::from_chars(a[2].data(), a[2].data() + a[2].size(), v);
+        if (ec == std::errc() && end == a[2].data() + a[2].size()) return {};
+    }
+    return "on, off, sign-in, sign-out, sync, show-achievements, show-leaderboards, expect-steps ACHIEVEMENT N, "
+           "expect-unlocked ACHIEVEMENT yes|no, slot NAME [TEXT] or expect-score LEADERBOARD N";
 }
 
 std::string RunServicesLine(engine::ScenarioContext& ctx, const engine::ScenarioLine& l) {
@@ -86,6 +94,19 @@ std::string RunServicesLine(engine::ScenarioContext& ctx, const engine::Scenario
     } else if (a[0] == "expect-steps") {
         const int32_t steps = services->Achievement(a[1]).steps;
         if (steps != *ParseInt(a[2])) return "the services hold " + std::to_string(steps) + " steps of " + a[1];
+    } else if (a[0] == "slot") {
+        // Puts TEXT (the rest of the line; nothing: an empty slot) into a saved-game slot, as a
+        // device that kept it would hold it.
+        std::error_code ec;
+        std::filesystem::create_directories(services->SavesFolder(), ec);
+        std::ofstream out(services->SavesFolder() / a[1], std::ios::binary | std::ios::trunc);
+        out << l.RestAfter(2);
+        if (!out) return "cannot write the slot " + a[1];
+    } else if (a[0] == "expect-score") {
+        const auto score = services->Score(a[1]);
+        const std::string want = a[2];
+        if (score.submissions == 0) return "no score was sent to " + a[1];
+        if (std::to_string(score.last) != want) return a[1] + " last got " + std::to_string(score.last);
     } else if (a[0] == "expect-unlocked") {
         const bool unlocked = services->Achievement(a[1]).unlocked;
         if (unlocked != (a[2] == "yes")) return a[1] + (unlocked ? " is unlocked" : " is not unlocked");

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace tolvane {
@@ -22,17 +23,43 @@ constexpr const char* kProfileFile = "profile.json";
 constexpr const char* kAchievementsFile = "achievements.json";
 constexpr const char* kScoresFile = "leaderboards.json";
 
-// Reads a JSON file; a missing file is an empty object, a damaged one is set aside
-// (renamed with ".damaged") so the services start afresh without destroying it.
+// The whole content of a regular file; nothing when the path is anything else (a folder, a
+// pipe, a link that leads nowhere) or reading fails part way.
+std::optional<std::string> ReadWhole(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::exception&) { // the stream may throw on a read error
+        return std::nullopt;
+    }
+}
+
+// Renames what stands at `file` to "<file>.damaged" (or "<file>.damaged-2", ...), never over an older one.
+void SetAside(const fs::path& file) {
+    std::error_code ec;
+    fs::path aside = fs::path(file).concat(".damaged");
+    for (int n = 2; fs::symlink_status(aside, ec).type() != fs::file_type::not_found && n < 100; ++n)
+        aside = fs::path(file).concat(".damaged-" + std::to_string(n));
+    fs::rename(file, aside, ec);
+    if (ec) engine::LogWarning("game services: cannot set " + file.string() + " aside: " + ec.message());
+}
+
+// Reads a JSON file; a missing file is an empty object. Anything else that does not give an
+// object (damaged text, a folder, a file that cannot be read) is set aside so the services
+// start afresh without destroying it.
 json ReadJson(const fs::path& file) {
     std::error_code ec;
-    if (!fs::exists(file, ec)) return json::object();
-    std::ifstream in(file, std::ios::binary);
-    json value = json::parse(in, nullptr, /*allow_exceptions*/ false);
+    if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) return json::object();
+    const std::optional<std::string> text = ReadWhole(file);
+    json value = text ? json::parse(*text, nullptr, /*allow_exceptions*/ false) : json(json::value_t::discarded);
     if (value.is_discarded() || !value.is_object()) {
         engine::LogWarning("game services: unreadable " + file.string() + ", starting it afresh");
-        in.close();
-        fs::rename(file, fs::path(file).concat(".damaged"), ec);
+        SetAside(file);
         return json::object();
     }
     return value;
@@ -167,7 +194,9 @@ void LocalGameServices::Finish(Completion done, bool ok) {
 }
 
 void LocalGameServices::Pump() {
-    // Completions queued by these completions wait for the next frame.
+    // Completions queued by these completions wait for the next frame. (An empty queue makes no
+    // copy: even an empty deque takes memory.)
+    if (due_.empty()) return;
     std::deque<std::function<void()>> now;
     now.swap(due_);
     for (auto& f : now) f();
@@ -285,13 +314,9 @@ void LocalGameServices::ReadSavedGame(const SavedGameMetadata& slot, ReadComplet
     } else {
         const fs::path file = SavesFolder() / slot.name;
         std::error_code ec;
-        if (fs::is_regular_file(file, ec)) {
-            std::ifstream in(file, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (in.bad()) {
-                status = SavedGameStatus::Failure;
-                bytes.clear();
-            }
+        if (fs::symlink_status(file, ec).type() != fs::file_type::not_found) {
+            if (const std::optional<std::string> text = ReadWhole(file)) bytes.assign(text->begin(), text->end());
+            else status = SavedGameStatus::Failure;
         }
     }
     if (done) Defer([done = std::move(done), status, bytes = std::move(bytes)] { done(status, bytes); });

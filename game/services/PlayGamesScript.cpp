@@ -1,12 +1,29 @@
 #include "game/services/PlayGamesScript.h"
 
+#include "game/progression/AchievementsPublisher.h"
+
 namespace tolvane {
 
 namespace {
 GameServices* g_client = nullptr;
-}
 
-void PlayGamesScript::SetClient(GameServices* client) { g_client = client; }
+// The counters publish through this while the game talks to a client.
+class PlayGamesPublisher : public AchievementsPublisher {
+public:
+    bool IsAvailable() override { return PlayGamesScript::IsPlayGamesSupported(); }
+    void Unlock(const std::string& id) override { PlayGamesScript::UnlockAchievement(id); }
+    void Increment(const std::string& id, int32_t steps, ResultAction done) override {
+        if (done) PlayGamesScript::IncrementAchievement(id, steps, std::move(done));
+        else PlayGamesScript::IncrementAchievement(id, steps);
+    }
+};
+} // namespace
+
+void PlayGamesScript::SetClient(GameServices* client) {
+    static PlayGamesPublisher publisher;
+    g_client = client;
+    AchievementsPublisher::Set(client ? &publisher : nullptr);
+}
 GameServices* PlayGamesScript::Client() { return g_client; }
 
 void PlayGamesScript::Init() {

@@ -1,4 +1,4 @@
-#include "game/minigames/arena/BattleDragon.h"
+#include "game/care/BattleDragon.h"
 
 #include "game/progression/StatsMemory.h"
 #include "support/GameFixture.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/care/Drinker.h"
-#include "game/core/DrinkerEntrance.h"
+#include "game/pet/DrinkerEntrance.h"
 #include "game/core/Tags.h"
 #include "game/pet/DragonMemory.h"
 #include "game/pet/DragonMover.h"

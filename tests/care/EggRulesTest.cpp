@@ -1,5 +1,7 @@
+#include "game/care/EggCracks.h"
 #include "game/care/EggMemory.h"
 #include "game/care/ElementsHelper.h"
+#include "game/care/PotionSplash.h"
 #include "game/care/ScalesColourPotionsGenerator.h"
 #include "support/StoreFixture.h"
 
@@ -97,4 +99,40 @@ TEST(ScalesColourPotionsGenerator, ListsInTheirShowingOrder) {
     ASSERT_EQ(G::parts.size(), 9u);
     EXPECT_EQ(G::parts[1], (G::Rgba32{215, 133, 0, 255}));
     EXPECT_EQ(G::parts[8], (G::Rgba32{0, 0, 255, 255}));
+}
+
+TEST(PotionSplash, StaysVisibleOnAShellOfItsOwnColour) {
+    using engine::Color;
+    const Color egg = Color::FromRgb(0xFFF4E4);
+    struct Case { const char* name; Color splash, behind; bool own; };
+    const Case cases[] = {
+        {"black on the white egg", ScalesColourPotionsGenerator::SKIN_BLACK.ToColor(), egg, true},
+        {"red on the white egg", ScalesColourPotionsGenerator::SKIN_RED.ToColor(), egg, true},
+        {"silver on the white egg", ScalesColourPotionsGenerator::SKIN_SILVER.ToColor(), egg, false},
+        {"lavender on a silver shell", ScalesColourPotionsGenerator::PARTS_08.ToColor(), Color(1, 1, 1), false},
+        {"black on a black shell", ScalesColourPotionsGenerator::PARTS_07.ToColor(), ScalesColourPotionsGenerator::SKIN_BLACK.ToColor(), false},
+    };
+    for (const Case& c : cases) {
+        const Color shown = PotionSplash::VisibleOn(c.splash, c.behind);
+        if (c.own) {
+            EXPECT_EQ(shown, c.splash) << c.name;
+            continue;
+        }
+        // Shaded away from the shell, by a clear step in brightness.
+        const auto level = [](const Color& x) { return 0.2126f * x.r + 0.7152f * x.g + 0.0722f * x.b; };
+        EXPECT_GT(std::fabs(level(shown) - level(c.behind)), 0.25f) << c.name;
+        EXPECT_EQ(shown.a, c.splash.a) << c.name;
+    }
+}
+
+TEST(EggCracks, GrowWithEveryTapAndAreWholeAtTheHatch) {
+    EXPECT_EQ(EggCracks::SegmentsFor(0, 12), 0);
+    int last = 0;
+    for (int taps = 1; taps <= 12; ++taps) {
+        EXPECT_GT(EggCracks::SegmentsFor(taps, 12), last) << taps;
+        last = EggCracks::SegmentsFor(taps, 12);
+    }
+    EXPECT_EQ(last, EggCracks::SEGMENTS);
+    EXPECT_EQ(EggCracks::SegmentsFor(40, 12), EggCracks::SEGMENTS);
+    EXPECT_EQ(EggCracks::SegmentsFor(3, 0), 0);
 }

@@ -4,7 +4,7 @@
 #include "game/care/DragonElementPreview.h"
 #include "game/care/UnknownDragonElementPreview.h"
 #include "game/core/DelayedTouch.h"
-#include "game/minigames/arena/BattleDragon.h"
+#include "game/care/BattleDragon.h"
 #include "game/scenes/EggScene.h"
 #include "support/GameFixture.h"
 

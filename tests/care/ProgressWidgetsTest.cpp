@@ -149,6 +149,21 @@ TEST_F(CoolDownTest, APauseMovesTheEndByThePausedSpan) {
     EXPECT_NEAR(SecondsUntilEnabled(), 10.0, 0.05) << "20 s after the last use, 5 of them paused";
 }
 
+// A pause panel open while the app leaves the screen and comes back: the cool-down waits from the
+// panel's opening to its closing, not only while the app was away.
+TEST_F(CoolDownTest, OverlappingPausesCountFromTheFirstToTheLast) {
+    for (int i = 0; i < 5 * 50; ++i) Frame(kFrame);
+    powerUp->OnPause(true);  // the pause panel
+    wall.Advance(2000);
+    world->SetApplicationPaused(true);
+    wall.Advance(3000);
+    world->SetApplicationPaused(false);
+    wall.Advance(4000);
+    powerUp->OnPause(false);  // resumed from the panel
+    powerUp->OnPause(false);  // a stray resume changes nothing
+    EXPECT_NEAR(SecondsUntilEnabled(), 10.0, 0.05) << "9 s paused in all";
+}
+
 TEST_F(CoolDownTest, ALongFrameOverTheEndStillOpensTheButton) {
     Frame(14.0);
     EXPECT_FALSE(powerUp->IsEnabled());

@@ -10,14 +10,14 @@
 #include "game/core/MemKeys.h"
 #include "game/core/TLMemory.h"
 #include "game/economy/AdPanel.h"
-#include "game/economy/RatingMemory.h"
+#include "game/menu/RatingMemory.h"
 #include "game/economy/ads/AdDispositor.h"
 #include "game/economy/ads/AdInterstitial.h"
 #include "game/economy/ads/Ads.h"
 #include "game/economy/ads/AdsPump.h"
 #include "game/economy/ads/HouseAds.h"
 #include "game/pet/DragonMemory.h"
-#include "game/pet/DragonStadium.h"
+#include "game/core/DragonStadium.h"
 #include "support/FakeAdClient.h"
 
 #include <gtest/gtest.h>

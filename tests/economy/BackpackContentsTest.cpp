@@ -20,14 +20,20 @@ TEST_F(Backpack, HaulListsOnlyWhatWasCollected) {
     EXPECT_TRUE(BackpackContents::Build(ResourceCatalogue::Default(), std::nullopt, true).empty());
 }
 
-TEST_F(Backpack, WalletListsEveryResourceInServiceOrder) {
+// Every resource is listed, what the player owns first: in the service's order within each part.
+TEST_F(Backpack, WalletListsWhatThePlayerOwnsFirst) {
+    const auto& catalogue = ResourceCatalogue::Default();
     ResourcesMemory::SetResource(Resource::DIAMONDS, 2);
-    const auto entries = BackpackContents::Build(ResourceCatalogue::Default(), std::nullopt, false);
-    ASSERT_EQ(entries.size(), 25u);
-    EXPECT_EQ(entries[1].resource, Resource::DIAMONDS);
-    EXPECT_EQ(entries[1].quantity, 2);
-    EXPECT_FALSE(entries[1].isCollected);
-    EXPECT_EQ(entries[0].quantity, 0);
+    ResourcesMemory::SetResource(Resource::APPLE, 8);
+    const auto entries = BackpackContents::Build(catalogue, std::nullopt, false);
+    ASSERT_EQ(entries.size(), catalogue.size());
+    EXPECT_EQ(entries[0].resource, Resource::DIAMONDS);
+    EXPECT_EQ(entries[0].quantity, 2);
+    EXPECT_FALSE(entries[0].isCollected);
+    EXPECT_EQ(entries[1].resource, Resource::APPLE);
+    EXPECT_EQ(entries[1].quantity, 8);
+    for (size_t i = 2; i < entries.size(); ++i) EXPECT_EQ(entries[i].quantity, 0) << i;
+    EXPECT_EQ(entries[2].resource, catalogue[0].resource); // coins, the first of the rest
 }
 
 } // namespace

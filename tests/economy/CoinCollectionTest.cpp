@@ -1,4 +1,4 @@
-#include "game/economy/CoinCollection.h"
+#include "game/progression/CoinCollection.h"
 
 #include "game/economy/ResourcesMemory.h"
 #include "game/progression/StatsMemory.h"
@@ -40,7 +40,7 @@ TEST_F(Coins, EachWayOfPickingUpPaysOnce) {
 #include "engine/core/World.h"
 #include "game/core/Tags.h"
 #include "engine/audio/SoundPlayer.h"
-#include "game/economy/Coin.h"
+#include "game/progression/Coin.h"
 
 namespace tolvane {
 namespace {

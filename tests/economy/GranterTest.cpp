@@ -1,7 +1,7 @@
 #include "game/economy/Granter.h"
 
 #include "game/economy/ResourcesMemory.h"
-#include "game/minigames/arena/BattleDragon.h"
+#include "game/care/BattleDragon.h"
 #include "game/progression/PetTrainer.h"
 #include "support/GameFixture.h"
 

@@ -52,10 +52,13 @@ TEST_F(Wallet, SumsArePinnedToTheThirtyTwoBitRange) {
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), kMax);
     ResourcesMemory::AddResources(std::map<Resource, int32_t>{{Resource::COINS, 5}});
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), kMax);
-    // Adding has no floor, but cannot wrap either.
+    // A negative amount (a damaged or hand-edited store) reads as 0 and cannot wrap.
     ResourcesMemory::SetResource(Resource::STONE, kMin + 1);
+    EXPECT_EQ(ResourcesMemory::GetResource(Resource::STONE), 0);
     ResourcesMemory::AddResource(Resource::STONE, -5);
-    EXPECT_EQ(ResourcesMemory::GetResource(Resource::STONE), kMin);
+    EXPECT_EQ(ResourcesMemory::GetResource(Resource::STONE), 0);
+    ResourcesMemory::AddResource(Resource::STONE, 5);
+    EXPECT_EQ(ResourcesMemory::GetResource(Resource::STONE), 5);
     // Subtracting a negative quantity adds, again without wrapping.
     ResourcesMemory::SetResource(Resource::WOOD, kMax);
     ResourcesMemory::SubtractResource(Resource::WOOD, -1);

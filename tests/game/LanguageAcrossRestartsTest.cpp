@@ -30,6 +30,8 @@ TEST(LanguageAcrossRestarts, FirstFromThePhoneThenThePlayersChoiceStays) {
     // A phone in a language the game does not speak still gets the player's choice...
     ASSERT_EQ(Play(dir.path(), "third", "fr_FR.UTF-8", "frames 1\nexpect-language Polish\n"), 0);
     // ...and without a choice it speaks English.
-    std::filesystem::remove_all(dir.path() / "store.db");
+    // (A store gone while its backups remain is a lost game that comes back: remove them all.)
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("store.db", 0) == 0) std::filesystem::remove_all(e.path());
     ASSERT_EQ(Play(dir.path(), "fourth", "fr_FR.UTF-8", "frames 1\nexpect-language English\n"), 0);
 }

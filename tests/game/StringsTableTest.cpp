@@ -68,7 +68,7 @@ std::map<std::string, std::string> KeysUsedByMaps() {
     for (const char* purpose : {"FUNCTIONAL", "PRODUCTION", "DECORATION"})
         keys.emplace(Translations::ItemPurposeKey(purpose), "Translations purpose");
     for (std::string_view key : {tolvane::Utils::KEY_DAY, tolvane::Utils::KEY_HOUR, tolvane::Utils::KEY_MINUTE,
-                                 tolvane::Utils::KEY_SECOND})
+                                 tolvane::Utils::KEY_SECOND, tolvane::Utils::KEY_WITH_NUMBER})
         keys.emplace(std::string(key), "Utils");
     return keys;
 }
@@ -127,4 +127,74 @@ TEST(TranslationMaps, CoverEveryResourceAndAchievementOfTheGame) {
         EXPECT_EQ(it->second.title, a.title);
         EXPECT_EQ(it->second.description, a.description);
     }
+}
+
+#include "engine/i18n/Localization.h"
+#include "engine/i18n/PluralRules.h"
+#include "engine/i18n/PluralText.h"
+
+#include <algorithm>
+
+namespace {
+
+// The rows the game fills with a count of things: each needs plural forms.
+std::set<std::string> CountedRows() {
+    std::set<std::string> rows = {"availablePoints"};
+    for (const auto& a : tolvane::Achievements::GetAchievements()) {
+        // A level is a rank, not a count: "Reach trainer level {0}" has one form.
+        if (a.stat == tolvane::Stat::TRAINER_LEVEL || a.stat == tolvane::Stat::ARENA_DRAGON_LEVEL) continue;
+        const std::string* english = Shipped().Find(a.description, "English");
+        if (english && english->find("{0}") != std::string::npos) rows.insert(a.description);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(StringsTable, EveryCountHasItsPluralFormInEveryLanguage) {
+    const auto& t = Shipped();
+    const std::set<std::string> counted = CountedRows();
+    EXPECT_GE(counted.size(), 10u) << "the achievement table should supply the counted rows";
+    for (const std::string& key : t.Keys()) {
+        bool anyForms = false;
+        for (const std::string& language : t.Languages())
+            if (const std::string* text = t.Find(key, language)) anyForms = anyForms || engine::PluralText::HasForms(*text);
+        if (!anyForms && !counted.count(key)) continue;
+        const std::string signature = engine::PlaceholderSignature(*t.Find(key, "English"));
+        for (const auto& language : tolvane::Languages::LANGUAGES) {
+            const std::string* text = t.Find(key, language.locale);
+            ASSERT_NE(text, nullptr) << key;
+            ASSERT_TRUE(engine::PluralText::HasForms(*text)) << key << " has no plural forms in " << language.locale;
+            const auto categories = engine::PluralText::Categories(*text);
+            const auto has = [&](const std::string& c) { return std::find(categories.begin(), categories.end(), c) != categories.end(); };
+            EXPECT_TRUE(has("other")) << key << " in " << language.locale << " lacks the \"other\" form";
+            for (int64_t n : {1, 2, 5, 12, 22}) {
+                const std::string category = engine::PluralRules::Category(n, language.isoCode);
+                EXPECT_TRUE(has(category)) << key << " in " << language.locale << " has no \"" << category << "\" form for " << n;
+            }
+            for (const std::string& category : categories)
+                EXPECT_EQ(engine::PlaceholderSignature(engine::PluralText::Form(*text, category)), signature)
+                    << key << " in " << language.locale << ", form " << category;
+        }
+    }
+}
+
+TEST(StringsTable, AchievementCountsReadGrammaticallyInPolish) {
+    engine::Localization::Reset();
+    ASSERT_TRUE(tolvane::LanguageSettings::LoadTexts());
+    engine::Localization::SetCurrentLanguage("Polish");
+    struct Case {
+        int32_t count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "Ugotuj 1 posiłek w kociołku"},
+        {3, "Ugotuj 3 posiłki w kociołku"},
+        {12, "Ugotuj 12 posiłków w kociołku"},
+        {22, "Ugotuj 22 posiłki w kociołku"},
+        {15000, "Ugotuj 15\u00a0000 posiłków w kociołku"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tolvane::Utils::FormatTranslation("achievement/foodsPrepared.description", c.count), c.text);
+    engine::Localization::Reset();
 }

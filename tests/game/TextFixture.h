@@ -17,6 +17,7 @@ protected:
             "time/abbr/hour\th\tStd\th\tgodz\n"
             "time/abbr/minute\tm\tMin\tmin\tmin\n"
             "time/abbr/second\ts\tSek\ts\ts\n"
+            "time/abbr/withNumber\t{0}{1}\t{0} {1}\t{0} {1}\t{0} {1}\n"
             "lvl\tLvl {0}\tLvl. {0}\tNv. {0}\tPoz. {0}\n"
             "dragonIsTired\t{0} is tired\t{0} ist müde\t{0} está cansado\t{0} jest zmęczony\n"
             "broken\tLvl {1\tLvl {1\tLvl {1\tLvl {1\n"));

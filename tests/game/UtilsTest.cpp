@@ -60,7 +60,9 @@ TEST_F(UtilsTest, BuildCountdownShowsOnlyTheUnitsThatMatter) {
 
 TEST_F(UtilsTest, FormattersFollowTheCurrentLanguage) {
     engine::Localization::SetCurrentLanguage("German");
-    EXPECT_EQ(Utils::FormatTimestampAsTime(D + 2 * H), "1T 2Std 0Min 0Sek");
+    // Number and unit apart where the language writes them apart.
+    EXPECT_EQ(Utils::FormatTimestampAsTime(D + 2 * H), "1 T 2 Std 0 Min 0 Sek");
+    EXPECT_EQ(Utils::FormatBuildableItemSecondsAsTime(M + 5 * S, 20), "1 <size=20>Min</size> 05 <size=20>Sek</size>");
     EXPECT_EQ(Utils::FormatTranslation("lvl", 4), "Lvl. 4");
     EXPECT_EQ(Utils::FormatTranslation("dragonIsTired", "Smaug"), "Smaug ist müde");
     // A broken pattern shows as it stands; an unknown key shows the key.

@@ -209,6 +209,23 @@ TEST_F(HomeWorld, StoredDroppingsAreRecreatedInOrder) {
     }
 }
 
+// A store with more droppings than the home holds (damaged or hand-made): the scene shows the
+// first ones up to the limit, and no new one falls while it is full.
+TEST_F(HomeWorld, StoredDroppingsBeyondTheLimitAreNotShown) {
+    std::vector<glm::vec3> spots;
+    for (size_t i = 0; i < Game::MAX_POOPS + 100; ++i) spots.emplace_back(float(i % 50), 0.0f, float(i / 50));
+    DragonMemory::SetPoopsPositions(spots);
+    auto& game = world.CreateObject("Game").AddComponent<Game>();
+    game.poop = std::string(HomeTemplates::POOP);
+    world.Frame(0.02); // the controller's start draws the stored droppings
+    EXPECT_EQ(world.FindGameObjectsWithTag(Tags::POOP).size(), Game::MAX_POOPS);
+    EXPECT_EQ(DragonMemory::GetPoopsPositions().size(), spots.size()) << "the stored list is kept as it is";
+    DragonMemory::SetHunger(100.0f);
+    game.random = [] { return 1.0f; };
+    game.MakePoop();
+    EXPECT_EQ(world.FindGameObjectsWithTag(Tags::POOP).size(), Game::MAX_POOPS);
+}
+
 TEST_F(HomeWorld, TheEvolutionOfferStartsOnceAndOnlyForAnAwakeBabyOrTeen) {
     auto& button = world.CreateObject("Button");
     button.SetActive(false);

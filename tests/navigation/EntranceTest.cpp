@@ -1,15 +1,16 @@
 #include "NavigationFixture.h"
 
 #include "game/core/ButtonAction.h"
-#include "game/core/ChangeSceneAreaEntrance.h"
-#include "game/core/DragonEntrance.h"
-#include "game/core/DragonRunnerAreaEntrance.h"
-#include "game/core/DrinkerEntrance.h"
-#include "game/core/FeederEntrance.h"
-#include "game/core/FetchingEntrance.h"
+#include "game/pet/ChangeSceneAreaEntrance.h"
+#include "game/building/DragonEntrance.h"
+#include "game/pet/DragonRunnerAreaEntrance.h"
+#include "game/pet/DrinkerEntrance.h"
+#include "game/pet/FeederEntrance.h"
+#include "game/pet/FetchingEntrance.h"
 #include "game/core/HomeActions.h"
-#include "game/core/ShopBuildingAreaEntrance.h"
+#include "game/pet/ShopBuildingAreaEntrance.h"
 #include "game/pet/DragonMemory.h"
+#include "game/pet/UIGame.h"
 
 using namespace tolvane;
 
@@ -125,6 +126,37 @@ TEST_F(EntranceTest, ShopClicksCloserThan100msToThePreviousClickAreIgnored) {
     Click(e);
     Step();
     EXPECT_EQ(Count("ShopPanel(Clone)"), 2u);
+}
+
+// A press the shared tap guard refuses still becomes the shop's previous click: a third press
+// 110 ms after the first but 80 ms after the refused one opens nothing.
+TEST_F(EntranceTest, AClickRefusedByTheTapGuardIsTheShopsPreviousClick) {
+    auto& e = Place<ShopBuildingAreaEntrance>();
+    e.shop = "ShopPanel";
+    Step();
+    e.OnObjectEnter(*dragon);
+    Click(e);
+    Step(0.03);
+    Click(e); // refused by the 50 ms guard
+    Step(0.08);
+    Click(e);
+    Step();
+    EXPECT_EQ(Count("ShopPanel(Clone)"), 1u);
+}
+
+// The entrance's press has passed the tap guard: the home's feeding step takes no second test.
+TEST_F(EntranceTest, TheCauldronsPressStartsFeedingOnTheHomeHud) {
+    engine::GameObject& hudObject = world->CreateObject("hud");
+    hudObject.SetTag(std::string(Tags::GAME_UI_ACTIONS));
+    auto& hud = hudObject.AddComponent<UIGame>();
+    engine::GameObject& feederObject = world->CreateObject("feeder");
+    feederObject.SetTag(std::string(Tags::FEEDER));
+    auto& feeder = Place<FeederEntrance>();
+    Step();
+    feeder.OnObjectEnter(*dragon);
+    Click(feeder);
+    EXPECT_EQ(hud.mode(), UIGame::Mode::FEEDING);
+    EXPECT_EQ(feeder.ActivationButton(), nullptr);
 }
 
 TEST_F(EntranceTest, RunnerEntranceSendsATiredDragonBack) {

@@ -1,8 +1,8 @@
 #include "NavigationFixture.h"
 
 #include "game/building/BuildItemLock.h"
-#include "game/core/GamesBookPanel.h"
-#include "game/core/MiniGameItem.h"
+#include "game/minigames/GamesBookPanel.h"
+#include "game/minigames/MiniGameItem.h"
 #include "game/progression/PetTrainer.h"
 #include "game/progression/TrainerLock.h"
 
@@ -118,7 +118,7 @@ TEST_F(GamesBookPanelTest, ClosingPlaysTheSoundAgainAndBuildLockShowsItsMessage)
 
     auto* lock = Rows()[0]->transform().Find("buildLock")->gameObject().GetComponent<BuildItemLock>();
     EXPECT_FALSE(lock->MessageVisible());
-    lock->OnPress();
+    lock->HandleOnClick();
     EXPECT_TRUE(lock->MessageVisible());
     EXPECT_EQ(lock->MessageText(), "Build it first");
     StepFor(3.1);

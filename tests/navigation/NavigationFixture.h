@@ -25,6 +25,8 @@ protected:
         engine::Scenes::Clear();
         engine::Templates::Clear();
         tolvane::TlSceneManager::PREVIOUS_SCENE_NAME.clear();
+        tolvane::TlSceneManager::ResetHistory();
+        tolvane::TlSceneManager::SetComingSoonNotice({});
         tolvane::DelayedTouch::Reset();
         for (std::string_view name : tolvane::TlSceneManager::SCENE_NAMES) {
             if (name == tolvane::TlSceneManager::FIRE_SHOOTER) continue;
@@ -42,6 +44,8 @@ protected:
         engine::Templates::Clear();
         engine::Localization::Reset();
         tolvane::TlSceneManager::PREVIOUS_SCENE_NAME.clear();
+        tolvane::TlSceneManager::ResetHistory();
+        tolvane::TlSceneManager::SetComingSoonNotice({});
         engine::SetMonotonicClock(nullptr);
         engine::SetPrefs(nullptr);
     }

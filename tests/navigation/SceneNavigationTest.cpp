@@ -4,10 +4,12 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/BackButton.h"
 #include "game/core/ButtonBackToMainMenu.h"
-#include "game/core/GamesBook.h"
+#include "game/minigames/GamesBook.h"
 #include "game/minigames/explorer/ExplorerMemory.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace tolvane;
 
@@ -145,6 +147,92 @@ TEST_F(SceneNavigation, BookButtonsAndTheExplorerStartFresh) {
         EXPECT_EQ(world->sceneName(), scene);
     }
     EXPECT_EQ(ExplorerMemory::LoadState(), ExplorerState::REGULAR);
+}
+
+// The runner menu has only its stand-in: every way of asking for it shows the notice and
+// leaves the player where they are, until the real scene registers.
+TEST_F(SceneNavigation, StandInScenesAreNotBuiltAndEveryWayInShowsTheNotice) {
+    engine::Scenes::Clear();
+    for (TlScenes built : {TlScenes::MAIN_MENU, TlScenes::GAMES_BOOK})
+        TlSceneManager::RegisterScene(built, [](engine::World& w) { tolvane::SceneChanger::AddTo(w); });
+    TlSceneManager::RegisterPlaceholder("DragonRunnerMenu", [](engine::World& w) { w.CreateObject("stand-in"); });
+    TlSceneManager::RegisterPlaceholder("GamesBook", [](engine::World& w) { w.CreateObject("never"); });
+    int notices = 0;
+    TlSceneManager::SetComingSoonNotice([&notices](engine::World&) { ++notices; });
+
+    const std::pair<TlScenes, bool> built[] = {
+        {TlScenes::MAIN_MENU, true},          {TlScenes::GAMES_BOOK, true}, // a stand-in never replaces a scene
+        {TlScenes::DRAGON_RUNNER_MENU, false}, {TlScenes::ARENA, false},     // no builder at all
+        {TlScenes::FIRE_SHOOTER, false},
+    };
+    for (const auto& [scene, expected] : built)
+        EXPECT_EQ(TlSceneManager::IsBuilt(scene), expected) << TlSceneManager::GetSceneName(scene);
+
+    world->LoadSceneNow("GamesBook");
+    StepFor(0.6);
+    engine::GameObject& bookObject = world->CreateObject("book");
+    auto& book = bookObject.AddComponent<GamesBook>();
+    const std::function<void()> ways[] = {
+        [&] { book.ToDragonRunner(); },
+        [] { TlSceneManager::PlayFadeOut(TlScenes::DRAGON_RUNNER_MENU); },
+        [] { TlSceneManager::LoadScene("DragonRunnerMenu", "GamesBook"); },
+        [this] { Changer()->FadeToLevel(TlScenes::DRAGON_RUNNER_MENU); },
+    };
+    for (const auto& way : ways) way();
+    StepFor(1.0);
+    EXPECT_EQ(notices, 4);
+    EXPECT_EQ(world->sceneName(), "GamesBook");
+    EXPECT_EQ(Changer()->Opacity(), 0.0f); // no fade to black towards it
+    TlSceneManager::PlayFadeOut(TlScenes::FIRE_SHOOTER);
+    EXPECT_EQ(notices, 4); // not a scene of this game: nothing to announce
+
+    // The stand-in still opens by name (tests, --scene); the real scene takes over when it registers.
+    EXPECT_TRUE(world->LoadSceneNow("DragonRunnerMenu"));
+    EXPECT_NE(world->Find("stand-in"), nullptr);
+    TlSceneManager::RegisterScene(TlScenes::DRAGON_RUNNER_MENU, [](engine::World& w) { w.CreateObject("runner"); });
+    EXPECT_TRUE(TlSceneManager::IsBuilt(TlScenes::DRAGON_RUNNER_MENU));
+    EXPECT_TRUE(TlSceneManager::Load(TlScenes::DRAGON_RUNNER_MENU));
+    Step();
+    EXPECT_NE(world->Find("runner"), nullptr);
+}
+
+// The back key goes back the way the player came, never round in circles; the main menu
+// starts the way anew, and with no way known it leads to the main menu.
+TEST_F(SceneNavigation, TheWayBackFollowsThePlayer) {
+    struct Case {
+        std::vector<TlScenes> path; // loaded one after the other from the main menu
+        std::string_view cameFrom;
+    };
+    const Case cases[] = {
+        {{}, "MainMenu"},
+        {{TlScenes::GAME_REGULAR}, "MainMenu"},
+        {{TlScenes::GAME_REGULAR, TlScenes::GAMES_BOOK}, "GameRegular"},
+        {{TlScenes::GAME_REGULAR, TlScenes::GAMES_BOOK, TlScenes::ARENA_MENU, TlScenes::ARENA}, "ArenaMenu"},
+        {{TlScenes::GAME_REGULAR, TlScenes::GAMES_BOOK, TlScenes::GAME_REGULAR}, "MainMenu"},
+        {{TlScenes::GAME_REGULAR, TlScenes::GAMES_BOOK, TlScenes::MAIN_MENU, TlScenes::DRESSER}, "MainMenu"},
+    };
+    for (const Case& c : cases) {
+        world->LoadSceneNow("MainMenu");
+        TlSceneManager::ResetHistory();
+        for (TlScenes scene : c.path) {
+            ASSERT_TRUE(TlSceneManager::Load(scene));
+            Step();
+        }
+        EXPECT_EQ(TlSceneManager::CameFrom(), c.cameFrom) << c.path.size() << " scenes";
+    }
+
+    // Going back takes the step back and keeps the rest of the way.
+    world->LoadSceneNow("MainMenu");
+    TlSceneManager::ResetHistory();
+    for (TlScenes scene : {TlScenes::GAME_REGULAR, TlScenes::ARENA_MENU, TlScenes::ARENA}) {
+        TlSceneManager::Load(scene);
+        StepFor(0.6); // settled: faded in
+    }
+    for (std::string_view expected : {"ArenaMenu", "GameRegular", "MainMenu"}) {
+        EXPECT_TRUE(TlSceneManager::GoBack());
+        StepFor(1.2); // the fade out and in
+        EXPECT_EQ(world->sceneName(), expected);
+    }
 }
 
 TEST_F(SceneNavigation, SoundThenSceneWaitsForTheClipInRealTime) {

@@ -4,7 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/core/ChangeSceneAreaEntrance.h"
+#include "game/pet/ChangeSceneAreaEntrance.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/RangeMusicMuter.h"
 #include "game/core/SoundSpaceController.h"
 #include "game/pet/DragonMemory.h"
@@ -88,4 +89,17 @@ TEST_F(TriggerZones, FountainMusicFallsAsTheDragonComesCloseAndCavesSoundLikeCav
     EXPECT_EQ(heard, SoundSpace::CAVE);
     MoveDragon({50, 0, 0});
     EXPECT_EQ(heard, SoundSpace::OUTDOOR);
+}
+
+// A music spot set in the scene with nothing but its sphere turns the scene's own tune down.
+TEST_F(TriggerZones, AMusicSpotTurnsTheScenesTuneDown) {
+    auto& music = world->CreateObject("Music").AddComponent<BackgroundMusic>(BackgroundMusic::HOME_TUNE);
+    engine::GameObject& spot = world->CreateObject("spot");
+    spot.AddComponent<engine::SphereCollider>(10.0f).SetTrigger(true);
+    spot.AddComponent<RangeMusicMuter>();
+    StepFor(0.1);
+    MoveDragon({6, 0, 0});
+    EXPECT_NEAR(music.RelativeVolume(), 0.5f, 0.01f);
+    MoveDragon({50, 0, 0});
+    EXPECT_FLOAT_EQ(music.RelativeVolume(), 1.0f);
 }

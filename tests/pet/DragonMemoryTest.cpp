@@ -4,6 +4,8 @@
 #include "game/pet/DragonMemory.h"
 #include "support/StoreFixture.h"
 
+#include <algorithm>
+
 using namespace tolvane;
 
 using DragonMemoryTest = StoreFixture;
@@ -83,11 +85,12 @@ TEST_F(DragonMemoryTest, UpdatesClampSettersDoNot) {
         {DragonMemory::SetHappiness, DragonMemory::updateHappiness, DragonMemory::getHappiness, 40, 1.44f, 41.44f},
         {DragonMemory::SetEnergy, DragonMemory::updateEnergy, DragonMemory::getEnergy, 10, -10, 0},
         {DragonMemory::SetEnergy, DragonMemory::updateEnergy, DragonMemory::getEnergy, 150, 0, 100},
-        {DragonMemory::SetHunger, DragonMemory::updateHunger, DragonMemory::getHunger, -20, 5, 0},
+        // A stored value out of range reads clamped, and updates go on from there.
+        {DragonMemory::SetHunger, DragonMemory::updateHunger, DragonMemory::getHunger, -20, 5, 5},
     };
     for (const Case& c : cases) {
         c.set(c.from);
-        EXPECT_EQ(c.get(), c.from); // stored as given
+        EXPECT_EQ(c.get(), std::clamp(c.from, 0.0f, 100.0f)); // stored as given, read in range
         const int flushes = store.FlushCount();
         c.update(c.delta);
         EXPECT_EQ(c.get(), c.expected) << c.from << " + " << c.delta;
@@ -105,8 +108,9 @@ TEST_F(DragonMemoryTest, EvolutionProgress) {
     DragonMemory::updateEvolutionProgress(0.5f);
     EXPECT_EQ(DragonMemory::getEvolutionProgress(), 1000.0f);
     EXPECT_TRUE(DragonMemory::IsEvolutionAtMax());
-    DragonMemory::updateEvolutionProgress(5.0f); // no clamping here
-    EXPECT_EQ(DragonMemory::getEvolutionProgress(), 1005.0f);
+    DragonMemory::updateEvolutionProgress(5.0f); // stored without clamping, read in range
+    EXPECT_EQ(store.GetFloat(MemKeys::DRAGON_EVOLUTION_PROGRESS), 1005.0f);
+    EXPECT_EQ(DragonMemory::getEvolutionProgress(), 1000.0f);
 }
 
 TEST_F(DragonMemoryTest, WhichWritesFlush) {
@@ -115,7 +119,7 @@ TEST_F(DragonMemoryTest, WhichWritesFlush) {
         {"SetDefaultDragonParams", [] { DragonMemory::SetDefaultDragonParams(); }, 4},
         {"SetGeneration", [] { DragonMemory::SetGeneration(3); }, 0},
         {"UpdateGeneration", [] { DragonMemory::UpdateGeneration(); }, 1},
-        {"SetLastPosition", [] { DragonMemory::SetLastPosition({1, 2, 3}); }, 0},
+        {"SetLastPosition", [] { DragonMemory::SetLastPosition({510, 2, 530}); }, 0},
         {"putDragonToSleep", [] { DragonMemory::putDragonToSleep(); }, 1},
         {"setDragonName", [] { DragonMemory::setDragonName("Ember"); }, 1},
         {"setBirthDate", [] { DragonMemory::setBirthDate(-1000); }, 1},
@@ -127,7 +131,7 @@ TEST_F(DragonMemoryTest, WhichWritesFlush) {
         EXPECT_EQ(store.FlushCount() - before, c.flushes) << c.what;
     }
     EXPECT_EQ(DragonMemory::GetGeneration(), 4);
-    EXPECT_EQ(DragonMemory::GetLastPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(DragonMemory::GetLastPosition(), glm::vec3(510, 2, 530));
     EXPECT_TRUE(DragonMemory::isDragonSleeping());
     EXPECT_EQ(DragonMemory::getDragonName(), "Ember");
     EXPECT_EQ(DragonMemory::getBirthDate(), -1000);
@@ -192,12 +196,13 @@ TEST_F(DragonMemoryTest, StageNameAndAgeInTheCurrentLanguage) {
                                                       "time/abbr/day\td\tT\n"
                                                       "time/abbr/hour\th\tStd\n"
                                                       "time/abbr/minute\tm\tMin\n"
-                                                      "time/abbr/second\ts\tSek\n"));
+                                                      "time/abbr/second\ts\tSek\n"
+                                                      "time/abbr/withNumber\t{0}{1}\t{0} {1}\n"));
     engine::Localization::SetCurrentLanguage("German");
     DragonMemory::setDragonStadium(DragonStadium::ADULT_WITH_EGG);
     EXPECT_EQ(DragonMemory::GetDragonStadiumTranslation(), "Erwachsen");
     DragonMemory::setDragonStadium(DragonStadium::TEEN);
     EXPECT_EQ(DragonMemory::GetDragonStadiumTranslation(), "Jugendlich");
-    EXPECT_EQ(DragonMemory::GetDragonAgeString(26 * 3600000LL + 61000), "1T 2Std 1Min 1Sek");
+    EXPECT_EQ(DragonMemory::GetDragonAgeString(26 * 3600000LL + 61000), "1 T 2 Std 1 Min 1 Sek");
     engine::Localization::Reset();
 }

@@ -106,8 +106,8 @@ TEST_F(DragonParamsTest, RatesThatFollowFromTheFormulas) {
         {"asleep exactly 5 min: a third", Asleep(0), away(300000), Energy, 4.95f},
         // Care factor from the needs before this update's decay.
         {"needs exactly 20 count as cared for", needs(20), tick, Evolution, 0.109167f},
-        {"need above 100 decays from its value", [](DragonParamsTest&) { DragonMemory::SetHappiness(150); }, tick,
-         Happiness, 149.853333f},
+        {"need above 100 (a damaged store) decays from 100", [](DragonParamsTest&) { DragonMemory::SetHappiness(150); },
+         tick, Happiness, 99.853333f},
         {"evolution caps at 1000", [](DragonParamsTest&) { DragonMemory::setEvolutionProgress(999.95f); }, tick,
          Evolution, 1000.0f},
         {"needs bottom out at 0", needs(1), away(10 * kHour), Hunger, 0.0f},

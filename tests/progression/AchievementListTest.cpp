@@ -1,5 +1,7 @@
 #include "game/progression/AchievementList.h"
 
+#include "engine/i18n/NumberFormat.h"
+
 #include "game/core/Translations.h"
 #include "game/progression/Achievements.h"
 #include "game/progression/AchievementsMemory.h"
@@ -21,7 +23,7 @@ TEST_F(AchievementListTest, TextKeysMatchTheTranslationCatalogue) {
         const auto d = AchievementList::AsDescription(a);
         EXPECT_NE(d.title, a.title) << "untranslated " << a.title;
         if (a.valueToAchieve > 1) {
-            EXPECT_NE(d.description.find(std::to_string(a.valueToAchieve)), std::string::npos) << d.description;
+            EXPECT_NE(d.description.find(engine::NumberFormat::Integer(a.valueToAchieve, "en")), std::string::npos) << d.description;
         }
     }
 }

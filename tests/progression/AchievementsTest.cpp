@@ -36,7 +36,7 @@ TEST_F(AchievementsTable, FiftyRowsInTheirOwnOrder) {
     EXPECT_EQ(distance.stat, Stat::RUNNER_DISTANCE);
     EXPECT_EQ(distance.grade, AchievementGrade::SILVER);
     EXPECT_EQ(distance.reward, (std::vector<ResourceRequirement>{{Resource::DIAMONDS, 2}, {Resource::COINS, 700}, {Resource::CHEESE, 5}}));
-    EXPECT_EQ(Achievements::GetAchievement(AchievementId::EVOLUTION_FIRST_BABY).iconPathName, "ic_stadium1");
+    EXPECT_EQ(Achievements::GetAchievement(AchievementId::EVOLUTION_FIRST_BABY).iconPathName, "dragon-portrait-baby");
     EXPECT_EQ(store.Values().size(), 0u);
 }
 
@@ -45,6 +45,17 @@ TEST_F(AchievementsTable, GradeBorders) {
     EXPECT_EQ(Achievements::GetAchievementGradeBorder(AchievementGrade::BRONZE), "border-bronze");
     EXPECT_EQ(Achievements::GetAchievementGradeBorder(AchievementGrade::SILVER), "border-silver");
     EXPECT_EQ(Achievements::GetAchievementGradeBorder(AchievementGrade::GOLD), "border-gold");
+}
+
+// Progress goes to the game services step by step only for achievements of two steps or more;
+// a one-step achievement is only ever unlocked.
+TEST(AchievementSteps, IncrementalFromTwoSteps) {
+    struct Case { int32_t valueToAchieve; bool incremental; };
+    for (const Case c : {Case{0, false}, {1, false}, {2, true}, {3, true}, {500, true}}) {
+        Achievement a;
+        a.valueToAchieve = c.valueToAchieve;
+        EXPECT_EQ(a.Incremental(), c.incremental) << c.valueToAchieve;
+    }
 }
 
 TEST(AchievementSteps, ReduceAndAdjust) {
@@ -73,8 +84,9 @@ TEST_F(AchievementsTable, MemoryFlagsAndReset) {
 
 #include "engine/assets/Assets.h"
 #include "engine/render/EmojiRenderer.h"
-#include "game/core/GameAssets.h"
+#include "game/models/GameAssets.h"
 #include "game/core/IconSource.h"
+#include "game/models/DragonPortrait.h"
 
 namespace tolvane {
 namespace {
@@ -83,6 +95,7 @@ TEST(AchievementIcons, EveryAchievementIconIsAPicture) {
     if (!engine::EmojiRenderer::Instance().Available()) GTEST_SKIP() << "the colour emoji font is not installed";
     engine::Assets::Clear();
     GameAssets::Register();
+    DragonPortrait::Register();
     for (const Achievement& a : Achievements::GetAchievements())
         EXPECT_NE(IconSource::Find(a.iconPathName), engine::kWhiteTexture) << a.iconPathName;
     EXPECT_NE(IconSource::Find("icon-trainer"), engine::kWhiteTexture);

@@ -61,12 +61,41 @@ TEST_F(BacklogSync, OneFailureAmongAStatsSendsKeepsItsBacklog) {
     services.supported = true;
     AchievementsUnlocker::SynchronizeGooglePlayAchievements();
     ASSERT_EQ(services.Waiting(), 3u);
+    const auto first = services.Calls("increment");
+    ASSERT_EQ(first.size(), 3u);
     services.nextOutcomes = {true, false, true};
     services.Pump();
     EXPECT_EQ(StatsMemory::GetDesynchStat(Stat::FOODS_PREPARED), 4);
+    // Only the achievement that refused is sent the backlog again: the others keep 4, not 8.
+    services.calls.clear();
     AchievementsUnlocker::SynchronizeGooglePlayAchievements();
+    EXPECT_EQ(services.Calls("increment"), (std::vector<Call>{first[1]}));
     services.Pump();
     EXPECT_EQ(StatsMemory::GetDesynchStat(Stat::FOODS_PREPARED), 0);
+    AchievementsUnlocker::SynchronizeGooglePlayAchievements();
+    services.Pump();
+    EXPECT_EQ(services.Calls("increment").size(), 1u);
+}
+
+TEST_F(BacklogSync, WhatWasConfirmedOutlivesARestart) {
+    services.supported = false;
+    StatsMemory::IncrementStat(Stat::FOODS_PREPARED, 4);
+    services.supported = true;
+    AchievementsUnlocker::SynchronizeGooglePlayAchievements();
+    const auto first = services.Calls("increment");
+    ASSERT_EQ(first.size(), 3u);
+    services.nextOutcomes = {true, false, true};
+    services.Pump();
+    // The app closes and opens again: only the store is left.
+    AchievementsUnlocker::ForgetPendingSynchronisation();
+    services.calls.clear();
+    AchievementsUnlocker::SynchronizeGooglePlayAchievements();
+    EXPECT_EQ(services.Calls("increment"), (std::vector<Call>{first[1]}));
+    services.Pump();
+    EXPECT_EQ(StatsMemory::GetDesynchStat(Stat::FOODS_PREPARED), 0);
+    // Settled: no confirmation is left behind in the store.
+    for (const auto& [key, value] : store.Entries())
+        EXPECT_NE(key.rfind(AchievementsUnlocker::BACKLOG_CONFIRMED_KEY, 0), 0u) << key;
 }
 
 TEST_F(BacklogSync, IncrementsGatheredWhileSendingStayForNextTime) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace tolvane {
@@ -140,16 +142,38 @@ TEST_F(LocalServices, SlotNamesCannotLeaveTheFolder) {
     EXPECT_EQ(status, SavedGameStatus::Failure);
 }
 
-TEST_F(LocalServices, DamagedFileIsSetAsideAndServicesStartAfresh) {
-    std::filesystem::create_directories(dir.path() / "store.services");
-    { std::ofstream(dir.path() / "store.services" / "achievements.json") << "{ not json"; }
-    auto s = Open();
-    SignIn(*s);
-    EXPECT_EQ(s->Achievement("POOPS_CLEANER").steps, 0);
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "store.services" / "achievements.json.damaged"));
-    s->IncrementAchievement("POOPS_CLEANER", 2, {});
-    auto again = Open();
-    EXPECT_EQ(again->Achievement("POOPS_CLEANER").steps, 2);
+// Whatever stands where a services file should be, the start goes on: it is set aside as it
+// is and the services begin that file afresh.
+TEST_F(LocalServices, AnUnreadableFileIsSetAsideAndServicesStartAfresh) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"damaged text", [](const fs::path& f) { std::ofstream(f) << "{ not json"; }},
+        {"JSON that is not an object", [](const fs::path& f) { std::ofstream(f) << "[1, 2]"; }},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+        {"a link to itself (cannot be opened)", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }},
+        {"a pipe (would block a reader)", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
+    };
+    const fs::path services = dir.path() / "store.services";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(services);
+        fs::create_directories(services);
+        for (const char* name : {"achievements.json", "profile.json", "leaderboards.json"}) c.make(services / name);
+        auto s = Open();
+        SignIn(*s);
+        EXPECT_EQ(s->Achievement("POOPS_CLEANER").steps, 0);
+        EXPECT_NE(fs::symlink_status(services / "achievements.json.damaged").type(), fs::file_type::not_found);
+        s->IncrementAchievement("POOPS_CLEANER", 2, {});
+        s->ReportScore(std::string(LeaderboardIds::WEALTH), 70, {});
+        s->Pump();
+        auto again = Open();
+        EXPECT_EQ(again->Achievement("POOPS_CLEANER").steps, 2);
+        EXPECT_EQ(again->Score(std::string(LeaderboardIds::WEALTH)).best, 70);
+    }
 }
 
 } // namespace

@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         engine::Localization::Reset();
-        ASSERT_TRUE(engine::Localization::Table().LoadFile(LanguageSettings::DefaultTablePath()));
+        ASSERT_TRUE(LanguageSettings::LoadTexts());
         engine::Localization::SetCurrentLanguage("English");
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include "engine/store/MemoryStore.h"
 #include "game/core/SceneServices.h"
 #include "game/core/Tags.h"
+#include "game/care/ExperienceRouting.h"
 #include "game/economy/LevelNotifier.h"
 #include "game/economy/ResourceNotifier.h"
 #include "game/progression/AchievementNotifier.h"
@@ -72,6 +73,7 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::SetPrefs(&store);
+        ExperienceRouting::Install();
         PlayGamesScript::SetClient(&services);
         AchievementsUnlocker::ForgetPendingSynchronisation();
     }

@@ -1,6 +1,7 @@
 #include "game/economy/ads/HouseAdFeature.h"
 
 #include "game/core/Utils.h"
+#include "game/core/UiTheme.h"
 
 namespace tolvane {
 
@@ -11,7 +12,7 @@ constexpr HouseAdFeature kFeatures[] = {
     {TextKey("houseAd/explorer.title"), TextKey("houseAd/explorer.body"), "house-explorer", 0x3FA860},
     {TextKey("houseAd/building.title"), TextKey("houseAd/building.body"), "house-building", 0xE09A3A},
     {TextKey("houseAd/dresser.title"), TextKey("houseAd/dresser.body"), "house-dresser", 0x9B59B6},
-    {TextKey("houseAd/cave.title"), TextKey("houseAd/cave.body"), "house-cave", 0x2EAFA6},
+    {TextKey("houseAd/cave.title"), TextKey("houseAd/cave.body"), "house-cave", UiTheme::TEAL_DARK},
 };
 } // namespace
 

@@ -59,7 +59,7 @@ void HouseAdView::Open(const HouseAdSession& session) {
     tag.color = Color(0, 0, 0, 0.3f);
     tag.cornerRadius = 40;
     tag.raycastTarget = false;
-    auto& tagText = UiKit::Text(tag, "house-ad-tag-text", Utils::Translate(TextKey("houseAd/tag")), 36, 0xFFFFFF);
+    auto& tagText = UiKit::Text(tag, "house-ad-tag-text", Utils::Translate(TextKey("houseAd/tag")), UiTheme::LABEL_SIZE, UiTheme::WHITE);
     tagText.transform = RectTransform::Stretch(16, 4, 16, 4);
 
     auto& glow = screen.Add<engine::Panel>("house-ad-glow");
@@ -72,11 +72,11 @@ void HouseAdView::Open(const HouseAdSession& session) {
     icon.transform = RectTransform::At({0.5f, 0}, {0, 450}, {440, 440});
     icon.transform.pivot = {0.5f, 0};
 
-    auto& title = UiKit::Text(screen, "house-ad-title", Utils::Translate(f.titleKey), 92, 0xFFFFFF);
+    auto& title = UiKit::Text(screen, "house-ad-title", Utils::Translate(f.titleKey), UiTheme::DISPLAY_SIZE, UiTheme::WHITE);
     title.shadowed = true;
     title.transform = RectTransform::At({0.5f, 0}, {0, 1060}, {980, 240});
     title.transform.pivot = {0.5f, 0};
-    auto& body = UiKit::Text(screen, "house-ad-body", Utils::Translate(f.bodyKey), 52, 0xFFFFFF);
+    auto& body = UiKit::Text(screen, "house-ad-body", Utils::Translate(f.bodyKey), UiTheme::LEAD_SIZE, UiTheme::WHITE);
     body.transform = RectTransform::At({0.5f, 0}, {0, 1310}, {900, 260});
     body.transform.pivot = {0.5f, 0};
 
@@ -89,7 +89,7 @@ void HouseAdView::Open(const HouseAdSession& session) {
     ring_ = &ring;
     auto& close = screen.Add<engine::Button>("house-ad-close");
     close.transform = RectTransform::At({1, 0}, {-60, 70}, {110, 110});
-    close.color = Color(0, 0, 0, 0.35f);
+    close.color = Color(0, 0, 0, UiTheme::SHADOW_STRONG_ALPHA);
     close.gradient = false;
     close.cornerRadius = 55;
     close.shadowColor = Color(0, 0, 0, 0);
@@ -104,10 +104,10 @@ void HouseAdView::Open(const HouseAdSession& session) {
     track.transform.pivot = {0.5f, 1};
     track.trackColor = Color(0, 0, 0, 0.25f);
     track.fillColor = Color(1, 1, 1, 0.95f);
-    track.fillBottomColor = Color(1, 0.93f, 0.75f, 1);
+    track.fillBottomColor = Color::FromRgb(UiTheme::WARM_TILE_DARK);
     bar_ = &track;
 
-    auto& counter = UiKit::Text(screen, "house-ad-counter", "", 50, 0xFFFFFF);
+    auto& counter = UiKit::Text(screen, "house-ad-counter", "", UiTheme::BODY_SIZE, UiTheme::WHITE);
     counter.shadowed = true;
     counter.transform = RectTransform::At({0.5f, 1}, {0, -120}, {900, 100});
     counter.transform.pivot = {0.5f, 1};

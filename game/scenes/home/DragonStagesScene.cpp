@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/core/BackKeyReturn.h"
 #include "game/scenes/home/HomeModels.h"
 #include "game/scenes/home/HomeTemplates.h"
 
@@ -59,6 +60,11 @@ void Build(engine::World& world) {
 }
 } // namespace
 
-void DragonStagesScene::Register() { engine::Scenes::Register(std::string(NAME), Build); }
+void DragonStagesScene::Register() {
+    engine::Scenes::Register(std::string(NAME), [](engine::World& world) {
+        Build(world);
+        BackKeyReturn::AddTo(world);
+    });
+}
 
 } // namespace tolvane

@@ -1,15 +1,13 @@
 #include "game/scenes/home/HomeLayout.h"
 
+#include "game/core/AssetRoot.h"
+
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
-
-#ifndef TOLVANE_ASSET_DIR
-#define TOLVANE_ASSET_DIR "assets"
-#endif
 
 namespace tolvane {
 
@@ -56,7 +54,16 @@ std::optional<HomeLayout> HomeLayout::FromJson(const std::string& text) {
         l.runnerEntrance = ReadPlaced(j.at("runnerEntrance"));
         l.campfire = V3(j.at("campfire"));
         if (j.contains("nest")) l.nest = V3(j.at("nest"));
-        for (const json& s : j.at("buildingSlots")) l.buildingSlots.push_back(ReadPlaced(s));
+        for (const json& s : j.at("buildingSlots")) {
+            BuildingSlot slot;
+            static_cast<Placed&>(slot) = ReadPlaced(s);
+            slot.id = s.value("id", std::string());
+            // A slot names one of the sets of kinds.
+            const std::string set = s.value("kinds", std::string());
+            for (const json& k : j.value("buildingKinds", json::object()).value(set, json::array()))
+                slot.kinds.push_back(k.get<std::string>());
+            l.buildingSlots.push_back(std::move(slot));
+        }
         for (const json& s : j.value("nestSticks", json::array())) l.nestSticks.push_back(V3(s));
         for (const json& m : j.value("musicSources", json::array()))
             l.musicSources.push_back({m.at("name").get<std::string>(), V3(m.at("position")), m.at("range").get<float>(),
@@ -81,7 +88,7 @@ std::optional<HomeLayout> HomeLayout::FromJson(const std::string& text) {
     return l;
 }
 
-std::string HomeLayout::DefaultPath() { return std::string(TOLVANE_ASSET_DIR) + "/layouts/home.json"; }
+std::string HomeLayout::DefaultPath() { return AssetRoot::Path("layouts/home.json"); }
 
 const HomeLayout& HomeLayout::Default() {
     static const HomeLayout layout = [] {

@@ -18,6 +18,11 @@ struct HomeLayout {
     struct Forest { glm::vec2 centre; float radius; int count; unsigned seed; };
     struct Rock { glm::vec3 position; float size; };
     struct Music { std::string name; glm::vec3 position; float range; std::string clip; };
+    // A building slot: where it is, its stored name and the kinds it offers, in list order.
+    struct BuildingSlot : Placed {
+        std::string id;
+        std::vector<std::string> kinds;
+    };
 
     float centre = 505.0f;
     // Terrain.
@@ -46,7 +51,7 @@ struct HomeLayout {
     Placed runnerEntrance;
     glm::vec3 campfire{3.0f, 0.0f, -1.0f};
     std::optional<glm::vec3> nest; // the dragon's bed of straw at its home spot
-    std::vector<Placed> buildingSlots;
+    std::vector<BuildingSlot> buildingSlots;
     std::vector<glm::vec3> nestSticks;
     std::vector<Music> musicSources;
     std::vector<Forest> forests;

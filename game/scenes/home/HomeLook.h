@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/core/Names.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +12,7 @@ namespace tolvane {
 // dimmer moonlit sun, glowing lanterns and fireflies (the object group named NIGHT_LIGHTS).
 class HomeLook : public engine::Component {
 public:
-    static constexpr std::string_view NIGHT_LIGHTS = "NightLights";
+    static constexpr std::string_view NIGHT_LIGHTS = Names::NIGHT_LIGHTS;
     static constexpr int NIGHT_FROM_HOUR = 20;
     static constexpr int DAY_FROM_HOUR = 6;
 

@@ -23,12 +23,19 @@ const Color kWood = Color::FromRgb(0xC48A55);
 const Color kWoodLight = Color::FromRgb(0xE0AE72);
 const Color kRoof = Color::FromRgb(0xE8655A);
 const Color kCream = Color::FromRgb(0xFFF3DC);
-const Color kSoup = Color::FromRgb(0x9FD86A);
 const Color kPoop = Color::FromRgb(0x8B5A2B);
 const Color kWhite = Color::FromRgb(0xFFFFFF);
 const Color kDirt = Color::FromRgb(0xB08A5A);
 
 engine::Mesh Ball(const Color& c, int seg = 16) { return Geometry::Sphere(1.0f, seg, seg * 2 / 3 + 2, c); }
+
+// The same surface seen from the other side (the inside of a pot).
+engine::Mesh Inverted(engine::Mesh m) {
+    auto& idx = m.Indices();
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) std::swap(idx[i + 1], idx[i + 2]);
+    for (auto& v : m.Vertices()) v.normal = -v.normal;
+    return m;
+}
 
 template <class F>
 std::shared_ptr<const engine::Model> Cached(F make) {
@@ -93,7 +100,7 @@ std::shared_ptr<const engine::Model> HomeModels::Rock() {
 std::shared_ptr<const engine::Model> HomeModels::Cauldron() {
     return Cached([] {
         ModelBuilder b;
-        // A ring of stones with logs, the pot on three legs, bubbling green soup.
+        // A ring of stones with logs and the empty pot on three legs: the soup and the ladle come with cooking.
         for (int i = 0; i < 10; ++i) {
             const float a = float(i) * 0.628f;
             b.Add(Ball(i % 2 ? kStone : kStoneDark, 10), glm::vec3(std::cos(a) * 2.2f, 0.2f, std::sin(a) * 2.2f), glm::vec3(0),
@@ -110,13 +117,12 @@ std::shared_ptr<const engine::Model> HomeModels::Cauldron() {
                                                      {1.45f, 0.8f, 1.0f, 0.0f}, {1.35f, 1.45f, 0.9f, 0.4f},
                                                      {1.5f, 1.6f, 0.3f, 1.0f}};
         b.Add(Geometry::Lathe(pot, 24, kIron), glm::vec3(0, 0.9f, 0));
+        // The inside of the pot: the same outline a little smaller, facing inwards, darker.
+        const std::vector<engine::LathePoint> inside = {{0.05f, 0.12f, 0.0f, -1.0f}, {1.0f, 0.35f, 0.8f, -0.6f},
+                                                        {1.33f, 0.8f, 1.0f, 0.0f}, {1.24f, 1.45f, 0.9f, 0.4f},
+                                                        {1.4f, 1.6f, 0.3f, 1.0f}};
+        b.Add(Inverted(Geometry::Lathe(inside, 24, Color::FromRgb(0x2A2D36))), glm::vec3(0, 0.9f, 0));
         b.Add(Geometry::Torus(1.45f, 0.12f, 24, 8, Color::FromRgb(0x4A4F5C)), glm::vec3(0, 2.5f, 0));
-        b.Add(Geometry::Cylinder(1.32f, 0.1f, 24, 0.0f, kSoup), glm::vec3(0, 2.3f, 0));
-        for (int i = 0; i < 4; ++i)
-            b.Add(Ball(Color::FromRgb(0xC4F08A), 8), glm::vec3(0.5f * std::cos(float(i) * 1.6f), 2.38f, 0.5f * std::sin(float(i) * 1.6f)),
-                  glm::vec3(0), glm::vec3(0.2f + 0.05f * float(i)));
-        // The big wooden ladle.
-        b.Add(Geometry::Capsule(0.08f, 2.6f, 8, 3, kWoodLight), glm::vec3(0.5f, 3.0f, 0.2f), glm::vec3(20, 0, -25));
         return b.Build();
     });
 }
@@ -148,47 +154,6 @@ std::shared_ptr<const engine::Model> HomeModels::FoodShop() {
         for (int i = 0; i < 9; ++i)
             b.Add(Ball(fruit[i % 4], 8), glm::vec3(-2.6f + 0.65f * float(i), 1.45f, 5.3f + 0.2f * float(i % 2)), glm::vec3(0),
                   glm::vec3(0.3f));
-        return b.Build();
-    });
-}
-
-std::shared_ptr<const engine::Model> HomeModels::BuildingPlot() {
-    return Cached([] {
-        ModelBuilder b;
-        // A patch of raked earth with four little stakes and a string around.
-        b.Add(Geometry::RoundedBox(glm::vec3(7.0f, 0.16f, 7.0f), 0.08f, 2, kDirt), glm::vec3(0, 0.04f, 0));
-        for (int i = 0; i < 4; ++i) {
-            const float sx = i % 2 ? 1.0f : -1.0f, sz = i / 2 ? 1.0f : -1.0f;
-            b.Add(Geometry::Cylinder(0.1f, 0.9f, 8, 0.02f, kWoodLight), glm::vec3(sx * 3.3f, 0.45f, sz * 3.3f));
-            b.Add(Ball(Color::FromRgb(0xF46B5E), 6), glm::vec3(sx * 3.3f, 0.95f, sz * 3.3f), glm::vec3(0), glm::vec3(0.12f));
-        }
-        for (int i = 0; i < 4; ++i) {
-            const bool alongX = i < 2;
-            const float s = i % 2 ? 1.0f : -1.0f;
-            b.Add(Geometry::Box(alongX ? glm::vec3(6.6f, 0.03f, 0.03f) : glm::vec3(0.03f, 0.03f, 6.6f), kCream),
-                  alongX ? glm::vec3(0, 0.8f, s * 3.3f) : glm::vec3(s * 3.3f, 0.8f, 0));
-        }
-        for (int i = 0; i < 3; ++i)
-            b.Add(Geometry::Box(glm::vec3(6.0f, 0.04f, 0.25f), Color::FromRgb(0x9C7849)), glm::vec3(0, 0.13f, -2.0f + 2.0f * float(i)));
-        return b.Build();
-    });
-}
-
-std::shared_ptr<const engine::Model> HomeModels::RunnerGate() {
-    return Cached([] {
-        ModelBuilder b;
-        // A wooden arch with a track sign: the way to the runner.
-        for (int i = 0; i < 2; ++i) {
-            const float s = i ? 1.0f : -1.0f;
-            b.Add(Geometry::Cylinder(0.35f, 5.0f, 12, 0.1f, kWood), glm::vec3(s * 2.6f, 2.5f, 0));
-            b.Add(Geometry::Cone(0.6f, 0.9f, 12, kRoof), glm::vec3(s * 2.6f, 5.4f, 0));
-        }
-        b.Add(Geometry::RoundedBox(glm::vec3(6.4f, 1.3f, 0.4f), 0.2f, 3, kWoodLight), glm::vec3(0, 4.3f, 0));
-        const Color stripes[3] = {Color::FromRgb(0xF46B5E), Color::FromRgb(0xFFD65C), Color::FromRgb(0x5FB8FF)};
-        for (int i = 0; i < 3; ++i)
-            b.Add(Geometry::RoundedBox(glm::vec3(1.4f, 0.5f, 0.1f), 0.1f, 2, stripes[i]), glm::vec3(-1.7f + 1.7f * float(i), 4.3f, 0.22f));
-        for (int i = 0; i < 6; ++i)
-            b.Add(Geometry::RoundedBox(glm::vec3(4.0f, 0.1f, 0.7f), 0.05f, 2, Color::FromRgb(0xD9C7A5)), glm::vec3(0, 0.05f, 1.2f + 1.1f * float(i)));
         return b.Build();
     });
 }

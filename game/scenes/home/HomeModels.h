@@ -13,8 +13,6 @@ public:
     static std::shared_ptr<const engine::Model> Rock();
     static std::shared_ptr<const engine::Model> Cauldron();
     static std::shared_ptr<const engine::Model> FoodShop();
-    static std::shared_ptr<const engine::Model> BuildingPlot();
-    static std::shared_ptr<const engine::Model> RunnerGate();
     static std::shared_ptr<const engine::Model> NestStick();
     static std::shared_ptr<const engine::Model> Poop();
     static std::shared_ptr<const engine::Model> Campfire();

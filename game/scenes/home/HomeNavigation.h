@@ -1,19 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
 
-#include <functional>
-
 namespace tolvane {
 
-// Finishes the home's walkable ground: besides trees and buildings, the lake is no place to walk.
+// Builds the home's walkable ground once the scene stands (trees, buildings and the lake in place),
+// unless a walker asked for it first.
 class HomeNavigation : public engine::Component {
 public:
-    using Blocked = std::function<bool(float x, float z)>;
-    explicit HomeNavigation(Blocked blocked) : blocked_(std::move(blocked)) {}
     void Start() override;
-
-private:
-    Blocked blocked_;
 };
 
 } // namespace tolvane

@@ -6,6 +6,7 @@
 #include "engine/runtime/ScenarioCommands.h"
 #include "engine/runtime/ScenarioLine.h"
 #include "engine/ui/UiRoot.h"
+#include "game/core/Sounds.h"
 #include "game/core/Tags.h"
 #include "game/pet/CameraManager.h"
 #include "game/pet/DragonMemory.h"
@@ -169,6 +170,35 @@ void HomeScenarioCommands::Register() {
                                        if (glm::length(stored[i] - scene[i]->transform().position()) > 1e-3f)
                                            return "dropping " + std::to_string(i + 1) + " is not where the stored list has it";
                                    return {};
+                               });
+    ScenarioCommands::Register("expect-tag-in-view", "expect-tag-in-view TAG",
+                               [](const L& l) { return l.args.size() == 1 ? "" : "a tag"; },
+                               [](C& c, const L& l) -> std::string {
+                                   const auto tagged = c.world().FindGameObjectsWithTag(l.args[0]);
+                                   if (tagged.empty()) return "no object is tagged \"" + l.args[0] + "\"";
+                                   engine::GameObject* game = c.world().FindWithTag(Tags::GAME);
+                                   Game* home = game ? game->GetComponent<Game>() : nullptr;
+                                   if (!home) return "no home controller";
+                                   for (engine::GameObject* o : tagged)
+                                       if (!home->ShowsOnScreen(o->transform().position())) {
+                                           const glm::vec3 p = o->transform().position();
+                                           return "the one at (" + std::to_string(p.x) + ", " + std::to_string(p.z) +
+                                                  ") is out of view or under the interface";
+                                       }
+                                   return {};
+                               });
+    ScenarioCommands::Register("expect-dragon-said", "expect-dragon-said CLIP",
+                               [](const L& l) { return l.args.size() == 1 ? "" : "a clip name or its beginning"; },
+                               [](C& c, const L& l) -> std::string {
+                                   engine::GameObject* dragon = c.world().FindWithTag(Tags::DRAGON);
+                                   Sounds* voice = dragon ? dragon->GetComponentInChildren<Sounds>() : nullptr;
+                                   if (!voice) return "the dragon has no voice";
+                                   std::string said;
+                                   for (const std::string& clip : voice->Played()) {
+                                       if (clip.rfind(l.args[0], 0) == 0) return {};
+                                       said += (said.empty() ? "" : ", ") + clip;
+                                   }
+                                   return "it said " + (said.empty() ? std::string("nothing") : said);
                                });
     ScenarioCommands::Register("expect-tag-count", "expect-tag-count TAG N", Words(2, 1, "a tag and a count"),
                                [](C& c, const L& l) -> std::string {

@@ -4,8 +4,8 @@
 #include "game/care/Feeder.h"
 #include "game/care/FoodShopBuilding.h"
 #include "engine/core/Templates.h"
-#include "game/core/DrinkerEntrance.h"
-#include "game/core/FeederEntrance.h"
+#include "game/pet/DrinkerEntrance.h"
+#include "game/pet/FeederEntrance.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/care/PoopManager.h"
 
@@ -18,6 +18,8 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Light.h"
+#include "engine/render/LodBuilder.h"
+#include "engine/render/MeshSimplifier.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticlePresets.h"
@@ -25,6 +27,9 @@
 #include "engine/render/SoftShadow.h"
 #include "game/core/BackgroundMusic.h"
 #include "game/core/Layers.h"
+#include "game/minigames/fetch/ElementGenerator.h"
+#include "game/minigames/fetch/FetchTemplates.h"
+#include "game/minigames/fetch/FetchingBallGame.h"
 #include "game/core/Names.h"
 #include "game/core/RangeMusicMuter.h"
 #include "game/core/SceneChanger.h"
@@ -40,6 +45,10 @@
 #include "game/pet/TapRouter.h"
 #include "game/pet/TerrainHeight.h"
 #include "game/pet/TouchCamera.h"
+#include "game/building/BuildingSlots.h"
+#include "game/building/BuildingTemplates.h"
+#include "game/building/ItemsConfig.h"
+#include "game/building/StubItem.h"
 #include "game/scenes/home/DragonStagesScene.h"
 #include "game/scenes/home/HomeLook.h"
 #include "game/scenes/home/HomeModels.h"
@@ -50,6 +59,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
+#include <map>
 #include <random>
 
 namespace tolvane {
@@ -65,6 +75,22 @@ namespace {
 const std::vector<Material>& Plain() {
     static const std::vector<Material> m{Material::Opaque(Color())};
     return m;
+}
+
+// How far (in pixels) a coarser version may stray from the full one.
+constexpr float kLodPixels = 1.5f;
+// The ground and the decor come in tiles this wide, so culling and detail apply to each on its own.
+constexpr float kTileSize = 16.0f;
+
+// A prop model with its own coarser versions, made once (the original is kept, so its address names it).
+std::shared_ptr<const engine::Model> WithLods(const std::shared_ptr<const engine::Model>& model) {
+    static std::map<const engine::Model*, std::pair<std::shared_ptr<const engine::Model>, std::shared_ptr<const engine::Model>>> made;
+    auto& [original, simplified] = made[model.get()];
+    if (!simplified) {
+        original = model;
+        simplified = engine::MeshSimplifier::WithLods(*model, 2, 0.3f, kLodPixels);
+    }
+    return simplified;
 }
 
 GameObject& Prop(World& world, std::string name, std::shared_ptr<const engine::Model> model, const glm::vec3& at,
@@ -123,10 +149,12 @@ Color GroundColour(const HomeLayout& l, const HomeTerrain& terrain, float x, flo
     return Color(c.r * speck, c.g * speck, c.b * speck, 1.0f);
 }
 
-std::shared_ptr<const engine::Model> TerrainPatch(const HomeLayout& l, const HomeTerrain& terrain, glm::vec2 min, float size,
-                                                  float cell, float sink, glm::vec3* centreOut) {
+// A ground patch in tiles (each tile's model is placed at `centreOut`, the patch's centre).
+std::vector<std::shared_ptr<const engine::Model>> TerrainPatch(const HomeLayout& l, const HomeTerrain& terrain, glm::vec2 min, float size,
+                                                               float cell, float sink, float tileSize, glm::vec3* centreOut) {
     const int n = int(std::ceil(size / cell)) + 1;
     std::vector<float> heights(std::size_t(n) * std::size_t(n));
+    std::vector<bool> sunk(heights.size(), false);
     const glm::vec2 detail = l.detailCentre;
     for (int iz = 0; iz < n; ++iz)
         for (int ix = 0; ix < n; ++ix) {
@@ -135,7 +163,10 @@ std::shared_ptr<const engine::Model> TerrainPatch(const HomeLayout& l, const Hom
             // The coarse outer ground dips under the detailed middle patch.
             if (sink > 0.0f) {
                 const float d = std::max(std::abs(x - detail.x), std::abs(z - detail.y));
-                if (d < l.detailRadius - cell) h -= sink;
+                if (d < l.detailRadius - cell) {
+                    h -= sink;
+                    sunk[std::size_t(iz) * std::size_t(n) + std::size_t(ix)] = true;
+                }
             }
             heights[std::size_t(iz) * std::size_t(n) + std::size_t(ix)] = h;
         }
@@ -146,9 +177,21 @@ std::shared_ptr<const engine::Model> TerrainPatch(const HomeLayout& l, const Hom
         const float slope = 1.0f - std::clamp(v.normal.y, 0.0f, 1.0f);
         v.rgba = GroundColour(l, terrain, x, z, v.position.y, slope).ToRgba();
     }
-    mesh.MarkChanged();
+    // Ground wholly under the detailed patch is never seen: leave it out.
+    if (sink > 0.0f) {
+        std::vector<std::uint32_t>& idx = mesh.Indices();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+            if (sunk[idx[i]] && sunk[idx[i + 1]] && sunk[idx[i + 2]]) continue;
+            std::copy_n(idx.begin() + std::ptrdiff_t(i), 3, idx.begin() + std::ptrdiff_t(kept));
+            kept += 3;
+        }
+        idx.resize(kept);
+    }
     *centreOut = centre;
-    return engine::Model::FromMesh(std::move(mesh));
+    std::vector<std::shared_ptr<const engine::Model>> tiles;
+    for (engine::Mesh& tile : mesh.SplitIntoTiles(tileSize)) tiles.push_back(engine::Model::FromMesh(std::move(tile)));
+    return tiles;
 }
 
 void BuildTerrain(World& world, const HomeLayout& l) {
@@ -163,17 +206,19 @@ void BuildTerrain(World& world, const HomeLayout& l) {
     ground.AddComponent<engine::BoxCollider>(glm::vec3(l.terrainSize, 0.5f, l.terrainSize), glm::vec3(0.0f, -0.25f, 0.0f));
 
     static glm::vec3 nearCentre, farCentre;
-    static const auto nearModel =
-        TerrainPatch(l, terrain, l.detailCentre - glm::vec2(l.detailRadius), l.detailRadius * 2.0f, l.detailCell, 0.0f, &nearCentre);
-    static const auto farModel = TerrainPatch(l, terrain, l.terrainMin, l.terrainSize, l.terrainCell, 3.0f, &farCentre);
+    static const auto nearTiles = TerrainPatch(l, terrain, l.detailCentre - glm::vec2(l.detailRadius), l.detailRadius * 2.0f, l.detailCell,
+                                               0.0f, 4.0f * kTileSize, &nearCentre);
+    static const auto farTiles = TerrainPatch(l, terrain, l.terrainMin, l.terrainSize, l.terrainCell, 3.0f, 10.0f * kTileSize, &farCentre);
     Material groundMat = Material::Opaque(Color());
     groundMat.glossiness = 0.05f;
-    for (auto [name, model, centre] : {std::tuple{"GroundNear", nearModel, nearCentre}, std::tuple{"GroundFar", farModel, farCentre}}) {
+    for (auto [name, tiles, centre] : {std::tuple{"GroundNear", &nearTiles, nearCentre}, std::tuple{"GroundFar", &farTiles, farCentre}}) {
         GameObject& patch = world.CreateObject(name);
         patch.SetTag(std::string(Tags::TERRAIN));
         patch.SetLayer(Layers::TERRAIN);
         patch.transform().SetLocalPosition(centre);
-        patch.AddComponent<engine::MeshRenderer>(model, std::vector<Material>{groundMat});
+        for (const auto& tile : *tiles) {
+            world.CreateObject(std::string(name) + "Tile", &patch.transform()).AddComponent<engine::MeshRenderer>(tile, std::vector<Material>{groundMat});
+        }
     }
 
     GameObject& water = world.CreateObject("Water");
@@ -183,23 +228,44 @@ void BuildTerrain(World& world, const HomeLayout& l) {
     wet.glossiness = 0.9f;
     water.AddComponent<engine::MeshRenderer>(engine::Model::FromMesh(engine::Geometry::Plane(l.waterSize.x, l.waterSize.y, 8, 8)),
                                              std::vector<Material>{wet});
-    // Lily pads.
+    // Lily pads, one model for all.
+    static const auto pad = engine::Model::FromMesh(engine::Geometry::Cylinder(1.0f, 0.08f, 14, 0.0f, Color::FromRgb(0x5DBB4C)));
     for (int i = 0; i < 7; ++i) {
         const float a = float(i) * 0.9f;
-        Prop(world, "LilyPad", engine::Model::FromMesh(engine::Geometry::Cylinder(1.0f, 0.08f, 14, 0.0f, Color::FromRgb(0x5DBB4C))),
+        Prop(world, "LilyPad", pad,
              l.waterCentre + glm::vec3(std::cos(a) * (10.0f + 3.0f * float(i % 3)), 0.05f, std::sin(a) * 8.0f), 0.0f, 0.8f + 0.2f * float(i % 2));
     }
 }
 
-// Every forest is drawn as one merged model; each tree keeps a solid of its own (tagged "forest").
+// The play-ball mode: the coins' scatterers ahead of the fetch spot, and the game itself.
+void BuildBallGame(World& world, const HomeLayout& l) {
+    GameObject& gameObject = world.CreateObject("FetchingBallGame");
+    gameObject.SetTag(std::string(Tags::FETCHING_BALL_GAME));
+    auto& game = gameObject.AddComponent<FetchingBallGame>();
+    game.dragonFetchPosition = l.fetchSpot;
+    game.ballPrefab = std::string(FetchTemplates::FETCHING_BALL);
+    const glm::vec2 half = l.ballFieldSize * 0.5f;
+    for (float side : {-0.3f, 0.0f, 0.3f}) {
+        GameObject& scatter = world.CreateObject("CoinsGenerator", &gameObject.transform());
+        scatter.transform().SetPosition(l.fetchSpot + glm::vec3(side * half.x * 2.0f, 0.0f, half.y * (side == 0.0f ? 0.6f : 0.45f)));
+        auto& generator = scatter.AddComponent<ElementGenerator>();
+        generator.element = std::string(FetchTemplates::COIN);
+        generator.areaSize = glm::vec2(half.x * 0.5f, half.y * 0.5f);
+        game.elementGenerators.push_back(&generator);
+    }
+}
+
+// Every forest is drawn as one merged model with coarser versions for the distance; each tree keeps a solid
+// of its own (tagged "forest").
 void BuildForests(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
     static std::vector<std::shared_ptr<const engine::Model>> merged;
     const bool build = merged.empty();
+    const auto shade = engine::Model::FromMesh(engine::Geometry::Plane(4.6f, 4.6f, 1, 1, Color::FromRgb(0x5A9A47)));
     int index = 0;
     for (const HomeLayout::Forest& f : l.forests) {
         std::mt19937 rng(f.seed);
         std::uniform_real_distribution<float> u(0.0f, 1.0f);
-        ModelBuilder b;
+        engine::LodBuilder b;
         GameObject& forest = world.CreateObject("Forest" + std::to_string(index));
         for (int i = 0; i < f.count; ++i) {
             const float a = u(rng) * 6.2831853f, r = std::sqrt(u(rng)) * f.radius;
@@ -208,12 +274,11 @@ void BuildForests(World& world, const HomeLayout& l, const HomeTerrain& terrain)
             const int kind = int(u(rng) * 6.0f);
             const float scale = 0.85f + 0.5f * u(rng);
             const float yaw = u(rng) * 360.0f;
-            auto model = kind < 3 ? HomeModels::RoundTree(kind) : HomeModels::PineTree(kind);
             if (build) {
-                const glm::mat4 m = ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, yaw, 0), glm::vec3(scale));
-                for (const engine::Submesh& s : model->submeshes) b.Add(*s.mesh, m);
+                const auto model = WithLods(kind < 3 ? HomeModels::RoundTree(kind) : HomeModels::PineTree(kind));
+                b.Add(model, ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, yaw, 0), glm::vec3(scale)));
                 // A soft dark patch under each crown.
-                b.Add(engine::Geometry::Plane(4.6f * scale, 4.6f * scale, 1, 1, Color::FromRgb(0x5A9A47)), glm::vec3(x, y + 0.03f, z), glm::vec3(0, yaw + 45.0f, 0));
+                b.Add(shade, ModelBuilder::Trs(glm::vec3(x, y + 0.03f, z), glm::vec3(0, yaw + 45.0f, 0), glm::vec3(scale, 1.0f, scale)));
             }
             GameObject& tree = world.CreateObject("Tree", &forest.transform());
             tree.SetTag(std::string(Tags::FOREST));
@@ -226,17 +291,23 @@ void BuildForests(World& world, const HomeLayout& l, const HomeTerrain& terrain)
     }
 }
 
-// Bushes, mushrooms and flowers about the clearing, drawn as one model.
+// Bushes, mushrooms, flowers and grass about the clearing, merged in tiles: near ones show every petal,
+// far ones their coarser versions.
 void BuildDecor(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
-    static std::shared_ptr<const engine::Model> decor;
-    if (!decor) {
+    static std::vector<std::shared_ptr<const engine::Model>> tiles;
+    if (tiles.empty()) {
         std::mt19937 rng(l.flowerSeed);
         std::uniform_real_distribution<float> u(0.0f, 1.0f);
-        ModelBuilder b;
+        std::map<std::pair<int, int>, engine::LodBuilder> builders;
+        auto tile = [&](float x, float z) -> engine::LodBuilder& {
+            const std::pair<int, int> key{int(std::floor(x / kTileSize)), int(std::floor(z / kTileSize))};
+            return builders[key];
+        };
         const Color petals[5] = {Color::FromRgb(0xFF8FB5), Color::FromRgb(0xFFE066), Color::FromRgb(0xFFFFFF),
                                  Color::FromRgb(0xB79BFF), Color::FromRgb(0xFF9F5A)};
-        const engine::Mesh petal = engine::Geometry::Sphere(1.0f, 6, 4);
-        const engine::Mesh stem = engine::Geometry::Cylinder(0.04f, 0.5f, 3, 0.0f, Color::FromRgb(0x4E9E3F));
+        // Petals and stems are too thin to simplify without losing them.
+        const auto petal = engine::Model::FromMesh(engine::Geometry::Sphere(1.0f, 6, 4));
+        const auto stem = engine::Model::FromMesh(engine::Geometry::Cylinder(0.04f, 0.5f, 3, 0.0f, Color::FromRgb(0x4E9E3F)));
         const glm::vec2 home(l.dragon.position.x, l.dragon.position.z);
         auto blocked = [&](float x, float z) {
             const glm::vec2 p(x, z);
@@ -253,46 +324,78 @@ void BuildDecor(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
             if (blocked(x, z)) continue;
             const float y = terrain.HeightAt(x, z);
             const Color c = petals[i % 5];
+            engine::LodBuilder& b = tile(x, z);
             // Little clusters of three.
             for (int k = 0; k < 3; ++k) {
                 const glm::vec3 at(x + 0.5f * std::cos(float(k) * 2.1f), y, z + 0.5f * std::sin(float(k) * 2.1f));
-                b.Add(stem, at + glm::vec3(0, 0.25f, 0));
-                b.Add(petal, at + glm::vec3(0, 0.55f, 0), glm::vec3(0), glm::vec3(0.2f, 0.12f, 0.2f), 0, c);
+                b.Add(stem, ModelBuilder::Trs(at + glm::vec3(0, 0.25f, 0)));
+                b.Add(petal, ModelBuilder::Trs(at + glm::vec3(0, 0.55f, 0), glm::vec3(0), glm::vec3(0.2f, 0.12f, 0.2f)), c);
             }
         }
         // Grass tufts everywhere near the home.
-        const engine::Mesh blade = engine::Geometry::Cone(0.12f, 0.9f, 3);
+        const auto blade = engine::Model::FromMesh(engine::Geometry::Cone(0.12f, 0.9f, 3));
         for (int i = 0; i < 300; ++i) {
             const float a = u(rng) * 6.2831853f, r = 3.0f + std::sqrt(u(rng)) * 60.0f;
             const float x = home.x + std::cos(a) * r, z = home.y + std::sin(a) * r;
             if (terrain.LakeDepthFactor(x, z) > 0.0f) continue;
             const float y = terrain.HeightAt(x, z);
             const Color c = Color::Lerp(Color::FromRgb(0x5E9F3E), Color::FromRgb(0x9BD46A), u(rng));
+            engine::LodBuilder& b = tile(x, z);
             for (int k = 0; k < 3; ++k)
-                b.Add(blade, glm::vec3(x + 0.15f * float(k % 2), y + 0.4f, z + 0.12f * float(k / 2)),
-                      glm::vec3(12.0f * (u(rng) - 0.5f), 0.0f, 18.0f * (u(rng) - 0.5f)), glm::vec3(1.0f, 0.7f + 0.6f * u(rng), 1.0f), 0, c);
+                b.Add(blade,
+                      ModelBuilder::Trs(glm::vec3(x + 0.15f * float(k % 2), y + 0.4f, z + 0.12f * float(k / 2)),
+                                        glm::vec3(12.0f * (u(rng) - 0.5f), 0.0f, 18.0f * (u(rng) - 0.5f)), glm::vec3(1.0f, 0.7f + 0.6f * u(rng), 1.0f)),
+                      c);
         }
         for (int i = 0; i < 110; ++i) {
             const float a = u(rng) * 6.2831853f, r = 12.0f + u(rng) * 70.0f;
             const float x = home.x + std::cos(a) * r, z = home.y + std::sin(a) * r;
             if (blocked(x, z)) continue;
             const float y = terrain.HeightAt(x, z);
-            auto model = i % 3 == 0 ? HomeModels::Mushroom(i) : HomeModels::Bush(i);
+            const auto model = WithLods(i % 3 == 0 ? HomeModels::Mushroom(i) : HomeModels::Bush(i));
             const float s = i % 3 == 0 ? 1.0f + u(rng) : 0.9f + 0.8f * u(rng);
-            const glm::mat4 m = ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, u(rng) * 360.0f, 0), glm::vec3(s));
-            for (const engine::Submesh& sm : model->submeshes) b.Add(*sm.mesh, m);
+            tile(x, z).Add(model, ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, u(rng) * 360.0f, 0), glm::vec3(s)));
         }
-        decor = b.Build();
+        for (auto& [key, b] : builders) tiles.push_back(b.Build());
     }
-    GameObject& o = world.CreateObject("Decor");
-    o.AddComponent<engine::MeshRenderer>(decor, Plain());
+    GameObject& decor = world.CreateObject("Decor");
+    for (const auto& t : tiles) world.CreateObject("DecorTile", &decor.transform()).AddComponent<engine::MeshRenderer>(t, Plain());
 }
 
 void Solid(GameObject& o, const glm::vec3& size, const glm::vec3& centre) { o.AddComponent<engine::BoxCollider>(size, centre); }
 
+// The building slots round the clearing: each shows its plot or the structure its record names.
+void BuildBuildingSlots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
+    GameObject& slots = world.CreateObject("BuildingSlots");
+    slots.AddComponent<BuildingSlots>();
+    auto& icons = slots.AddComponent<ItemsConfig>();
+    for (int i = 0; i < kBuildableItemsCount; ++i)
+        icons.itemsConfig.push_back({static_cast<BuildableItems>(i), BuildingTemplates::Icon(static_cast<BuildableItems>(i))});
+    for (const HomeLayout::BuildingSlot& s : l.buildingSlots) {
+        const auto id = ParseBuildableItemId(s.id);
+        if (!id) continue;
+        glm::vec3 at = s.position;
+        at.y = terrain.HeightAt(at.x, at.z);
+        GameObject& slot = Prop(world, "BuildingSlot-" + s.id, nullptr, at, s.rotation, 1.0f, &slots.transform());
+        slot.AddComponent<engine::SphereCollider>(5.0f).SetTrigger(true);
+        auto& stub = slot.AddComponent<StubItem>();
+        stub.itemId = *id;
+        for (const std::string& kind : s.kinds)
+            if (const BuildableItems k = ParseBuildableItem(kind); k != BuildableItems::NONE)
+                stub.itemsToBuildConfig.push_back({k, BuildingTemplates::StructureTemplate(k)});
+        stub.itemsList = BuildingTemplates::ITEMS_LIST;
+        stub.assetToDisplay = BuildingTemplates::PLOT;
+        stub.activationButton = BuildingTemplates::PLOT_BUTTON;
+        stub.hightlightCircle = BuildingTemplates::HIGHLIGHT;
+        stub.destroyItemEffect = BuildingTemplates::DESTROY_EFFECT;
+        stub.destroyItemSound = "building/demolish";
+        stub.soundFlipPaper = "building/flipPaper";
+    }
+}
+
 void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
     // The feeder's cauldron and the points the dragon walks between while fed.
-    GameObject& feeder = Prop(world, "Feeder", HomeModels::Cauldron(), l.cauldron, 20.0f, 1.2f);
+    GameObject& feeder = Prop(world, "Feeder", WithLods(HomeModels::Cauldron()), l.cauldron, 20.0f, 1.2f);
     feeder.SetTag(std::string(Tags::FEEDER));
     feeder.AddComponent<Feeder>();
     Solid(feeder, glm::vec3(4.4f, 3.0f, 4.4f), glm::vec3(0.0f, 1.5f, 0.0f));
@@ -302,7 +405,7 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
     GameObject& steam = Prop(world, "CauldronSteam", nullptr, l.cauldron + glm::vec3(0.0f, 3.0f, 0.0f));
     steam.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Steam(), true);
 
-    GameObject& drink = Prop(world, "DrinkingSpot", HomeModels::DrinkingSpot(), l.drinkingSpot + glm::vec3(0, 0.1f, 0),
+    GameObject& drink = Prop(world, std::string(Names::DRINKING_SPOT), HomeModels::DrinkingSpot(), l.drinkingSpot + glm::vec3(0, 0.1f, 0),
                              glm::degrees(std::atan2(l.drinkingLook.x - l.drinkingSpot.x, l.drinkingLook.z - l.drinkingSpot.z)));
     Prop(world, "DrinkingLookPoint", nullptr, l.drinkingLook, 0.0f, 1.0f, &drink.transform()).transform().SetPosition(l.drinkingLook);
     // Standing by the water offers a drink; by the cauldron, cooking.
@@ -319,7 +422,7 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
     feedZone.AddComponent<engine::SphereCollider>(7.0f).SetTrigger(true);
     feedZone.AddComponent<FeederEntrance>().activationButton = "care/feedButton";
 
-    GameObject& shop = Prop(world, "FoodShop", HomeModels::FoodShop(), l.foodShop.position, l.foodShop.rotation);
+    GameObject& shop = Prop(world, "FoodShop", WithLods(HomeModels::FoodShop()), l.foodShop.position, l.foodShop.rotation);
     shop.SetTag(std::string(Tags::BUILDING));
     // Standing by the hut offers the food shop, once the game has one.
     if (engine::Templates::Has(FoodShopBuilding::FOOD_SHOP)) {
@@ -339,25 +442,14 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
         Prop(world, "Goal", HomeModels::BallFieldGoal(), glm::vec3(float(side) * (l.ballFieldSize.x * 0.5f - 2.0f), 0.0f, 0.0f),
              90.0f, 1.0f, &field.transform());
     Prop(world, "FetchSpot", nullptr, l.fetchSpot);
+    BuildBallGame(world, l);
 
-    GameObject& slots = world.CreateObject("BuildingSlots");
-    int n = 0;
-    for (const HomeLayout::Placed& s : l.buildingSlots) {
-        char name[32];
-        std::snprintf(name, sizeof name, "BuildingSlot%02d", ++n);
-        glm::vec3 at = s.position;
-        at.y = terrain.HeightAt(at.x, at.z);
-        Prop(world, name, HomeModels::BuildingPlot(), at, s.rotation, 1.0f, &slots.transform());
-    }
-
-    GameObject& gate = Prop(world, "RunnerEntrance", HomeModels::RunnerGate(), l.runnerEntrance.position, l.runnerEntrance.rotation);
-    gate.SetTag(std::string(Tags::BUILDING));
-    Solid(gate, glm::vec3(6.5f, 6.0f, 1.2f), glm::vec3(0.0f, 3.0f, 0.0f));
+    BuildBuildingSlots(world, l, terrain);
 
     for (const HomeLayout::Rock& r : l.rocks) {
         glm::vec3 at = r.position;
         at.y = terrain.HeightAt(at.x, at.z);
-        GameObject& rock = Prop(world, "Rock", HomeModels::Rock(), at, at.x * 7.0f, r.size);
+        GameObject& rock = Prop(world, "Rock", WithLods(HomeModels::Rock()), at, at.x * 7.0f, r.size);
         rock.SetTag(std::string(Tags::OBSTACLE));
         Solid(rock, glm::vec3(2.0f, 1.4f, 1.8f), glm::vec3(0.1f, 0.6f, 0.1f));
     }
@@ -377,12 +469,12 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
 
     for (const HomeLayout::Music& m : l.musicSources) {
         GameObject& source = Prop(world, m.name, nullptr, m.position);
-        auto& muter = source.AddComponent<RangeMusicMuter>();
-        muter.centre = m.position;
-        muter.radius = m.range;
+        // The sphere in which the dragon hears the scene's music fall as it comes close.
+        source.AddComponent<engine::SphereCollider>(m.range).SetTrigger(true);
+        source.AddComponent<RangeMusicMuter>();
     }
 
-    if (l.nest) Prop(world, "DragonNest", HomeModels::Nest(), *l.nest, 0.0f, 0.7f);
+    if (l.nest) Prop(world, "DragonNest", WithLods(HomeModels::Nest()), *l.nest, 0.0f, 0.7f);
 
     world.CreateObject(l.poopsContainer).AddComponent<PoopManager>();
 }
@@ -480,8 +572,9 @@ void BuildCameras(World& world, const HomeLayout& l) {
 
 void HomeScene::Register() {
     HomeTemplates::Register();
+    BuildingTemplates::Register();
     DragonStagesScene::Register();
-    engine::Scenes::Register(std::string(TlSceneManager::GAME_REGULAR), [](World& world) { Build(world); });
+    TlSceneManager::RegisterScene(TlScenes::GAME_REGULAR, [](World& world) { Build(world); });
 }
 
 void HomeScene::Build(World& world) {
@@ -511,7 +604,9 @@ void HomeScene::Build(World& world) {
     surface.agentRadius = 1.5f;
     surface.obstacleLayers = ~(engine::Physics::LayerBit(Layers::TERRAIN) | engine::Physics::LayerBit(Layers::COLLECTABLES));
     surface.terrainHeight = [](float x, float z) { return terrain.HeightAt(x, z); };
-    nav.AddComponent<HomeNavigation>([](float x, float z) { return terrain.LakeDepthFactor(x, z) > 0.25f; });
+    // Besides trees and buildings, the lake is no place to walk.
+    surface.blocked = [](float x, float z) { return terrain.LakeDepthFactor(x, z) > 0.25f; };
+    nav.AddComponent<HomeNavigation>();
 
     GameObject& back = world.CreateObject("DragonReturnPoint");
     back.transform().SetLocalPosition(l.returnPoint);
@@ -523,7 +618,7 @@ void HomeScene::Build(World& world) {
     loader.adultDragon = std::string(HomeTemplates::ADULT_DRAGON);
 
     // Stands in for the HUD's evolution button until the HUD is on the scene.
-    GameObject& evolutionButton = world.CreateObject("DragonEvolutionButton");
+    GameObject& evolutionButton = world.CreateObject(std::string(Names::DRAGON_EVOLUTION_BUTTON));
     evolutionButton.SetActive(false);
 
     GameObject& gameObject = world.CreateObject("Game");

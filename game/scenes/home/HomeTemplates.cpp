@@ -1,5 +1,6 @@
 #include "game/scenes/home/HomeTemplates.h"
 
+#include "game/core/AssetRoot.h"
 #include "game/care/Poop.h"
 #include "game/core/Layers.h"
 
@@ -16,26 +17,27 @@
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SoftShadow.h"
+#include "game/core/Sounds.h"
 #include "game/core/Tags.h"
+#include "game/models/DragonColours.h"
 #include "game/models/DragonModel.h"
 #include "game/pet/AnimateRegular.h"
 #include "game/pet/Animations.h"
-#include "game/pet/ApplyColors.h"
+#include "game/care/ApplyColors.h"
+#include "game/care/DragonDresser.h"
 #include "game/pet/DestinationCircle.h"
 #include "game/pet/DragonCampfire.h"
 #include "game/pet/DragonController.h"
 #include "game/pet/DragonDreamingMist.h"
+#include "game/pet/SleepZzz.h"
 #include "game/pet/DragonMover.h"
 #include "game/pet/DragonPoseDriver.h"
+#include "game/pet/DragonSoundDriver.h"
 #include "game/pet/EvolutionEffect.h"
 #include "game/pet/FlyingUpEffect.h"
 #include "game/pet/LandingState.h"
 #include "game/pet/VerticalSafeBoundaries.h"
 #include "game/scenes/home/HomeModels.h"
-
-#ifndef TOLVANE_ASSET_DIR
-#define TOLVANE_ASSET_DIR "assets"
-#endif
 
 namespace tolvane {
 
@@ -46,21 +48,8 @@ using engine::Material;
 namespace {
 
 std::shared_ptr<const engine::AnimatorController> DragonController() {
-    static const auto c = engine::AnimatorController::Load(std::string(TOLVANE_ASSET_DIR) + "/" + std::string(Animations::CONTROLLER_ASSET));
+    static const auto c = engine::AnimatorController::Load(AssetRoot::Path(Animations::CONTROLLER_ASSET));
     return c;
-}
-
-std::vector<Material> DragonMaterials() {
-    std::vector<Material> m(4);
-    m[0] = Material::Opaque(Color::FromRgb(0x3BBD17));
-    m[0].glossiness = 0.35f;
-    m[1] = Material::Opaque(Color::FromRgb(0xD78500));
-    m[1].glossiness = 0.3f;
-    m[2] = Material::Opaque(Color());
-    m[2].glossiness = 0.45f;
-    m[3] = Material::Opaque(Color());
-    m[3].glossiness = 0.9f;
-    return m;
 }
 
 void BuildDragon(GameObject& root, DragonModel::Form form) {
@@ -73,7 +62,7 @@ void BuildDragon(GameObject& root, DragonModel::Form form) {
         part.transform().SetLocalPosition(bone.position);
         part.transform().SetLocalEulerAngles(bone.euler);
         part.transform().SetLocalScale(bone.scale);
-        if (bone.model) part.AddComponent<engine::MeshRenderer>(bone.model, DragonMaterials());
+        if (bone.model) part.AddComponent<engine::MeshRenderer>(bone.model, DragonModel::Materials(DragonColours::DEFAULT_SCALES, DragonColours::DEFAULT_BELLY));
         if (bone.name == DragonModel::JAW) part.SetTag(std::string(Tags::DRAGON_JAW));
         if (bone.name == DragonModel::HEAD) part.SetTag(std::string(Tags::DRAGON_HEAD));
         made.push_back(&part.transform());
@@ -90,6 +79,7 @@ void BuildDragon(GameObject& root, DragonModel::Form form) {
     animator.AddHook(0, Animations::STATE_LANDING, std::make_shared<LandingState>(std::string(HomeTemplates::DUST)));
     root.AddComponent<DragonPoseDriver>(&rig);
     root.AddComponent<ApplyColors>();
+    root.AddComponent<DragonDresser>();
     root.AddComponent<AnimateRegular>();
     root.AddComponent<engine::BoxCollider>(rig.colliderSize, rig.colliderCenter);
     root.AddComponent<engine::Rigidbody>().SetKinematic(true);
@@ -104,8 +94,13 @@ void BuildDragon(GameObject& root, DragonModel::Form form) {
     fire.campfirePrefab = std::string(HomeTemplates::CAMPFIRE);
     auto& mist = root.AddComponent<DragonDreamingMist>();
     mist.dreamingMist = std::string(HomeTemplates::DREAMING_MIST);
-    mist.mistPosition = glm::vec3(0.0f, 0.3f, 0.2f);
+    mist.mistPosition = glm::vec3(0.0f, 0.5f, -0.2f);
+    mist.mistScale = glm::vec3(0.8f);
+    root.AddComponent<SleepZzz>();
     root.AddComponent<VerticalSafeBoundaries>();
+    // Its voice: snores, steps, wing beats, the yawn and the refusal, made by the synthesiser.
+    root.AddComponent<Sounds>().UseBuiltInClips();
+    root.AddComponent<DragonSoundDriver>();
 }
 
 engine::ParticleSettings Puff(const Color& colour, int count, float size) {
@@ -175,19 +170,10 @@ void HomeTemplates::Register() {
         r.AddComponent<engine::MeshRenderer>(HomeModels::Campfire(), std::vector<Material>{Material::Opaque(Color())});
         GameObject& flame = r.world().CreateObject("Flame", &r.transform());
         flame.transform().SetLocalPosition(glm::vec3(0.0f, 0.3f, 0.0f));
-        engine::ParticleSettings s = engine::ParticlePresets::Burst(Color::FromRgb(0xFFB23F));
-        s.looping = true;
-        s.burst = 0;
-        s.rate = 30.0f;
-        s.speedMin = 0.5f;
-        s.speedMax = 1.4f;
-        s.spreadDegrees = 12.0f;
-        s.gravity = glm::vec3(0.0f, 1.0f, 0.0f);
-        s.lifetimeMin = 0.4f;
-        s.lifetimeMax = 0.8f;
-        s.sizeStart = 0.6f;
-        s.sizeEnd = 0.1f;
-        s.additive = true;
+        // A campfire big enough to read by night from the orbit camera.
+        engine::ParticleSettings s = engine::ParticlePresets::Flame();
+        s.rate = 45.0f;
+        s.sizeStart = 0.9f;
         flame.AddComponent<engine::ParticleSystem>(s, true);
     });
     Templates::Register(std::string(DREAMING_MIST), [](GameObject& r) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "game/pet/DragonTouchMover.h"
+
 #include <string_view>
 
 namespace tolvane {
@@ -13,7 +15,7 @@ public:
     static constexpr std::string_view POOP = "home/poop";
     static constexpr std::string_view FART_SOUND = "home/fartSound";
     static constexpr std::string_view EVOLUTION_EFFECT = "home/evolutionEffect";
-    static constexpr std::string_view SELECT_CIRCLE = "home/selectCircle";
+    static constexpr std::string_view SELECT_CIRCLE = DragonTouchMover::SELECT_CIRCLE;
     static constexpr std::string_view CAMPFIRE = "home/campfire";
     static constexpr std::string_view DREAMING_MIST = "home/dreamingMist";
     static constexpr std::string_view DUST = "home/dust";

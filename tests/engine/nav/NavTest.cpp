@@ -187,3 +187,44 @@ TEST(NavPathfinder, MatchesAPlainSearchOnRandomClutter) {
         EXPECT_GE(p.Length(), glm::distance(from, to) - 1e-3f) << trial;
     }
 }
+
+namespace {
+
+// Everything a planner reads of a finished grid, to compare two grids cell by cell.
+std::vector<float> Finished(const engine::NavGrid& g) {
+    std::vector<float> out;
+    for (int z = 0; z < g.Depth(); ++z)
+        for (int x = 0; x < g.Width(); ++x) {
+            const size_t i = g.Index({x, z});
+            out.push_back(float(g.Region({x, z})));
+            for (int d = 0; d < 8; ++d) out.push_back(float(g.JumpDistance(i, d)));
+            for (int k = 0; k < engine::NavGrid::kLandmarks; ++k) out.push_back(g.LandmarkDistance(k, i));
+        }
+    return out;
+}
+
+engine::NavGrid Walled(int gapAt) {
+    engine::NavGrid g({0, 0}, 1.0f, 24, 16);
+    for (int z = 0; z < 16; ++z)
+        if (z != gapAt) g.SetWalkable({12, z}, false);
+    g.Finish();
+    return g;
+}
+
+} // namespace
+
+TEST(NavGridFinish, ALayoutSeenBeforeAnswersAsIfWorkedOutAgain) {
+    // Different walls, each finished twice (the second time from memory), interleaved so that a stale
+    // answer for the other layout would show.
+    const auto a1 = Finished(Walled(3));
+    const auto b1 = Finished(Walled(-1));  // no gap: two regions
+    const auto a2 = Finished(Walled(3));
+    const auto b2 = Finished(Walled(-1));
+    EXPECT_EQ(a1, a2);
+    EXPECT_EQ(b1, b2);
+    EXPECT_NE(a1, b1);
+    const engine::NavGrid closed = Walled(-1);
+    EXPECT_NE(closed.Region({0, 0}), closed.Region({23, 0}));
+    const engine::NavGrid open = Walled(3);
+    EXPECT_EQ(open.Region({0, 0}), open.Region({23, 0}));
+}

@@ -264,3 +264,18 @@ TEST_F(PhysicsSceneTest, RunnerControllerStandsSlidesHitsObstaclesAndPassesCoins
     EXPECT_GT(runner.transform().position().x, x0 + 1.5f);
     EXPECT_NEAR(runner.transform().position().z, 11.0f, 0.05f);
 }
+
+// A ball picked up loses its rigid body while other components sit after it on the object: the body's
+// colliders become fixed solids of the object, and nothing is read from a half-rebuilt component list.
+TEST_F(PhysicsSceneTest, RemovingABodyBeforeOtherComponentsKeepsTheObjectWhole) {
+    GameObject& ball = world.CreateObject("Ball");
+    ball.AddComponent<SphereCollider>(0.5f);
+    auto& body = ball.AddComponent<Rigidbody>();
+    auto& probe = ball.AddComponent<ContactProbe>();
+    Frames(1);
+    world.Destroy(&body);
+    Frames(2);
+    EXPECT_EQ(ball.GetComponent<Rigidbody>(), nullptr);
+    EXPECT_EQ(ball.GetComponent<ContactProbe>(), &probe);
+    EXPECT_TRUE(Physics::Raycast(world, glm::vec3(0, 5, 0), glm::vec3(0, -1, 0)).has_value());
+}

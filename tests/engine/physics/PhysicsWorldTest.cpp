@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -347,4 +349,46 @@ TEST(PhysicsBodies, PushAtAPointTurnsTheBodyAndFrozenRotationHoldsIt) {
             EXPECT_NE(bell.body->rotation, glm::quat(1, 0, 0, 0));
         }
     }
+}
+
+// The broad phase sorts colliders into grid cells: no pair may be lost or told twice, whether
+// the pair shares many cells, sits in a heap of thousands, straddles a cell edge, or one side is
+// a collider too large for the grid.
+TEST(PhysicsBroadPhase, EveryTouchingPairOnceWhateverTheCells) {
+    PhysicsWorld w;
+    w.gravity = glm::vec3(0.0f);
+    std::vector<PhysicsCollider*> heap;
+    for (int i = 0; i < 2000; ++i) heap.push_back(StaticBox(w, {0.001f * float(i % 7), 0, 0.001f * float(i % 5)}, {1, 1, 1}, 0, true));
+    PhysicsCollider* wide = StaticBox(w, {0, 0, 0}, {400, 1, 400}, 0, true);   // beyond the grid's cell limit
+    PhysicsCollider* edge = StaticBox(w, {8.0f, 0, 8.0f}, {3, 1, 3}, 0, true); // straddles four cells
+    PhysicsBody* walker = w.CreateBody();
+    walker->isKinematic = true;
+    PhysicsCollider* big = w.CreateCollider(PhysicsShape::Box({9, 1, 9}), walker); // many cells
+    PhysicsBody* other = w.CreateBody();
+    other->isKinematic = true;
+    other->position = {4, 0, 4};
+    PhysicsCollider* small = w.CreateCollider(PhysicsShape::Sphere(0.5f), other);
+    small->SetPose({other->position});
+    w.Step(kDt);
+    std::map<std::pair<const PhysicsCollider*, const PhysicsCollider*>, int> enters;
+    for (const auto& e : w.Events()) {
+        ASSERT_EQ(e.type, Type::TriggerEnter);
+        ++enters[std::minmax<const PhysicsCollider*>(e.a, e.b)];
+    }
+    for (const auto& [pair, count] : enters) EXPECT_EQ(count, 1);
+    for (PhysicsCollider* h : heap) EXPECT_EQ(enters.count(std::minmax<const PhysicsCollider*>(h, big)), 1u);
+    EXPECT_EQ(enters.count(std::minmax<const PhysicsCollider*>(wide, big)), 1u);
+    EXPECT_EQ(enters.count(std::minmax<const PhysicsCollider*>(wide, small)), 1u);
+    EXPECT_EQ(enters.count(std::minmax<const PhysicsCollider*>(edge, big)), 0u) << "apart by 2";
+    EXPECT_EQ(enters.size(), heap.size() + 2) << "fixed triggers never meet each other";
+    // The walker moves onto the edge box: it arrives there, the heap is left.
+    walker->MovePosition({8.0f, 0, 8.0f});
+    w.Step(kDt);
+    int edgeEnters = 0, heapExits = 0;
+    for (const auto& e : w.Events()) {
+        if (e.type == Type::TriggerEnter && (e.a == edge || e.b == edge)) ++edgeEnters;
+        if (e.type == Type::TriggerExit) ++heapExits;
+    }
+    EXPECT_EQ(edgeEnters, 1);
+    EXPECT_EQ(heapExits, 2000);
 }

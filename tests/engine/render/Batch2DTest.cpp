@@ -126,3 +126,46 @@ TEST(Batch2D, RoundedOutlineHasNoRepeatedPoints) {
         }
     }
 }
+
+TEST(Batch2D, MergingCommandsKeepsWhatCoversWhat) {
+    struct Quad {
+        TextureHandle texture;
+        float x, y;
+        bool clipped = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Quad> quads; // 10 x 10 each
+        std::vector<TextureHandle> merged;
+    };
+    const Case cases[] = {
+        // The second button's caption may not go before its own icon (a picture of its own).
+        {"a row of buttons: circle, icon and caption on each",
+         {{0, 0, 0}, {5, 0, 0}, {9, 0, 0}, {0, 20, 0}, {6, 20, 0}, {9, 20, 0}, {0, 40, 0}, {5, 40, 0}, {9, 40, 0}},
+         {0, 5, 9, 6, 9}},
+        {"an icon over a card over another icon stays between them", {{5, 0, 0}, {0, 5, 5}, {5, 8, 8}}, {5, 0, 5}},
+        {"a card further on may join one drawn before what lies elsewhere", {{0, 0, 0}, {5, 50, 50}, {0, 100, 100}}, {0, 5}},
+        {"a clipped card does not join an unclipped one", {{0, 0, 0}, {5, 50, 50}, {0, 100, 100, true}}, {0, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        Batch2D b;
+        b.Begin(200, 200);
+        std::size_t triangles = 0;
+        for (const Quad& q : c.quads) {
+            if (q.clipped) b.PushClip({0, 0, 200, 200});
+            b.AddQuad(q.texture, q.x, q.y, q.x + 10, q.y + 10, 0, 0, 1, 1);
+            if (q.clipped) b.PopClip();
+            triangles += 2;
+        }
+        b.MergeCommands();
+        std::vector<TextureHandle> textures;
+        std::uint32_t next = 0;
+        for (const Batch2DCommand& cmd : b.Commands()) {
+            textures.push_back(cmd.texture);
+            EXPECT_EQ(cmd.firstIndex, next) << c.what;
+            next += cmd.indexCount;
+        }
+        EXPECT_EQ(textures, c.merged) << c.what;
+        EXPECT_EQ(next, triangles * 3) << c.what;
+    }
+}

@@ -1,15 +1,19 @@
 // What the SQLite store adds to the shared rules: its file format as outside tools see
 // it, what survives the app being killed, and playing on when the disk will not take writes.
 #include "StoreTestSupport.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace fs = std::filesystem;
 using engine::SqliteStore;
 using storetest::Sql;
 
@@ -195,6 +199,41 @@ TEST(SqliteStore, DamagedFileIsNeverWritten) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(s.GetInt("new"), 1);
     EXPECT_EQ(storetest::ReadFile(file), bytes);
+}
+
+// Commits copy nothing back themselves: the log is copied into the file on a background
+// connection. A long burst of back-to-back flushing writes must neither lose a value nor
+// let the log grow without end, and once the background has caught up the database file
+// alone holds everything.
+TEST(SqliteStore, LongRunOfFlushingWritesKeepsEveryValueAndABoundedLog) {
+    storetest::TempDir dir;
+    auto file = dir / "store.db";
+    constexpr int kKeys = 300, kWrites = 20000;
+    std::vector<int32_t> expected(kKeys, -1);
+    auto key = [](int i) { return "key-" + std::to_string(i); };
+    {
+        SqliteStore s(file);
+        ASSERT_EQ(s.Open(), SqliteStore::OpenStatus::Ok);
+        for (int n = 0; n < kWrites; ++n) {
+            int i = int((n * 7919u) % kKeys);
+            expected[size_t(i)] = n;
+            s.SetInt(key(i), n);
+            ASSERT_TRUE(s.Flush()) << n;
+        }
+        // Every commit adds at least one page to the log; without checkpoints it would hold all of them.
+        const auto pageSize = uintmax_t(std::stoi(Sql(file, "PRAGMA page_size")));
+        const uintmax_t bound = 2 * SqliteStore::LOG_LIMIT_PAGES * (pageSize + 24) + 32;
+        EXPECT_LE(fs::file_size(file.string() + "-wal"), bound);
+
+        ASSERT_TRUE(s.WaitForCheckpoint(std::chrono::seconds(20)));
+        fs::copy_file(file, dir / "alone.db");
+        auto alone = SqliteStore::ReadOnly(dir / "alone.db");
+        ASSERT_TRUE(alone);
+        for (int i = 0; i < kKeys; ++i) ASSERT_EQ(alone->GetInt(key(i)), expected[size_t(i)]) << key(i);
+    }
+    SqliteStore s(file);
+    ASSERT_EQ(s.Open(), SqliteStore::OpenStatus::Ok);
+    for (int i = 0; i < kKeys; ++i) ASSERT_EQ(s.GetInt(key(i)), expected[size_t(i)]) << key(i);
 }
 
 } // namespace

@@ -92,8 +92,9 @@ TEST(StoreDump, WhatAGameSavedIsThereForTheNextRunAndTheDump) {
                                            "expect-key key_dragon_stadium == 1\n");
     const std::string store = " --store " + file.string();
     EXPECT_EQ(RunGame("--headless" + store + " --scenario " + (dir / "write.scn").string()).exitCode, 0);
-    EXPECT_TRUE(fs::exists(file.string() + ".bak1")) << "each start backs the store up";
+    EXPECT_FALSE(fs::exists(file.string() + ".bak1")) << "a new player's empty store is not backed up";
     EXPECT_EQ(RunGame("--headless" + store + " --scenario " + (dir / "read.scn").string()).exitCode, 0);
+    EXPECT_TRUE(fs::exists(file.string() + ".bak1")) << "each start backs up a store that holds something";
     GameRun dump = RunGame("--dump-store" + store);
     EXPECT_EQ(dump.exitCode, 0);
     // The game may save keys of its own besides these; ours come in key order.

@@ -68,7 +68,10 @@ TEST(StoreKill, FlushedWritesSurviveRepeatedSigkill) {
     int kills = 0;
     size_t acks = 0;
     int runsWithFlushes = 0;
-    while (kills < 150 && std::chrono::steady_clock::now() - start < std::chrono::seconds(50)) {
+    // A fixed number of kills, however long they take: a slow or busy machine (the sanitizer build on
+    // two cores) only takes longer, it never tests less.
+    constexpr int kKills = 100;
+    while (kills < kKills) {
         // Every third kill lands while the store may still be opening or backing up,
         // the others while it is busy writing.
         bool early = kills % 3 == 0;
@@ -94,8 +97,6 @@ TEST(StoreKill, FlushedWritesSurviveRepeatedSigkill) {
         }
     }
     auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(kills, 100);
-    EXPECT_LT(took, std::chrono::seconds(60));
     EXPECT_GE(runsWithFlushes, kills / 2) << "most kills must come while the writer is writing";
     std::printf("%d kills (%d while writing), %zu acknowledged flushes, %lld ms\n", kills, runsWithFlushes, acks,
                 (long long)std::chrono::duration_cast<std::chrono::milliseconds>(took).count());

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <random>
+#include <set>
 
 using engine::StoreOpener;
 using storetest::ReadFile;
@@ -124,6 +125,109 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStore,
                                  if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name + (std::get<1>(p.param) ? "_with_backup" : "_without_backup");
                          });
+
+// A store that is gone, emptied or unusable while backups exist has lost a game: the start
+// restores the newest backup instead of beginning a new player.
+struct Loss {
+    const char* name;
+    std::function<void(const fs::path&)> apply;
+    bool keepsAside; // whether something is left to keep as a damaged copy
+};
+
+void RemoveStoreFiles(const fs::path& f) {
+    for (const char* part : {"", "-wal", "-shm"}) fs::remove(f.string() + part);
+}
+
+const Loss kLosses[] = {
+    {"zero-length", [](const fs::path& f) { fs::resize_file(f, 0); }, true},
+    {"missing", RemoveStoreFiles, false},
+    {"missing with its log left behind",
+     [](const fs::path& f) {
+         RemoveStoreFiles(f);
+         WriteFile(f.string() + "-wal", "a log that belongs to no file");
+     },
+     true},
+    {"prefs table dropped", [](const fs::path& f) { Sql(f, "DROP TABLE prefs"); }, true},
+    {"prefs without a primary key",
+     [](const fs::path& f) {
+         Sql(f, "DROP TABLE prefs");
+         Sql(f, "CREATE TABLE prefs(key TEXT, type INTEGER, value)");
+         Sql(f, "INSERT INTO prefs VALUES('key-1', 2, 'other')");
+     },
+     true},
+    {"prefs is a view",
+     [](const fs::path& f) {
+         Sql(f, "DROP TABLE prefs");
+         Sql(f, "CREATE VIEW prefs AS SELECT 'key-1' AS key, 2 AS type, 'other' AS value");
+     },
+     true},
+    {"a restore cut short",
+     [](const fs::path& f) {
+         // The damaged file was moved aside and the copy of the backup had begun.
+         std::string half = ReadFile(StoreOpener::BackupPath(f, 1));
+         RemoveStoreFiles(f);
+         WriteFile(f.string() + ".restoring", half.substr(0, half.size() / 2));
+     },
+     false},
+};
+
+class LostStore : public ::testing::TestWithParam<int> {};
+
+TEST_P(LostStore, RestoresTheNewestBackupAndKeepsItsBackups) {
+    const Loss& loss = kLosses[GetParam()];
+    storetest::TempDir dir;
+    auto file = dir / "store.db";
+    WriteGoodStore(file);
+    StoreOpener::Open(file); // this start backs up the full store
+    loss.apply(file);
+
+    // Every later start finds the game again; none of them rotates the good backups away.
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        std::unique_ptr<engine::SqliteStore> s;
+        std::string err = OpenAndCapture(file, &s);
+        if (start == 0) {
+            EXPECT_NE(err.find("restored the store from the backup"), std::string::npos) << err;
+            std::set<std::string> kept; // a kept file with its -wal and -shm counts once
+            for (const auto& e : fs::directory_iterator(dir.Path())) {
+                std::string name = e.path().filename().string();
+                if (name.rfind("store.db.corrupt-", 0) != 0) continue;
+                if (name.ends_with("-wal") || name.ends_with("-shm")) name.resize(name.size() - 4);
+                kept.insert(name);
+            }
+            EXPECT_EQ(kept.size(), loss.keepsAside ? 1u : 0u) << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
+        EXPECT_EQ(s->Entries().size(), size_t(kKeys) + (start > 0)) << "the game and the last start's mark";
+        EXPECT_EQ(s->GetString("key-1"), ValueOf(1));
+        ASSERT_TRUE(s->IsWritingToDisk());
+        s->SetInt("start", start);
+        EXPECT_TRUE(s->Flush());
+    }
+    EXPECT_EQ(Sql(StoreOpener::BackupPath(file, 1), "SELECT value FROM prefs WHERE key = 'start'"), "1");
+    EXPECT_EQ(Sql(StoreOpener::BackupPath(file, 3), "SELECT count(*) FROM prefs"), std::to_string(kKeys));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LostStore, ::testing::Range(0, int(std::size(kLosses))), [](const auto& p) {
+    std::string name = kLosses[p.param].name;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+// A game reset empties the store; the backups of the game before it stay as they were,
+// and a new player's empty store is never backed up.
+TEST(StoreOpener, AnEmptyStoreIsNeverBackedUp) {
+    storetest::TempDir dir;
+    auto file = dir / "store.db";
+    StoreOpener::Open(file);
+    EXPECT_FALSE(StoreOpener::HasBackup(file));
+    WriteGoodStore(file);
+    StoreOpener::Open(file)->DeleteAll();
+    for (int start = 0; start < 4; ++start) EXPECT_TRUE(StoreOpener::Open(file)->Entries().empty());
+    EXPECT_EQ(Sql(StoreOpener::BackupPath(file, 1), "SELECT count(*) FROM prefs"), std::to_string(kKeys));
+}
 
 // Damage in random places: whatever SQLite makes of it, the game starts with a store it
 // can save to, and the bytes it could not use are kept.

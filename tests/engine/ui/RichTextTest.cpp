@@ -62,3 +62,18 @@ TEST(Utf8, DecodesEncodesAndEditsPolishAndGermanLetters) {
     EXPECT_EQ(utf8::Decode("\xE2\x28\xA1"), (std::u32string{0xFFFD, U'(', 0xFFFD}));
     EXPECT_EQ(utf8::Decode("\xC0\xAF"), (std::u32string{0xFFFD})) << "overlong forms are rejected";
 }
+
+// Parsing into a list kept between calls gives what a fresh parse gives, however long the text
+// parsed before it was (a label whose text changes every frame reuses one list).
+TEST(RichText, ParseIntoAReusedListMatchesAFreshOne) {
+    const char* texts[] = {"<size=50>big</size> and <color=#FF0000>red</color> text", "123", "", "<color=#00FF00>4</color>5",
+                           "plain words"};
+    std::vector<engine::TextRun> reused;
+    for (const char* t : texts) {
+        size_t count = 99;
+        engine::RichText::Parse(t, 40.0f, engine::Color(1, 1, 1, 1), false, reused, &count);
+        const std::vector<engine::TextRun> fresh = engine::RichText::Parse(t, 40.0f, engine::Color(1, 1, 1, 1));
+        ASSERT_EQ(count, fresh.size()) << t;
+        for (size_t i = 0; i < count; ++i) EXPECT_EQ(reused[i], fresh[i]) << t << " run " << i;
+    }
+}

@@ -2,7 +2,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/EmojiRenderer.h"
 #include "game/core/FlagPictures.h"
-#include "game/core/GameAssets.h"
+#include "game/models/GameAssets.h"
 #include "game/core/IconTable.h"
 #include "game/core/Languages.h"
 #include "game/economy/ResourceCatalogue.h"

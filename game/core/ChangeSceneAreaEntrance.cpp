@@ -1,9 +1,0 @@
-#include "game/core/ChangeSceneAreaEntrance.h"
-
-#include "game/core/TlSceneManager.h"
-
-namespace tolvane {
-
-void ChangeSceneAreaEntrance::OnActivationButtonClick() { TlSceneManager::PlayFadeOut(scene); }
-
-} // namespace tolvane

@@ -1,9 +1,0 @@
-#include "game/core/DrinkerEntrance.h"
-
-namespace tolvane {
-
-void DrinkerEntrance::OnActivationButtonClick() {
-    if (drinker) drinker();
-}
-
-} // namespace tolvane

@@ -1,0 +1,9 @@
+#include "game/pet/DrinkerEntrance.h"
+
+namespace tolvane {
+
+void DrinkerEntrance::OnActivationButtonClick() {
+    if (drinker) drinker();
+}
+
+} // namespace tolvane
