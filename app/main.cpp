@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
         std::cerr << "tolvane: " << error << '\n';
         return engine::exit_code::kUsage;
     }
-    std::filesystem::path storePath = engine::CommandLine::Value("--store", engine::StoreOpener::DefaultPath().string());
+    std::filesystem::path storePath =
+        engine::CommandLine::Value("--store", engine::StoreOpener::DefaultPath().string());
 
     if (engine::CommandLine::Has("--dump-store")) {
         std::string why;

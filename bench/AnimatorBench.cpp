@@ -16,7 +16,8 @@ std::shared_ptr<const engine::AnimatorController> DragonLike() {
     C c;
     c.name = "bench";
     for (const char* n : {"Walk", "Fly", "Sleep", "Eating", "IsFlying"}) c.parameters.push_back({K::Bool, n, 0.0f});
-    for (const char* n : {"Walk", "Fly", "Sleep", "Land", "Negation", "Eat", "WakeUp", "StartEating"}) c.parameters.push_back({K::Trigger, n, 0.0f});
+    for (const char* n : {"Walk", "Fly", "Sleep", "Land", "Negation", "Eat", "WakeUp", "StartEating"})
+        c.parameters.push_back({K::Trigger, n, 0.0f});
     for (int i = 1; i <= 11; ++i) c.parameters.push_back({K::Trigger, "Happy" + std::to_string(i), 0.0f});
     c.parameters.push_back({K::Float, "Forward", 0.0f});
     c.parameters.push_back({K::Float, "Turn", 0.0f});
@@ -42,7 +43,13 @@ std::shared_ptr<const engine::AnimatorController> DragonLike() {
     }
     C::Transition toWalk{"idle", "walk", {{K::Bool, "Walk", C::ConditionMode::If, 0.0f}}, false, 1.0f, 0.2f};
     C::Transition toIdle{"walk", "idle", {{K::Bool, "Walk", C::ConditionMode::IfNot, 0.0f}}, false, 1.0f, 0.2f};
-    C::Transition toFly{"walk", "fly", {{K::Bool, "Fly", C::ConditionMode::If, 0.0f}, {K::Float, "Forward", C::ConditionMode::Greater, 0.5f}}, false, 1.0f, 0.3f};
+    C::Transition toFly{
+        "walk",
+        "fly",
+        {{K::Bool, "Fly", C::ConditionMode::If, 0.0f}, {K::Float, "Forward", C::ConditionMode::Greater, 0.5f}},
+        false,
+        1.0f,
+        0.3f};
     l.transitions.push_back(toWalk);
     l.transitions.push_back(toIdle);
     l.transitions.push_back(toFly);

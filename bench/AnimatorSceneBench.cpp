@@ -32,9 +32,11 @@ static void BM_FiftyAnimatorComponentsPerFrame(benchmark::State& state) {
     engine::Time::Reset();
     {
         engine::World world;
-        auto controller = std::make_shared<const engine::AnimatorController>(*engine::AnimatorController::FromJson(kController));
+        auto controller =
+            std::make_shared<const engine::AnimatorController>(*engine::AnimatorController::FromJson(kController));
         std::vector<engine::Animator*> animators;
-        for (int i = 0; i < 50; ++i) animators.push_back(&world.CreateObject("model").AddComponent<engine::Animator>(controller));
+        for (int i = 0; i < 50; ++i)
+            animators.push_back(&world.CreateObject("model").AddComponent<engine::Animator>(controller));
         world.Frame(1.0 / 60);
         int frame = 0;
         for (auto _ : state) {

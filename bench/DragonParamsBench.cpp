@@ -55,5 +55,11 @@ void BM_DragonParamsUpdate_Memory(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_DragonParamsUpdate_Sqlite)->Name("DragonParams.Update/SqliteStore")->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DragonParamsUpdate_Memory)->Name("DragonParams.Update/MemoryStore")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragonParamsUpdate_Sqlite)
+    ->Name("DragonParams.Update/SqliteStore")
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragonParamsUpdate_Memory)
+    ->Name("DragonParams.Update/MemoryStore")
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

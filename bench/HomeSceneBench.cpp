@@ -49,12 +49,16 @@ static void BuildEverySlot() {
 // The renderer's mesh draw calls for a frame: opaque items sharing a mesh and material state draw as one
 // instanced call, every transparent one on its own.
 static std::size_t MeshDrawCalls(const engine::RenderFrame& frame) {
-    std::set<std::tuple<std::uint64_t, engine::TextureHandle, bool, bool, bool, float, float, float, float, float>> groups;
+    std::set<std::tuple<std::uint64_t, engine::TextureHandle, bool, bool, bool, float, float, float, float, float>>
+        groups;
     std::size_t transparent = 0;
     for (const engine::DrawItem& d : frame.items) {
         const engine::Material& m = d.material;
-        if (m.transparent || m.color.a < 1.0f) ++transparent;
-        else groups.insert({d.mesh->Id(), m.texture, m.unlit, m.doubleSided, m.fog, m.glossiness, m.emissive.r, m.emissive.g, m.emissive.b, m.emissive.a});
+        if (m.transparent || m.color.a < 1.0f)
+            ++transparent;
+        else
+            groups.insert({d.mesh->Id(), m.texture, m.unlit, m.doubleSided, m.fog, m.glossiness, m.emissive.r,
+                           m.emissive.g, m.emissive.b, m.emissive.a});
     }
     return groups.size() + transparent;
 }

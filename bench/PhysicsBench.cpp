@@ -34,8 +34,10 @@ static void BM_PhysicsStep200Bodies50Triggers(benchmark::State& state) {
         b->bounciness = 0.3f;
         b->position = {pos(rng), 0.5f, pos(rng)};
         b->velocity = {vel(rng), 0.0f, vel(rng)};
-        b->detection = i % 4 == 0 ? engine::PhysicsBody::Detection::Continuous : engine::PhysicsBody::Detection::Discrete;
-        auto* c = w.CreateCollider(i % 2 ? engine::PhysicsShape::Sphere(0.5f) : engine::PhysicsShape::Box({1, 1, 1}), b);
+        b->detection =
+            i % 4 == 0 ? engine::PhysicsBody::Detection::Continuous : engine::PhysicsBody::Detection::Discrete;
+        auto* c =
+            w.CreateCollider(i % 2 ? engine::PhysicsShape::Sphere(0.5f) : engine::PhysicsShape::Box({1, 1, 1}), b);
         c->SetPose({b->position});
     }
     for (int i = 0; i < 50; ++i) w.Step(0.02f); // settle on the ground
@@ -44,7 +46,8 @@ static void BM_PhysicsStep200Bodies50Triggers(benchmark::State& state) {
     size_t k = 0;
     for (auto _ : state) {
         // Keep them on the move: a few bodies get a push each step, as thrown balls and walkers would.
-        for (int i = 0; i < 10; ++i, ++k) bodies[k % bodies.size()]->AddForce({vel(rng), 0.0f, vel(rng)}, engine::ForceMode::VelocityChange);
+        for (int i = 0; i < 10; ++i, ++k)
+            bodies[k % bodies.size()]->AddForce({vel(rng), 0.0f, vel(rng)}, engine::ForceMode::VelocityChange);
         w.Step(0.02f);
         events += w.Events().size();
         speed += static_cast<double>(glm::length(bodies[k % bodies.size()]->velocity));

@@ -44,7 +44,8 @@ static void BM_PhysicsStep10000Colliders(benchmark::State& state) {
     size_t events = 0;
     size_t k = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 10; ++i, ++k) movers[k % movers.size()]->AddForce({vel(rng), 0, vel(rng)}, engine::ForceMode::VelocityChange);
+        for (int i = 0; i < 10; ++i, ++k)
+            movers[k % movers.size()]->AddForce({vel(rng), 0, vel(rng)}, engine::ForceMode::VelocityChange);
         w.Step(0.02f);
         events += w.Events().size();
     }

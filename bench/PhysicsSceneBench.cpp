@@ -58,7 +58,8 @@ static void BM_PhysicsSceneFixedStep(benchmark::State& state) {
         for (int i = 0; i < 50; ++i) world.Frame(0.02);
         size_t k = 0;
         for (auto _ : state) {
-            for (int i = 0; i < 10; ++i, ++k) bodies[k % bodies.size()]->AddForce({vel(rng), 0, vel(rng)}, engine::ForceMode::VelocityChange);
+            for (int i = 0; i < 10; ++i, ++k)
+                bodies[k % bodies.size()]->AddForce({vel(rng), 0, vel(rng)}, engine::ForceMode::VelocityChange);
             world.Frame(0.02);
         }
     }

@@ -27,17 +27,18 @@ double ThreadCpuSeconds() {
 // 300 objects on a 20 x 15 grid: 8 shapes of 8 to 30 triangles (5,025 in all) in 6 colours.
 void BuildScene(engine::World& world) {
     std::vector<std::shared_ptr<const engine::Model>> shapes = {
-        engine::Model::FromMesh(engine::Geometry::Box({0.7f, 0.7f, 0.7f})),         // 12 triangles
-        engine::Model::FromMesh(engine::Geometry::Sphere(0.4f, 4, 3)),              // 24
-        engine::Model::FromMesh(engine::Geometry::Plane(0.8f, 0.8f, 3, 3)),         // 18
-        engine::Model::FromMesh(engine::Geometry::Plane(0.6f, 0.6f, 2, 2)),         // 8
-        engine::Model::FromMesh(engine::Geometry::Torus(0.3f, 0.1f, 5, 2)),         // 30
-        engine::Model::FromMesh(engine::Geometry::Box({0.4f, 0.9f, 0.4f})),         // 12
-        engine::Model::FromMesh(engine::Geometry::Plane(0.9f, 0.5f, 3, 3)),         // 18
-        engine::Model::FromMesh(engine::Geometry::Box({0.9f, 0.3f, 0.5f})),         // 12: 5,025 in all
+        engine::Model::FromMesh(engine::Geometry::Box({0.7f, 0.7f, 0.7f})), // 12 triangles
+        engine::Model::FromMesh(engine::Geometry::Sphere(0.4f, 4, 3)), // 24
+        engine::Model::FromMesh(engine::Geometry::Plane(0.8f, 0.8f, 3, 3)), // 18
+        engine::Model::FromMesh(engine::Geometry::Plane(0.6f, 0.6f, 2, 2)), // 8
+        engine::Model::FromMesh(engine::Geometry::Torus(0.3f, 0.1f, 5, 2)), // 30
+        engine::Model::FromMesh(engine::Geometry::Box({0.4f, 0.9f, 0.4f})), // 12
+        engine::Model::FromMesh(engine::Geometry::Plane(0.9f, 0.5f, 3, 3)), // 18
+        engine::Model::FromMesh(engine::Geometry::Box({0.9f, 0.3f, 0.5f})), // 12: 5,025 in all
     };
-    const engine::Color colours[6] = {engine::Color::FromRgb(0xFF7F7A), engine::Color::FromRgb(0x5FB8FF), engine::Color::FromRgb(0x6FDDB0),
-                                      engine::Color::FromRgb(0xFFD65C), engine::Color::FromRgb(0xB79BFF), engine::Color::FromRgb(0xFFAE7A)};
+    const engine::Color colours[6] = {engine::Color::FromRgb(0xFF7F7A), engine::Color::FromRgb(0x5FB8FF),
+                                      engine::Color::FromRgb(0x6FDDB0), engine::Color::FromRgb(0xFFD65C),
+                                      engine::Color::FromRgb(0xB79BFF), engine::Color::FromRgb(0xFFAE7A)};
     for (int i = 0; i < 300; ++i) {
         engine::GameObject& o = world.CreateObject("Thing");
         o.transform().SetLocalPosition({static_cast<float>(i % 20) - 9.5f, 0.0f, static_cast<float>(i / 20) * 1.2f});

@@ -25,8 +25,8 @@ constexpr int kKeys = 300;
 
 fs::path BenchDir() {
     const char* env = std::getenv("TOLVANE_BENCH_DIR");
-    fs::path dir = (env && *env ? fs::path(env) : fs::temp_directory_path()) /
-                   ("tolvane-store-bench-" + std::to_string(getpid()));
+    fs::path dir =
+        (env && *env ? fs::path(env) : fs::temp_directory_path()) / ("tolvane-store-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
     return dir;
 }
@@ -61,10 +61,14 @@ void SaveWholeFile(const engine::KeyValueStore& s, const fs::path& file, bool sy
     for (const auto& [key, value] : s.Entries()) {
         text += key;
         text += '\t';
-        std::visit([&](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) text += v;
-            else text += std::to_string(v);
-        }, value);
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    text += v;
+                else
+                    text += std::to_string(v);
+            },
+            value);
         text += '\n';
     }
     std::string temp = file.string() + ".tmp";
@@ -94,8 +98,7 @@ Summary Summarise(std::vector<double> ns) {
     return out;
 }
 
-template <typename F>
-double Time(F&& f) {
+template <typename F> double Time(F&& f) {
     auto t0 = std::chrono::steady_clock::now();
     f();
     auto t1 = std::chrono::steady_clock::now();

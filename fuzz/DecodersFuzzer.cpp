@@ -25,9 +25,11 @@ bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    if (auto v = StoreEncodings::TextToLong(text)) Check(StoreEncodings::TextToLong(StoreEncodings::LongToText(*v)) == v);
+    if (auto v = StoreEncodings::TextToLong(text))
+        Check(StoreEncodings::TextToLong(StoreEncodings::LongToText(*v)) == v);
 
-    if (auto bytes = engine::Base64::Decode(text)) Check(engine::Base64::Decode(engine::Base64::Encode(*bytes)) == bytes);
+    if (auto bytes = engine::Base64::Decode(text))
+        Check(engine::Base64::Decode(engine::Base64::Encode(*bytes)) == bytes);
 
     const glm::vec3 def(508.0f, 0.1f, 526.0f);
     const glm::vec3 p = StoreEncodings::TextToPosition(text, def);

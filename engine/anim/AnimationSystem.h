@@ -23,7 +23,7 @@ public:
 
 private:
     std::vector<Animator*> animators_;
-    std::vector<WeakRef<Animator>> walk_;  // the copy Update walks, kept for its room
+    std::vector<WeakRef<Animator>> walk_; // the copy Update walks, kept for its room
 };
 
 } // namespace engine

@@ -47,7 +47,8 @@ void Animator::Evaluate(float dt) {
 
 void Animator::SetUnscaledTime(bool unscaled) {
     unscaled_ = unscaled;
-    if (runtime_) runtime_->SetUpdateMode(unscaled ? AnimatorRuntime::UpdateMode::Unscaled : AnimatorRuntime::UpdateMode::Scaled);
+    if (runtime_)
+        runtime_->SetUpdateMode(unscaled ? AnimatorRuntime::UpdateMode::Unscaled : AnimatorRuntime::UpdateMode::Scaled);
 }
 
 void Animator::OnEnable() {

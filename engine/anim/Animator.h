@@ -23,15 +23,25 @@ public:
     bool hasController() const { return runtime_.has_value(); }
     AnimatorRuntime* runtime() { return runtime_ ? &*runtime_ : nullptr; }
 
-    void SetTrigger(std::string_view name) { if (runtime_) runtime_->SetTrigger(name); }
-    void ResetTrigger(std::string_view name) { if (runtime_) runtime_->ResetTrigger(name); }
-    void SetBool(std::string_view name, bool v) { if (runtime_) runtime_->SetBool(name, v); }
+    void SetTrigger(std::string_view name) {
+        if (runtime_) runtime_->SetTrigger(name);
+    }
+    void ResetTrigger(std::string_view name) {
+        if (runtime_) runtime_->ResetTrigger(name);
+    }
+    void SetBool(std::string_view name, bool v) {
+        if (runtime_) runtime_->SetBool(name, v);
+    }
     bool GetBool(std::string_view name) const { return runtime_ && runtime_->GetBool(name); }
-    void SetFloat(std::string_view name, float v) { if (runtime_) runtime_->SetFloat(name, v); }
+    void SetFloat(std::string_view name, float v) {
+        if (runtime_) runtime_->SetFloat(name, v);
+    }
     // Eases a float towards a value with a damping time, as driven parameters (forward, turn) want.
     void SetFloat(std::string_view name, float v, float dampTime, float deltaTime);
     float GetFloat(std::string_view name) const { return runtime_ ? runtime_->GetFloat(name) : 0.0f; }
-    void SetInteger(std::string_view name, int v) { if (runtime_) runtime_->SetInteger(name, v); }
+    void SetInteger(std::string_view name, int v) {
+        if (runtime_) runtime_->SetInteger(name, v);
+    }
     int GetInteger(std::string_view name) const { return runtime_ ? runtime_->GetInteger(name) : 0; }
 
     bool Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f) {
@@ -57,7 +67,9 @@ public:
     // On real time the animator keeps going while the game's time scale is 0 (a fade over a paused game).
     void SetUnscaledTime(bool unscaled);
     bool unscaledTime() const { return unscaled_; }
-    void SetSpeed(float s) { if (runtime_) runtime_->SetSpeed(s); }
+    void SetSpeed(float s) {
+        if (runtime_) runtime_->SetSpeed(s);
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -29,7 +29,7 @@ public:
     };
     struct Event {
         float normalizedTime = 0.0f; // within one pass of the state, 0..1
-        std::string function;        // the handler called on the animated object
+        std::string function; // the handler called on the animated object
     };
     struct State {
         std::string name;
@@ -43,9 +43,9 @@ public:
         std::string to;
         std::vector<Condition> conditions;
         bool hasExitTime = false;
-        float exitTime = 1.0f;  // normalised time of the source state
-        float duration = 0.0f;  // cross-fade length in seconds
-        float offset = 0.0f;    // normalised start time of the destination
+        float exitTime = 1.0f; // normalised time of the source state
+        float duration = 0.0f; // cross-fade length in seconds
+        float offset = 0.0f; // normalised start time of the destination
         bool canTransitionToSelf = false; // only for transitions from any state
         int fromIndex = -1;
         int toIndex = -1;

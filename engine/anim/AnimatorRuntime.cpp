@@ -16,7 +16,8 @@ constexpr int kMaxPassesPerUpdate = 4; // a huge step fires a looping state's ev
 } // namespace
 
 AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const AnimatorController> controller)
-    : controller_(controller ? std::move(controller) : std::shared_ptr<const AnimatorController>(&kEmpty, [](auto*) {})) {
+    : controller_(controller ? std::move(controller)
+                             : std::shared_ptr<const AnimatorController>(&kEmpty, [](auto*) {})) {
     values_.reserve(controller_->parameters.size());
     for (const auto& p : controller_->parameters) values_.push_back(p.kind == Kind::Trigger ? 0.0f : p.defaultValue);
     layers_.resize(controller_->layers.size());
@@ -26,7 +27,9 @@ AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const AnimatorController> contr
     }
 }
 
-int AnimatorRuntime::FindParam(Kind kind, std::string_view name) const { return controller_->FindParameter(kind, name); }
+int AnimatorRuntime::FindParam(Kind kind, std::string_view name) const {
+    return controller_->FindParameter(kind, name);
+}
 
 void AnimatorRuntime::SetTrigger(std::string_view name) {
     if (int i = FindParam(Kind::Trigger, name); i >= 0) values_[static_cast<size_t>(i)] = 1.0f;

@@ -48,7 +48,7 @@ public:
     AnimatorStateInfo CurrentState(int layer = 0) const;
     AnimatorStateInfo NextState(int layer = 0) const; // state -1 when not cross-fading
     bool IsInTransition(int layer = 0) const;
-    float TransitionWeight(int layer = 0) const;       // 0..1 share of the next state in a cross-fade
+    float TransitionWeight(int layer = 0) const; // 0..1 share of the next state in a cross-fade
 
     // Hooks run when the named state of the layer is entered or left (each entry and exit once).
     void AddHook(int layer, std::string_view state, std::shared_ptr<StateMachineHook> hook);

@@ -12,7 +12,7 @@ struct Entry {
     Assets::Kind kind = Assets::Kind::Picture;
     Assets::PictureMaker picture;
     TextureOptions options;
-    Assets::PictureKey key;    // varying pictures only
+    Assets::PictureKey key; // varying pictures only
     std::uint64_t madeKey = 0; // the key's value when the picture was made
     Assets::ModelMaker model;
     Assets::SoundMaker sound;

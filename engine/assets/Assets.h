@@ -38,7 +38,8 @@ public:
     static void RegisterPicture(std::string name, PictureMaker maker, TextureOptions options = {});
     // A picture that follows the game's state (the player's dragon): made again, and its old texture
     // dropped, whenever `key` gives another value than it did when the picture was last made.
-    static void RegisterVaryingPicture(std::string name, PictureKey key, PictureMaker maker, TextureOptions options = {});
+    static void RegisterVaryingPicture(std::string name, PictureKey key, PictureMaker maker,
+                                       TextureOptions options = {});
     static void RegisterModel(std::string name, ModelMaker maker);
     static void RegisterSound(std::string name, SoundMaker maker);
 

@@ -87,12 +87,16 @@ void AudioMixer::Mix(float* out, int frames) {
         const float srcVolume = src.volume;
         const float srcPitch = src.pitch;
         shots.erase(std::remove_if(shots.begin(), shots.end(),
-                                   [&](Voice& v) { return !MixVoice(v.clip, v.position, v.volume * srcVolume, srcPitch, false, out, frames); }),
+                                   [&](Voice& v) {
+                                       return !MixVoice(v.clip, v.position, v.volume * srcVolume, srcPitch, false, out,
+                                                        frames);
+                                   }),
                     shots.end());
     }
-    loose_.erase(std::remove_if(loose_.begin(), loose_.end(),
-                                [&](Voice& v) { return !MixVoice(v.clip, v.position, v.volume, 1.0f, false, out, frames); }),
-                 loose_.end());
+    loose_.erase(
+        std::remove_if(loose_.begin(), loose_.end(),
+                       [&](Voice& v) { return !MixVoice(v.clip, v.position, v.volume, 1.0f, false, out, frames); }),
+        loose_.end());
     // A soft limiter keeps stacked sounds from clipping harshly.
     for (int i = 0; i < 2 * frames; ++i) {
         float x = out[i];
@@ -119,9 +123,9 @@ int AudioMixer::ActiveVoices() const {
 
 AudioSource::~AudioSource() { mixer_->Release(id_); }
 
-#define TL_WITH_STATE(body)                                  \
-    std::lock_guard lock(mixer_->mutex_);                    \
-    AudioMixer::SourceState& s = mixer_->sources_.at(id_);   \
+#define TL_WITH_STATE(body)                                \
+    std::lock_guard lock(mixer_->mutex_);                  \
+    AudioMixer::SourceState& s = mixer_->sources_.at(id_); \
     body
 
 void AudioSource::SetClip(ClipPtr clip) { TL_WITH_STATE(s.clip = std::move(clip); s.position = 0;) }

@@ -39,7 +39,7 @@ private:
     // One playing sound and how far into its clip it is.
     struct Voice {
         ClipPtr clip;
-        double position = 0;  // in clip samples
+        double position = 0; // in clip samples
         float volume = 1;
         bool loop = false;
     };

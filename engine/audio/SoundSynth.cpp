@@ -57,7 +57,8 @@ std::shared_ptr<AudioClip> NewClip(const char* name, float seconds) {
 ClipPtr Finish(std::shared_ptr<AudioClip> c, float peak, bool fade = true) {
     float m = 0;
     for (float v : c->samples) m = std::max(m, std::abs(v));
-    if (m > 0) for (float& v : c->samples) v *= peak / m;
+    if (m > 0)
+        for (float& v : c->samples) v *= peak / m;
     if (fade) {
         size_t n = std::min<size_t>(c->samples.size() / 4, 64);
         for (size_t i = 0; i < n; ++i) {
@@ -81,7 +82,8 @@ ClipPtr SoundSynth::Chime(float f, float seconds) {
     const float partials[][3] = {{1.0f, 1.0f, 1.0f}, {2.76f, 0.5f, 0.45f}, {5.40f, 0.25f, 0.25f}, {2.0f, 0.35f, 0.7f}};
     for (size_t i = 0; i < c->samples.size(); ++i) {
         float t = float(i) / kRateF, v = 0;
-        for (const auto& p : partials) v += std::sin(kTau * f * p[0] * t) * p[1] * Env(t, 0.004f, seconds * 0.35f * p[2]);
+        for (const auto& p : partials)
+            v += std::sin(kTau * f * p[0] * t) * p[1] * Env(t, 0.004f, seconds * 0.35f * p[2]);
         c->samples[i] = v;
     }
     return Finish(c, 0.5f);
@@ -105,7 +107,9 @@ ClipPtr SoundSynth::Splash(uint32_t seed) {
     BandPass bp;
     LowPass lp;
     // Bubbles: short rising blips scattered after the hit.
-    struct Bubble { float start, freq, len; };
+    struct Bubble {
+        float start, freq, len;
+    };
     std::vector<Bubble> bubbles;
     for (int i = 0; i < 14; ++i) bubbles.push_back({n.Range(0.02f, 0.6f), n.Range(500, 1400), n.Range(0.03f, 0.08f)});
     for (size_t i = 0; i < c->samples.size(); ++i) {
@@ -115,7 +119,9 @@ ClipPtr SoundSynth::Splash(uint32_t seed) {
         float bub = 0;
         for (const Bubble& b : bubbles) {
             float u = t - b.start;
-            if (u > 0 && u < b.len) bub += std::sin(kTau * b.freq * (1 + u / b.len) * u) * std::sin(std::numbers::pi_v<float> * u / b.len) * 0.35f;
+            if (u > 0 && u < b.len)
+                bub += std::sin(kTau * b.freq * (1 + u / b.len) * u) * std::sin(std::numbers::pi_v<float> * u / b.len) *
+                       0.35f;
         }
         c->samples[i] = body + hiss + bub;
     }
@@ -177,7 +183,8 @@ ClipPtr SoundSynth::Roar(float pitch, float seconds) {
     float phase = 0;
     for (size_t i = 0; i < c->samples.size(); ++i) {
         float t = float(i) / kRateF, x = t / seconds;
-        float f = pitch * (0.9f + 0.35f * std::sin(std::numbers::pi_v<float> * x)) * (1 + 0.03f * std::sin(kTau * 7 * t));
+        float f =
+            pitch * (0.9f + 0.35f * std::sin(std::numbers::pi_v<float> * x)) * (1 + 0.03f * std::sin(kTau * 7 * t));
         phase += kTau * f / kRateF;
         float saw = 0;
         for (int h = 1; h <= 6; ++h) saw += std::sin(phase * float(h)) / float(h);
@@ -201,7 +208,7 @@ ClipPtr SoundSynth::Coin() {
     auto c = NewClip("coin", 0.45f);
     for (size_t i = 0; i < c->samples.size(); ++i) {
         float t = float(i) / kRateF;
-        float f = t < 0.07f ? 988.0f : 1319.0f;  // B5 then E6
+        float f = t < 0.07f ? 988.0f : 1319.0f; // B5 then E6
         float sq = std::sin(kTau * f * t) + 0.3f * std::sin(kTau * f * 2 * t);
         c->samples[i] = sq * Env(t < 0.07f ? t : t - 0.07f, 0.002f, 0.12f);
     }
@@ -217,7 +224,8 @@ ClipPtr SoundSynth::Fanfare() {
             float u = t - 0.12f * float(k);
             if (u < 0) continue;
             float len = k == 3 ? 0.5f : 0.12f;
-            v += (std::sin(kTau * notes[k] * u) + 0.4f * std::sin(kTau * notes[k] * 2 * u) + 0.2f * std::sin(kTau * notes[k] * 3 * u)) *
+            v += (std::sin(kTau * notes[k] * u) + 0.4f * std::sin(kTau * notes[k] * 2 * u) +
+                  0.2f * std::sin(kTau * notes[k] * 3 * u)) *
                  Env(u, 0.01f, len);
         }
         c->samples[i] = v;
@@ -274,11 +282,11 @@ ClipPtr SoundSynth::Tune(bool minor, float bpm, uint32_t seed) {
     const float seconds = beat * float(beats);
     auto c = NewClip(minor ? "music-adventure" : "music-home", seconds);
     Noise n(seed + 900);
-    const float root = minor ? 220.0f : 261.63f;  // A3 or C4
+    const float root = minor ? 220.0f : 261.63f; // A3 or C4
     const int scaleMajor[] = {0, 2, 4, 7, 9, 12, 14, 16};
     const int scaleMinor[] = {0, 3, 5, 7, 10, 12, 15, 17};
     const int* scale = minor ? scaleMinor : scaleMajor;
-    const int chordsMajor[4] = {0, 9, 5, 7};  // I vi IV V
+    const int chordsMajor[4] = {0, 9, 5, 7}; // I vi IV V
     const int chordsMinor[4] = {0, 8, 3, 10}; // i VI III VII
     const int* chords = minor ? chordsMinor : chordsMajor;
     auto hz = [&](float semis) { return root * std::pow(2.0f, semis / 12.0f); };
@@ -332,34 +340,54 @@ ClipPtr SoundSynth::Tune(bool minor, float bpm, uint32_t seed) {
 }
 
 std::vector<std::string> SoundSynth::Names() {
-    std::vector<std::string> names = {"chime", "chime-low", "pop", "pop-high", "splash", "whoosh", "whoosh-down",
-                                      "roar", "growl", "click", "coin", "level-up", "refuse", "yawn", "wings",
-                                      "snore-0", "snore-1", "music-home", "music-adventure"};
+    std::vector<std::string> names = {"chime",   "chime-low",   "pop",        "pop-high",       "splash",
+                                      "whoosh",  "whoosh-down", "roar",       "growl",          "click",
+                                      "coin",    "level-up",    "refuse",     "yawn",           "wings",
+                                      "snore-0", "snore-1",     "music-home", "music-adventure"};
     for (int i = 0; i < 8; ++i) names.push_back("step-" + std::to_string(i));
     return names;
 }
 
 ClipPtr SoundSynth::Make(const std::string& name) {
     std::shared_ptr<const AudioClip> c;
-    if (name == "chime") c = Chime(880, 1.6f);
-    else if (name == "chime-low") c = Chime(523.25f, 2.0f);
-    else if (name == "pop") c = Pop(520);
-    else if (name == "pop-high") c = Pop(900);
-    else if (name == "splash") c = Splash(1);
-    else if (name == "whoosh") c = Whoosh(0.6f, true);
-    else if (name == "whoosh-down") c = Whoosh(0.5f, false);
-    else if (name == "roar") c = Roar(95, 1.6f);
-    else if (name == "growl") c = Roar(70, 0.8f);
-    else if (name == "click") c = Click();
-    else if (name == "coin") c = Coin();
-    else if (name == "level-up") c = Fanfare();
-    else if (name == "refuse") c = Refuse();
-    else if (name == "yawn") c = Yawn();
-    else if (name == "wings") c = Wings();
-    else if (name.rfind("snore-", 0) == 0) c = Snore(uint32_t(std::atoi(name.c_str() + 6)));
-    else if (name.rfind("step-", 0) == 0) c = Footstep(uint32_t(std::atoi(name.c_str() + 5)));
-    else if (name == "music-home") c = Tune(false, 96, 1);
-    else if (name == "music-adventure") c = Tune(true, 120, 2);
+    if (name == "chime")
+        c = Chime(880, 1.6f);
+    else if (name == "chime-low")
+        c = Chime(523.25f, 2.0f);
+    else if (name == "pop")
+        c = Pop(520);
+    else if (name == "pop-high")
+        c = Pop(900);
+    else if (name == "splash")
+        c = Splash(1);
+    else if (name == "whoosh")
+        c = Whoosh(0.6f, true);
+    else if (name == "whoosh-down")
+        c = Whoosh(0.5f, false);
+    else if (name == "roar")
+        c = Roar(95, 1.6f);
+    else if (name == "growl")
+        c = Roar(70, 0.8f);
+    else if (name == "click")
+        c = Click();
+    else if (name == "coin")
+        c = Coin();
+    else if (name == "level-up")
+        c = Fanfare();
+    else if (name == "refuse")
+        c = Refuse();
+    else if (name == "yawn")
+        c = Yawn();
+    else if (name == "wings")
+        c = Wings();
+    else if (name.rfind("snore-", 0) == 0)
+        c = Snore(uint32_t(std::atoi(name.c_str() + 6)));
+    else if (name.rfind("step-", 0) == 0)
+        c = Footstep(uint32_t(std::atoi(name.c_str() + 5)));
+    else if (name == "music-home")
+        c = Tune(false, 96, 1);
+    else if (name == "music-adventure")
+        c = Tune(true, 120, 2);
     if (!c) return nullptr;
     auto named = std::make_shared<AudioClip>(*c);
     named->name = name;

@@ -27,6 +27,7 @@ class SystemMonotonicClock : public MonotonicClock {
 public:
     SystemMonotonicClock();
     double Seconds() const override;
+
 private:
     int64_t startNs_;
 };
@@ -38,6 +39,7 @@ public:
     int64_t NowMs() const override { return now_; }
     void Set(int64_t nowMs) { now_ = nowMs; }
     void Advance(int64_t ms) { now_ += ms; }
+
 private:
     int64_t now_;
 };
@@ -46,6 +48,7 @@ class ManualMonotonicClock : public MonotonicClock {
 public:
     double Seconds() const override { return now_; }
     void Advance(double seconds) { now_ += seconds; }
+
 private:
     double now_ = 0.0;
 };

@@ -18,9 +18,9 @@ struct ContactPoint {
 // layer fills it in and passes it to OnCollisionEnter/Stay/Exit.
 struct Collision {
     GameObject* gameObject = nullptr; // the other object
-    Collider* collider = nullptr;     // the other object's collider
+    Collider* collider = nullptr; // the other object's collider
     glm::vec3 relativeVelocity{0.0f};
-    glm::vec3 impulse{0.0f};          // total push this object got from the contact in the step (mass x velocity)
+    glm::vec3 impulse{0.0f}; // total push this object got from the contact in the step (mass x velocity)
     std::vector<ContactPoint> contacts;
 };
 

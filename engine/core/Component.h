@@ -57,13 +57,11 @@ public:
     bool destroyed() const { return !life_->alive; }
 
     // A reference that becomes empty when this component is destroyed.
-    template <class Self>
-    WeakRef<Self> Weak(Self* self) const { return WeakRef<Self>(self, life_); }
+    template <class Self> WeakRef<Self> Weak(Self* self) const { return WeakRef<Self>(self, life_); }
     std::shared_ptr<const Liveness> liveness() const { return life_; }
     // Wraps a callback handed to other objects (arrival actions, panel callbacks) so that
     // it does nothing once this component is destroyed.
-    template <class F>
-    std::function<void()> Guard(F action) const {
+    template <class F> std::function<void()> Guard(F action) const {
         return [life = std::weak_ptr<const Liveness>(life_), action = std::move(action)]() mutable {
             auto l = life.lock();
             if (l && l->alive) action();

@@ -58,8 +58,7 @@ public:
     // Adds a component built from the arguments. Its Awake (and OnEnable) run at once when
     // the object is active, or at the end of the surrounding batch (World::Batch), or when
     // the object first becomes active.
-    template <class T, class... Args>
-    T& AddComponent(Args&&... args) {
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
@@ -68,22 +67,19 @@ public:
     }
 
     // The first component of type T (or deriving from / implementing T), destroyed ones skipped.
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->destroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         GetComponents(out);
         return out;
     }
     // The same into `out` (cleared first), for callers that keep their buffer.
-    template <class T>
-    void GetComponents(std::vector<T*>& out) const {
+    template <class T> void GetComponents(std::vector<T*>& out) const {
         out.clear();
         for (const auto& c : components_)
             if (!c->destroyed())
@@ -91,23 +87,20 @@ public:
     }
     // This object first, then its descendants depth first in child order.
     // Inactive objects are skipped unless includeInactive.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (destroyed() || (!includeInactive && !activeInHierarchy_)) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (Transform* child : transform_.children())
             if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
     // This object first, then its parents up to the root.
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const {
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const {
         for (const Transform* t = &transform_; t; t = t->parent()) {
             const GameObject& go = t->gameObject();
             if (go.destroyed() || (!includeInactive && !go.activeInHierarchy_)) continue;
@@ -125,12 +118,10 @@ private:
     GameObject(World& world, std::string name, uint64_t serial);
     void Attach(std::unique_ptr<Component> component);
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (destroyed() || (!includeInactive && !activeInHierarchy_)) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : transform_.children())
-            child->gameObject().CollectInChildren<T>(out, includeInactive);
+        for (Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
     World* world_;

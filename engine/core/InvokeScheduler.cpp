@@ -41,7 +41,8 @@ void InvokeScheduler::Cancel(Id id) {
         if (e->id == id) e->cancelled = true;
 }
 bool InvokeScheduler::IsInvoking(const Component& owner) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->owner == &owner && e->Live(); });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const auto& e) { return e->owner == &owner && e->Live(); });
 }
 bool InvokeScheduler::IsInvoking(const Component& owner, std::string_view name) const {
     return std::any_of(entries_.begin(), entries_.end(),

@@ -50,7 +50,8 @@ bool RoutineScheduler::Alive(const detail::RoutineState& s) const {
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine) return {};
     if (owner.destroyed() || !owner.gameObject().activeInHierarchy()) {
-        LogWarning("StartRoutine: \"" + owner.gameObject().name() + "\" is inactive or destroyed; the routine does not run");
+        LogWarning("StartRoutine: \"" + owner.gameObject().name() +
+                   "\" is inactive or destroyed; the routine does not run");
         return {};
     }
     auto s = std::make_shared<detail::RoutineState>();

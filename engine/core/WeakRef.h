@@ -8,8 +8,7 @@ namespace engine {
 // A reference to a game object or component that turns into nullptr once its
 // target is destroyed (from the moment Destroy is called). Keep one in every
 // callback or routine that outlives the frame it was made in.
-template <class T>
-class WeakRef {
+template <class T> class WeakRef {
 public:
     WeakRef() = default;
     WeakRef(T* target, std::shared_ptr<const Liveness> life) : target_(target), life_(std::move(life)) {}
@@ -19,11 +18,13 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool expired() const { return get() == nullptr; }
-    void reset() { target_ = nullptr; life_.reset(); }
+    void reset() {
+        target_ = nullptr;
+        life_.reset();
+    }
 
     // A reference to a base class of the same target.
-    template <class U>
-    operator WeakRef<U>() const { return WeakRef<U>(target_, life_); }
+    template <class U> operator WeakRef<U>() const { return WeakRef<U>(target_, life_); }
 
 private:
     T* target_ = nullptr;

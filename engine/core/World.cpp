@@ -378,7 +378,8 @@ void World::ProcessDestruction() {
         for (auto& o : objects_) {
             if (!o->destroyed() || o->finalized_) continue;
             Transform* parent = o->transform_.parent_;
-            if (!parent || !parent->gameObject().destroyed() || parent->gameObject().finalized_) roots.push_back(o.get());
+            if (!parent || !parent->gameObject().destroyed() || parent->gameObject().finalized_)
+                roots.push_back(o.get());
         }
         if (roots.empty()) continue;
         std::vector<GameObject*> doomed;

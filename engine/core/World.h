@@ -60,15 +60,13 @@ public:
     GameObject* Find(std::string_view name, bool includeInactive = false) const;
     GameObject* FindWithTag(std::string_view tag, bool includeInactive = false) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag, bool includeInactive = false) const;
-    template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& o : objects_)
             if (Visible(*o, includeInactive))
                 if (T* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : objects_)
             if (Visible(*o, includeInactive))
@@ -89,6 +87,7 @@ public:
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
+
     private:
         World& world_;
     };
@@ -139,7 +138,7 @@ private:
     struct HookEntry {
         int id;
         FramePhase phase;
-        std::shared_ptr<Hook> hook;  // shared, so running it never copies the function
+        std::shared_ptr<Hook> hook; // shared, so running it never copies the function
     };
 
     static bool Visible(const GameObject& o, bool includeInactive) {

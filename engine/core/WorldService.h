@@ -12,8 +12,7 @@ namespace engine {
 // object of it (objects go first when a world is torn down). T is constructed from the World&.
 class WorldService {
 public:
-    template <class T>
-    static T& Of(World& world) {
+    template <class T> static T& Of(World& world) {
         for (auto it = Entries().begin(); it != Entries().end();) {
             auto alive = it->service.lock();
             if (!alive) {

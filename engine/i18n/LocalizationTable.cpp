@@ -28,9 +28,21 @@ std::string Unescape(std::string_view cell) {
     for (size_t i = 0; i < cell.size(); ++i) {
         if (cell[i] == '\\' && i + 1 < cell.size()) {
             const char n = cell[i + 1];
-            if (n == 'n') { out += '\n'; ++i; continue; }
-            if (n == 't') { out += '\t'; ++i; continue; }
-            if (n == '\\') { out += '\\'; ++i; continue; }
+            if (n == 'n') {
+                out += '\n';
+                ++i;
+                continue;
+            }
+            if (n == 't') {
+                out += '\t';
+                ++i;
+                continue;
+            }
+            if (n == '\\') {
+                out += '\\';
+                ++i;
+                continue;
+            }
         }
         out += cell[i];
     }
@@ -80,7 +92,8 @@ bool LocalizationTable::LoadTsv(std::string_view text, std::vector<Problem>* pro
                     report(lineNo, "key " + key + " has " + std::to_string(cells.size() - 1) + " texts for " +
                                        std::to_string(languages_.size()) + " languages");
                 std::vector<std::string> texts(languages_.size());
-                for (size_t i = 0; i < languages_.size() && i + 1 < cells.size(); ++i) texts[i] = Unescape(cells[i + 1]);
+                for (size_t i = 0; i < languages_.size() && i + 1 < cells.size(); ++i)
+                    texts[i] = Unescape(cells[i + 1]);
                 rows_.emplace(key, std::move(texts));
             }
         }

@@ -23,7 +23,7 @@ std::string LocaleOrCurrent(std::string_view locale) {
 
 // Building a formatter loads locale data; each shape is built once per locale.
 const LocalizedNumberFormatter& Formatter(const std::string& locale, int fractionDigits, std::string_view unit,
-                                         bool upTo = false) {
+                                          bool upTo = false) {
     static std::map<std::string, LocalizedNumberFormatter, std::less<>> cache;
     const std::string key = locale + '|' + std::to_string(fractionDigits) + (upTo ? "+" : "") + '|' + std::string(unit);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
@@ -31,8 +31,8 @@ const LocalizedNumberFormatter& Formatter(const std::string& locale, int fractio
                  .sign(UNUM_SIGN_NEGATIVE)
                  .roundingMode(UNUM_ROUND_HALFEVEN)
                  .precision(fractionDigits < 0 ? Precision::integer()
-                                    : upTo         ? Precision::maxFraction(fractionDigits)
-                                                   : Precision::fixedFraction(fractionDigits));
+                            : upTo             ? Precision::maxFraction(fractionDigits)
+                                               : Precision::fixedFraction(fractionDigits));
     if (unit == "percent") {
         f = f.unit(icu::MeasureUnit::getPercent());
     } else if (!unit.empty()) {
@@ -43,7 +43,8 @@ const LocalizedNumberFormatter& Formatter(const std::string& locale, int fractio
     return cache.emplace(key, std::move(f)).first->second;
 }
 
-std::string Format(double value, int fractionDigits, std::string_view unit, std::string_view locale, bool upTo = false) {
+std::string Format(double value, int fractionDigits, std::string_view unit, std::string_view locale,
+                   bool upTo = false) {
     if (!std::isfinite(value)) value = 0.0;
     UErrorCode status = U_ZERO_ERROR;
     const auto formatted = Formatter(LocaleOrCurrent(locale), fractionDigits, unit, upTo).formatDouble(value, status);

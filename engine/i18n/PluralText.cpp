@@ -23,7 +23,8 @@ bool Split(std::string_view text, std::vector<Piece>* pieces) {
     size_t start = 0;
     while (true) {
         const size_t bar = text.find('|', start);
-        const std::string_view part = text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+        const std::string_view part =
+            text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
         const size_t colon = part.find(':');
         if (colon == std::string_view::npos) return false;
         const std::string_view category = part.substr(0, colon);

@@ -29,7 +29,7 @@ int TextCollator::Compare(std::string_view a, std::string_view b) const {
     if (impl_->collator) {
         UErrorCode status = U_ZERO_ERROR;
         const UCollationResult r = impl_->collator->compareUTF8(icu::StringPiece(a.data(), int32_t(a.size())),
-                                                          icu::StringPiece(b.data(), int32_t(b.size())), status);
+                                                                icu::StringPiece(b.data(), int32_t(b.size())), status);
         if (U_SUCCESS(status)) return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
     }
     // Without ICU data the texts still get a fixed order.
@@ -37,7 +37,8 @@ int TextCollator::Compare(std::string_view a, std::string_view b) const {
 }
 
 void TextCollator::Sort(std::vector<std::string>& texts) const {
-    std::stable_sort(texts.begin(), texts.end(), [this](const std::string& a, const std::string& b) { return Less(a, b); });
+    std::stable_sort(texts.begin(), texts.end(),
+                     [this](const std::string& a, const std::string& b) { return Less(a, b); });
 }
 
 } // namespace engine

@@ -25,7 +25,7 @@ public:
     void Sort(std::vector<std::string>& texts) const;
 
 private:
-    struct Impl;  // ICU's collator (its namespace is versioned, so it is not named here)
+    struct Impl; // ICU's collator (its namespace is versioned, so it is not named here)
     std::unique_ptr<Impl> impl_;
 };
 

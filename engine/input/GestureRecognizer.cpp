@@ -25,8 +25,7 @@ void GestureRecognizer::RemoveListener(GestureListener* l) {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), l), listeners_.end());
 }
 
-template <class G, class F>
-void GestureRecognizer::Emit(const G& g, F method) {
+template <class G, class F> void GestureRecognizer::Emit(const G& g, F method) {
     // A copy: a listener may remove itself (or others) while being told.
     std::vector<GestureListener*> copy = listeners_;
     for (GestureListener* l : copy)

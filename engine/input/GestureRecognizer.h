@@ -17,11 +17,11 @@ class UiCanvas;
 // phase, before Update). Distances are canvas units.
 class GestureRecognizer {
 public:
-    static constexpr float kTapTravel = 30;       // a press moving less is still a tap
-    static constexpr double kTapTime = 0.5;       // and must be released within this
-    static constexpr float kFlickTravel = 60;     // a flick travels at least this
-    static constexpr double kFlickTime = 0.45;    // within this
-    static constexpr float kFlickSpeed = 600;     // or is released faster than this (units per second)
+    static constexpr float kTapTravel = 30; // a press moving less is still a tap
+    static constexpr double kTapTime = 0.5; // and must be released within this
+    static constexpr float kFlickTravel = 60; // a flick travels at least this
+    static constexpr double kFlickTime = 0.45; // within this
+    static constexpr float kFlickSpeed = 600; // or is released faster than this (units per second)
     static constexpr float kWheelPinchStep = 1.1f;
     static constexpr float kTwistDegreesPerUnit = 0.3f;
 
@@ -55,10 +55,10 @@ public:
     std::vector<Touch> Touches() const;
     // Gestures recognised by the last Dispatch, in order (for checks and debugging).
     struct Record {
-        std::string kind;  // "tap", "object-tap", "flick", "drag", "pinch", "twist", "finger"
+        std::string kind; // "tap", "object-tap", "flick", "drag", "pinch", "twist", "finger"
         glm::vec2 position{0.0f};
         GesturePhase phase = GesturePhase::BEGAN;
-        float value = 0;   // pinch scale, twist angle, flick duration
+        float value = 0; // pinch scale, twist angle, flick duration
     };
     const std::vector<Record>& LastRecords() const { return records_; }
 
@@ -70,7 +70,7 @@ private:
         double lastTime = 0;
         glm::vec2 velocity{0.0f};
         bool dragging = false;
-        bool moved = false;  // travelled beyond the tap distance at some point
+        bool moved = false; // travelled beyond the tap distance at some point
     };
     void Handle(const PointerEvent& e);
     void Down(const PointerEvent& e);
@@ -80,8 +80,7 @@ private:
     void StartTwoFinger();
     void UpdateTwoFinger(GesturePhase phase);
     bool OverUi(glm::vec2 p) const;
-    template <class G, class F>
-    void Emit(const G& g, F method);
+    template <class G, class F> void Emit(const G& g, F method);
 
     UiCanvas* canvas_ = nullptr;
     RayCast rayCast_;
@@ -93,7 +92,7 @@ private:
     // Two-finger state.
     bool twoFinger_ = false;
     float startDistance_ = 1, lastDistance_ = 1, startAngle_ = 0, lastAngle_ = 0;
-    bool multiTouchSeen_ = false;  // a second finger cancels taps and flicks until all fingers lift
+    bool multiTouchSeen_ = false; // a second finger cancels taps and flicks until all fingers lift
     // Right-button twist.
     bool mouseTwist_ = false;
     glm::vec2 twistStart_{0.0f};

@@ -25,8 +25,8 @@ struct ObjectTapGesture {
 // A quick swipe released while moving: a thrown ball, a swiped lane.
 struct FlickGesture {
     glm::vec2 start{0.0f}, end{0.0f};
-    glm::vec2 direction{0.0f};  // unit vector
-    float duration = 0;         // seconds from touch to release
+    glm::vec2 direction{0.0f}; // unit vector
+    float duration = 0; // seconds from touch to release
     bool beganOverUi = false;
 };
 // One finger moving across the screen.

@@ -12,8 +12,8 @@ struct PointerEvent {
     int id = 0;
     glm::vec2 position{0.0f};
     Button button = Button::TOUCH;
-    float wheel = 0;  // notches, positive = away from the player (zoom in)
-    double time = 0;  // seconds, any monotonic origin
+    float wheel = 0; // notches, positive = away from the player (zoom in)
+    double time = 0; // seconds, any monotonic origin
 };
 
 } // namespace engine

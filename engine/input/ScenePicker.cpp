@@ -8,8 +8,7 @@
 
 namespace engine {
 
-std::optional<GestureRecognizer::Pick> ScenePicker::Pick(World& world, glm::vec2 canvasPoint,
-                                                         glm::vec2 canvasSize) {
+std::optional<GestureRecognizer::Pick> ScenePicker::Pick(World& world, glm::vec2 canvasPoint, glm::vec2 canvasSize) {
     CameraComponent* camera = CameraComponent::Main(world);
     if (!camera || canvasSize.x <= 0 || canvasSize.y <= 0) return std::nullopt;
     const Ray ray = camera->ScreenPointToRay(canvasPoint, canvasSize);

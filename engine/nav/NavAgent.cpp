@@ -70,7 +70,8 @@ void NavAgent::Update(float dt) {
             float maxSpeed = std::max(0.0f, speed);
             if (autoBraking && nextCorner_ + 1 == path_.corners.size()) {
                 // Slow down so that the agent comes to rest at the stopping distance.
-                maxSpeed = std::min(maxSpeed, std::sqrt(2.0f * std::max(acceleration, 0.01f) * (remaining - stoppingDistance)));
+                maxSpeed = std::min(maxSpeed,
+                                    std::sqrt(2.0f * std::max(acceleration, 0.01f) * (remaining - stoppingDistance)));
             }
             desired = dir * maxSpeed;
         }

@@ -40,8 +40,8 @@ public:
     void SetYaw(float yaw) { yaw_ = yaw; }
     glm::vec3 Forward() const;
 
-    float speed = 3.5f;          // units per second
-    float acceleration = 8.0f;   // units per second squared
+    float speed = 3.5f; // units per second
+    float acceleration = 8.0f; // units per second squared
     float angularSpeed = 120.0f; // degrees per second
     float stoppingDistance = 0.0f;
     bool autoBraking = true;

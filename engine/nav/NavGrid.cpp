@@ -14,7 +14,10 @@
 namespace engine {
 
 NavGrid::NavGrid(glm::vec2 origin, float cellSize, int width, int depth)
-    : origin_(origin), cellSize_(cellSize > 0.0f ? cellSize : 1.0f), width_(std::max(1, width)), depth_(std::max(1, depth)) {
+    : origin_(origin),
+      cellSize_(cellSize > 0.0f ? cellSize : 1.0f),
+      width_(std::max(1, width)),
+      depth_(std::max(1, depth)) {
     const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(depth_);
     walkable_.assign(n, 1);
     heights_.assign(n, 0.0f);
@@ -132,7 +135,7 @@ struct FinishedGrid {
 };
 constexpr size_t kRememberedGrids = 4;
 std::mutex g_finishedMutex;
-std::deque<std::shared_ptr<const FinishedGrid>> g_finished;  // most recent first
+std::deque<std::shared_ptr<const FinishedGrid>> g_finished; // most recent first
 std::filesystem::path g_cacheFolder;
 
 } // namespace
@@ -273,12 +276,18 @@ void NavGrid::BuildJumpTable() {
                     if (!W(x, z)) continue;
                     const int nx = x + dx, nz = z + dz;
                     int16_t& out = at(x, z, d);
-                    if (!W(nx, nz)) { out = 0; continue; }
+                    if (!W(nx, nz)) {
+                        out = 0;
+                        continue;
+                    }
                     if (pass == 0) {
                         out = turning(nx, nz, dx, dz) ? int16_t{1} : next(at(nx, nz, d));
                         continue;
                     }
-                    if (!W(x + dx, z) || !W(x, z + dz)) { out = 0; continue; }
+                    if (!W(x + dx, z) || !W(x, z + dz)) {
+                        out = 0;
+                        continue;
+                    }
                     const int alongX = dx > 0 ? 0 : 4;
                     const int alongZ = dz > 0 ? 2 : 6;
                     out = (at(nx, nz, alongX) > 0 || at(nx, nz, alongZ) > 0) ? int16_t{1} : next(at(nx, nz, d));

@@ -47,7 +47,9 @@ public:
     // Walking distances (in cells) from a few landmark cells near the corners to every cell, for a planner's
     // estimate of what is left: |d(L, goal) - d(L, n)| never overestimates. Negative = not reachable.
     static constexpr int kLandmarks = 4;
-    float LandmarkDistance(int landmark, size_t index) const { return landmarks_[static_cast<size_t>(landmark) * walkable_.size() + index]; }
+    float LandmarkDistance(int landmark, size_t index) const {
+        return landmarks_[static_cast<size_t>(landmark) * walkable_.size() + index];
+    }
     bool HasLandmarks() const { return !landmarks_.empty(); }
     // Directions 0..7: +x, +x+z, +z, -x+z, -x, -x-z, -z, +x-z.
     int JumpDistance(size_t index, int direction) const { return jump_[index * 8 + static_cast<size_t>(direction)]; }
@@ -64,8 +66,13 @@ public:
     float HeightAt(float x, float z) const;
     bool HasTerrain() const { return static_cast<bool>(sampler_); }
     int Region(Cell c) const { return Inside(c) ? region_[Index(c)] : -1; }
-    size_t Index(Cell c) const { return static_cast<size_t>(c.z) * static_cast<size_t>(width_) + static_cast<size_t>(c.x); }
-    Cell CellOf(size_t index) const { return {static_cast<int>(index % static_cast<size_t>(width_)), static_cast<int>(index / static_cast<size_t>(width_))}; }
+    size_t Index(Cell c) const {
+        return static_cast<size_t>(c.z) * static_cast<size_t>(width_) + static_cast<size_t>(c.x);
+    }
+    Cell CellOf(size_t index) const {
+        return {static_cast<int>(index % static_cast<size_t>(width_)),
+                static_cast<int>(index / static_cast<size_t>(width_))};
+    }
 
     // True when a straight walk between two points crosses only walkable cells.
     bool LineWalkable(glm::vec3 from, glm::vec3 to) const;

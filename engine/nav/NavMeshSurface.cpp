@@ -37,13 +37,17 @@ void NavMeshSurface::Build() {
                 grid->BlockBox(s.center, {s.half.x, s.half.z}, yaw, agentRadius);
             } else {
                 // Tipped boxes: block their whole bounds.
-                grid->BlockBox(s.center, {(s.boundsMax.x - s.boundsMin.x) * 0.5f, (s.boundsMax.z - s.boundsMin.z) * 0.5f}, 0.0f, agentRadius);
+                grid->BlockBox(s.center,
+                               {(s.boundsMax.x - s.boundsMin.x) * 0.5f, (s.boundsMax.z - s.boundsMin.z) * 0.5f}, 0.0f,
+                               agentRadius);
             }
         } else {
             // Spheres and capsules: the circle (or the line of circles) they stand on.
             const glm::vec3 seg = s.b - s.a;
-            const int steps = std::max(1, static_cast<int>(std::ceil(std::sqrt(seg.x * seg.x + seg.z * seg.z) / std::max(cellSize, 0.1f))));
-            for (int i = 0; i <= steps; ++i) grid->BlockCircle(s.a + seg * (static_cast<float>(i) / steps), s.radius, agentRadius);
+            const int steps = std::max(
+                1, static_cast<int>(std::ceil(std::sqrt(seg.x * seg.x + seg.z * seg.z) / std::max(cellSize, 0.1f))));
+            for (int i = 0; i <= steps; ++i)
+                grid->BlockCircle(s.a + seg * (static_cast<float>(i) / steps), s.radius, agentRadius);
         }
     }
     if (blocked)

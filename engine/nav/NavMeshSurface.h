@@ -15,13 +15,13 @@ namespace engine {
 // terrain's heights and by the scene's fixed solids on the obstacle layers. Build once the scene stands.
 class NavMeshSurface : public Component {
 public:
-    glm::vec2 areaMin{0.0f, 0.0f};       // x, z
-    glm::vec2 areaSize{100.0f, 100.0f};  // x, z
+    glm::vec2 areaMin{0.0f, 0.0f}; // x, z
+    glm::vec2 areaSize{100.0f, 100.0f}; // x, z
     float cellSize = 1.0f;
-    float agentRadius = 0.5f;            // obstacles grow by this much
+    float agentRadius = 0.5f; // obstacles grow by this much
     float maxSlopeDegrees = 45.0f;
     uint32_t obstacleLayers = 0xFFFFFFFFu;
-    float obstacleMinHeight = 0.3f;      // solids lower than this above the ground (flat decor) do not block
+    float obstacleMinHeight = 0.3f; // solids lower than this above the ground (flat decor) do not block
     NavGrid::HeightSampler terrainHeight; // optional; flat ground at y = 0 without it
     // Optional: ground that is no place to walk although nothing stands on it (water), by cell centre.
     std::function<bool(float x, float z)> blocked;

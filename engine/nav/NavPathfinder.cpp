@@ -127,14 +127,19 @@ bool NavPathfinder::Search(NavGrid::Cell start, NavGrid::Cell goal, std::vector<
             const int reach = std::abs(jd);
             int steps = 0;
             if ((k & 1) == 0) {
-                const bool towardsGoal = kDx[k] != 0 ? (gz == 0 && Sign(gx) == kDx[k]) : (gx == 0 && Sign(gz) == kDz[k]);
+                const bool towardsGoal =
+                    kDx[k] != 0 ? (gz == 0 && Sign(gx) == kDx[k]) : (gx == 0 && Sign(gz) == kDz[k]);
                 const int toGoal = std::abs(gx) + std::abs(gz);
-                if (towardsGoal && toGoal <= reach) steps = toGoal;
-                else if (jd > 0) steps = jd;
+                if (towardsGoal && toGoal <= reach)
+                    steps = toGoal;
+                else if (jd > 0)
+                    steps = jd;
             } else {
                 const bool quadrant = Sign(gx) == kDx[k] && Sign(gz) == kDz[k];
-                if (quadrant && (std::abs(gx) <= reach || std::abs(gz) <= reach)) steps = std::min(std::abs(gx), std::abs(gz));
-                else if (jd > 0) steps = jd;
+                if (quadrant && (std::abs(gx) <= reach || std::abs(gz) <= reach))
+                    steps = std::min(std::abs(gx), std::abs(gz));
+                else if (jd > 0)
+                    steps = jd;
             }
             if (steps <= 0) continue;
             const NavGrid::Cell jp{c.x + kDx[k] * steps, c.z + kDz[k] * steps};
@@ -197,7 +202,8 @@ NavPath NavPathfinder::FindPath(glm::vec3 from, glm::vec3 to) {
     if (!grid_.Walkable(asked) || grid_.Region(asked) != region) {
         // Out of reach: head for the reachable cell closest to the target instead.
         const int reach = std::max(grid_.Width(), grid_.Depth());
-        const NavGrid::Cell clamped{std::clamp(asked.x, 0, grid_.Width() - 1), std::clamp(asked.z, 0, grid_.Depth() - 1)};
+        const NavGrid::Cell clamped{std::clamp(asked.x, 0, grid_.Width() - 1),
+                                    std::clamp(asked.z, 0, grid_.Depth() - 1)};
         auto nearest = grid_.NearestWalkable(clamped, reach, region);
         if (!nearest) return {};
         goal = *nearest;

@@ -17,7 +17,7 @@ public:
 
 private:
     std::vector<NavMeshAgent*> agents_;
-    std::vector<NavMeshAgent*> walk_;  // the copy Update walks, kept for its room
+    std::vector<NavMeshAgent*> walk_; // the copy Update walks, kept for its room
 };
 
 } // namespace engine

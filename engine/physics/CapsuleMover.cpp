@@ -33,16 +33,20 @@ uint32_t CapsuleMover::Move(const PhysicsWorld& world, const PhysicsCollider* se
             for (const PhysicsWorld::Touch& t : touches_) {
                 const glm::vec3 n = -t.contact.normal; // from the solid towards the capsule
                 const float depth = t.contact.depth - skinWidth;
-                if (n.y >= groundCos) flags |= Below;
-                else if (n.y <= -0.7f) flags |= Above;
-                else flags |= Sides;
+                if (n.y >= groundCos)
+                    flags |= Below;
+                else if (n.y <= -0.7f)
+                    flags |= Above;
+                else
+                    flags |= Sides;
                 if (hits && std::find(noted.begin(), noted.end(), t.collider) == noted.end()) {
                     noted.push_back(t.collider);
                     hits->push_back({t.collider, t.contact.point, n, direction, length});
                 }
                 if (depth > 1e-5f) {
                     // Standing on ground: only lift, never slide down a walkable slope.
-                    const glm::vec3 push = n.y >= groundCos ? glm::vec3(0.0f, depth / std::max(n.y, 1e-3f), 0.0f) : n * depth;
+                    const glm::vec3 push =
+                        n.y >= groundCos ? glm::vec3(0.0f, depth / std::max(n.y, 1e-3f), 0.0f) : n * depth;
                     position += push;
                     moved = true;
                 }

@@ -18,7 +18,7 @@ public:
     struct Hit {
         PhysicsCollider* collider;
         glm::vec3 point;
-        glm::vec3 normal;        // away from the solid, towards the capsule
+        glm::vec3 normal; // away from the solid, towards the capsule
         glm::vec3 moveDirection; // the move's direction
         float moveLength;
     };
@@ -26,8 +26,8 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
     glm::vec3 center{0.0f, 1.0f, 0.0f}; // from the feet position
-    float slopeLimitDegrees = 45.0f;    // steeper surfaces are walls, not ground
-    float skinWidth = 0.02f;            // contacts this close still count (grounded while standing)
+    float slopeLimitDegrees = 45.0f; // steeper surfaces are walls, not ground
+    float skinWidth = 0.02f; // contacts this close still count (grounded while standing)
 
     // Moves the capsule whose feet are at `position` by `motion`; returns the flags and fills `hits`.
     // `self` is the capsule's own collider (its ignored pairs and layer apply), may be null.

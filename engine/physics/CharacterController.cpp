@@ -57,7 +57,8 @@ uint32_t CharacterController::Move(const glm::vec3& motion) {
     for (const CapsuleMover::Hit& h : b.hits) {
         Collider* c = system.ColliderOf(h.collider);
         if (!c || c->destroyed()) continue;
-        b.told.push_back({c->Weak(c), ControllerColliderHit{this, c, &c->gameObject(), h.point, h.normal, h.moveDirection, h.moveLength}});
+        b.told.push_back({c->Weak(c), ControllerColliderHit{this, c, &c->gameObject(), h.point, h.normal,
+                                                            h.moveDirection, h.moveLength}});
     }
     if (!b.told.empty()) {
         gameObject().GetComponents(b.components);
@@ -67,7 +68,8 @@ uint32_t CharacterController::Move(const glm::vec3& motion) {
             for (const WeakRef<Component>& r : b.receivers) {
                 Component* comp = r.get();
                 if (!comp || !comp->isActiveAndEnabled() || !t.collider || destroyed()) continue;
-                if (auto* receiver = dynamic_cast<ControllerHitReceiver*>(comp)) receiver->OnControllerColliderHit(t.hit);
+                if (auto* receiver = dynamic_cast<ControllerHitReceiver*>(comp))
+                    receiver->OnControllerColliderHit(t.hit);
             }
         }
     }

@@ -19,8 +19,12 @@ CharacterMotor::CharacterMotor(PhysicsWorld& world, float radius, float height)
 }
 
 CharacterMotor::CharacterMotor(PhysicsWorld& world, PhysicsBody* body, PhysicsCollider* capsule)
-    : world_(world), body_(body), capsule_(capsule), radius_(capsule->shape.radius),
-      height_(std::max(capsule->shape.height, 2.0f * capsule->shape.radius)), owns_(false) {
+    : world_(world),
+      body_(body),
+      capsule_(capsule),
+      radius_(capsule->shape.radius),
+      height_(std::max(capsule->shape.height, 2.0f * capsule->shape.radius)),
+      owns_(false) {
     body_->constraints |= PhysicsBody::FreezeRotation;
     TakeYawFromBody();
 }
@@ -91,7 +95,8 @@ void CharacterMotor::Move(glm::vec3 move, bool crouch, bool jump, float dt) {
     const glm::vec3 local = glm::inverse(body_->rotation) * onGround;
     turnAmount_ = (std::fabs(local.x) > 1e-6f || std::fabs(local.z) > 1e-6f) ? std::atan2(local.x, local.z) : 0.0f;
     forwardAmount_ = local.z;
-    const float turnSpeed = stationaryTurnSpeed + (movingTurnSpeed - stationaryTurnSpeed) * std::clamp(forwardAmount_, 0.0f, 1.0f);
+    const float turnSpeed =
+        stationaryTurnSpeed + (movingTurnSpeed - stationaryTurnSpeed) * std::clamp(forwardAmount_, 0.0f, 1.0f);
     yaw_ += turnAmount_ * glm::radians(turnSpeed) * dt;
     body_->rotation = glm::angleAxis(yaw_, glm::vec3(0, 1, 0));
 

@@ -37,11 +37,11 @@ public:
     float Yaw() const { return yaw_; }
     glm::vec3 Forward() const;
 
-    float moveSpeed = 4.0f;           // units per second at full forward
-    float movingTurnSpeed = 360.0f;   // degrees per second
+    float moveSpeed = 4.0f; // units per second at full forward
+    float movingTurnSpeed = 360.0f; // degrees per second
     float stationaryTurnSpeed = 180.0f;
-    float jumpPower = 6.0f;           // upward speed of a jump
-    float gravityMultiplier = 2.0f;   // heavier falls than the world's gravity feel right for a character
+    float jumpPower = 6.0f; // upward speed of a jump
+    float gravityMultiplier = 2.0f; // heavier falls than the world's gravity feel right for a character
     float groundCheckDistance = 0.3f;
     uint32_t groundMask = 0xFFFFFFFFu;
 

@@ -27,7 +27,9 @@ void PhysicsBody::AddTorque(glm::vec3 torque, ForceMode mode) {
 void PhysicsBody::AddForceAtPosition(glm::vec3 force, glm::vec3 point, ForceMode mode) {
     AddForce(force, mode);
     const glm::vec3 arm = point - position;
-    AddTorque(glm::vec3(arm.y * force.z - arm.z * force.y, arm.z * force.x - arm.x * force.z, arm.x * force.y - arm.y * force.x), mode);
+    AddTorque(glm::vec3(arm.y * force.z - arm.z * force.y, arm.z * force.x - arm.x * force.z,
+                        arm.x * force.y - arm.y * force.x),
+              mode);
 }
 
 void PhysicsBody::MovePosition(glm::vec3 target) {

@@ -32,13 +32,13 @@ public:
     float mass = 1.0f;
     bool useGravity = true;
     bool isKinematic = false;
-    float drag = 0.0f;        // share of velocity lost per second
+    float drag = 0.0f; // share of velocity lost per second
     float angularDrag = 0.05f;
-    float bounciness = 0.0f;  // 0 = dead stop, 1 = perfect bounce (averaged with the other side)
+    float bounciness = 0.0f; // 0 = dead stop, 1 = perfect bounce (averaged with the other side)
     float friction = 0.4f;
     uint32_t constraints = 0;
     Detection detection = Detection::Discrete;
-    bool active = true;       // off: the body neither moves nor pushes (its object is switched off)
+    bool active = true; // off: the body neither moves nor pushes (its object is switched off)
 
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -62,10 +62,10 @@ public:
 private:
     friend class PhysicsWorld;
     uint32_t id_ = 0;
-    glm::vec3 force_{0.0f};        // newtons for this step
+    glm::vec3 force_{0.0f}; // newtons for this step
     glm::vec3 acceleration_{0.0f}; // units/s² for this step
-    glm::vec3 deltaV_{0.0f};       // instant velocity change
-    glm::vec3 torque_{0.0f};       // for this step, scaled by the turning inertia
+    glm::vec3 deltaV_{0.0f}; // instant velocity change
+    glm::vec3 torque_{0.0f}; // for this step, scaled by the turning inertia
     glm::vec3 angularAccel_{0.0f}; // radians/s² for this step
     glm::vec3 angularImpulse_{0.0f};
     glm::vec3 angularDeltaV_{0.0f};

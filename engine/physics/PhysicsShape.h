@@ -9,10 +9,10 @@ struct PhysicsShape {
     enum class Type { Box, Sphere, Capsule, MeshBounds };
     Type type = Type::Box;
     glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};  // box and mesh bounds: full edge lengths
-    float radius = 0.5f;   // sphere and capsule
-    float height = 2.0f;   // capsule: end to end, caps included
-    int direction = 1;     // capsule axis: 0 = x, 1 = y, 2 = z
+    glm::vec3 size{1.0f}; // box and mesh bounds: full edge lengths
+    float radius = 0.5f; // sphere and capsule
+    float height = 2.0f; // capsule: end to end, caps included
+    int direction = 1; // capsule axis: 0 = x, 1 = y, 2 = z
 
     static PhysicsShape Box(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f)) {
         PhysicsShape s;

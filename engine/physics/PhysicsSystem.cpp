@@ -155,7 +155,8 @@ std::vector<WeakRef<Component>> Receivers(Collider& self) {
 
 void PhysicsSystem::TellOne(Collider& self, Collider& other, const PhysicsEvent& e, bool selfIsA, bool otherLeaving) {
     Collision collision;
-    const bool isCollision = e.type == Type::CollisionEnter || e.type == Type::CollisionStay || e.type == Type::CollisionExit;
+    const bool isCollision =
+        e.type == Type::CollisionEnter || e.type == Type::CollisionStay || e.type == Type::CollisionExit;
     if (isCollision) {
         collision.gameObject = &other.gameObject();
         collision.collider = &other;
@@ -195,7 +196,8 @@ void PhysicsSystem::Deliver(const std::vector<PhysicsEvent>& events) {
     // Trigger changes before collision changes, each in the order the step found them.
     for (int pass = 0; pass < 2; ++pass) {
         for (const Pending& p : list) {
-            const bool trigger = p.e.type == Type::TriggerEnter || p.e.type == Type::TriggerStay || p.e.type == Type::TriggerExit;
+            const bool trigger =
+                p.e.type == Type::TriggerEnter || p.e.type == Type::TriggerStay || p.e.type == Type::TriggerExit;
             if (trigger != (pass == 0)) continue;
             Collider* a = p.a.get();
             Collider* b = p.b.get();

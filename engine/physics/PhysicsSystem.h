@@ -41,7 +41,8 @@ public:
 
 private:
     void Deliver(const std::vector<PhysicsEvent>& events);
-    static void TellOne(Collider& self, Collider& other, const PhysicsEvent& e, bool selfIsA, bool otherLeaving = false);
+    static void TellOne(Collider& self, Collider& other, const PhysicsEvent& e, bool selfIsA,
+                        bool otherLeaving = false);
 
     World& scene_;
     PhysicsWorld physics_;

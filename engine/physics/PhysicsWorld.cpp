@@ -10,9 +10,9 @@
 namespace engine {
 
 namespace {
-constexpr float kSlop = 0.005f;        // overlap left alone so resting contacts stay in touch
-constexpr float kCorrection = 0.8f;    // share of deeper overlap removed per step
-constexpr float kSkin = 0.01f;         // gap kept when a fast body is stopped at a surface
+constexpr float kSlop = 0.005f; // overlap left alone so resting contacts stay in touch
+constexpr float kCorrection = 0.8f; // share of deeper overlap removed per step
+constexpr float kSkin = 0.01f; // gap kept when a fast body is stopped at a surface
 constexpr float kContactMargin = 0.02f; // touching solids stay in touch within this gap
 constexpr float kBounceThreshold = 1.0f; // slower approaches do not bounce (no endless jitter at rest)
 
@@ -22,7 +22,8 @@ float BoundingRadius(const WorldShape& w) {
 }
 
 glm::vec3 FrozenMask(uint32_t constraints) {
-    return {constraints & PhysicsBody::FreezePositionX ? 0.0f : 1.0f, constraints & PhysicsBody::FreezePositionY ? 0.0f : 1.0f,
+    return {constraints & PhysicsBody::FreezePositionX ? 0.0f : 1.0f,
+            constraints & PhysicsBody::FreezePositionY ? 0.0f : 1.0f,
             constraints & PhysicsBody::FreezePositionZ ? 0.0f : 1.0f};
 }
 } // namespace
@@ -108,7 +109,10 @@ void PhysicsWorld::SetColliderEnabled(PhysicsCollider* collider, bool enabled, s
 
 void PhysicsWorld::IgnoreCollision(const PhysicsCollider* a, const PhysicsCollider* b, bool ignore) {
     if (!a || !b || a == b) return;
-    if (ignore) ignored_.insert(PairKey(a, b)); else ignored_.erase(PairKey(a, b));
+    if (ignore)
+        ignored_.insert(PairKey(a, b));
+    else
+        ignored_.erase(PairKey(a, b));
 }
 
 bool PhysicsWorld::IsIgnored(const PhysicsCollider* a, const PhysicsCollider* b) const {
@@ -239,7 +243,8 @@ void PhysicsWorld::Integrate(float dt) {
             size = std::max(size, 0.5f * glm::length(ws.boundsMax - ws.boundsMin));
         }
         const float invInertia = inv / (0.4f * size * size);
-        b.angularVelocity += b.angularDeltaV_ + b.angularImpulse_ * invInertia + (b.torque_ * invInertia + b.angularAccel_) * dt;
+        b.angularVelocity +=
+            b.angularDeltaV_ + b.angularImpulse_ * invInertia + (b.torque_ * invInertia + b.angularAccel_) * dt;
         b.torque_ = b.angularAccel_ = b.angularImpulse_ = b.angularDeltaV_ = glm::vec3(0.0f);
         // Spin, unless frozen about an axis.
         glm::vec3 w = b.angularVelocity;
@@ -304,13 +309,18 @@ void PhysicsWorld::Consider(PhysicsCollider* a, PhysicsCollider* b) {
     if (!CanMeet(a, b)) return;
     if (trigger) {
         auto touch = ShapesTouch(a->cached_, b->cached_);
-        if (touch) triggersNow_.push_back({PairKey(a, b), a, b, touch->point, touch->normal, glm::vec3(0.0f), glm::vec3(0.0f)});
+        if (touch)
+            triggersNow_.push_back(
+                {PairKey(a, b), a, b, touch->point, touch->normal, glm::vec3(0.0f), glm::vec3(0.0f)});
         return;
     }
     // Solids that touched last step still count as touching within a small margin, so a body resting on
     // (or stopped just short of) a surface does not leave and arrive again every other step.
     WorldShape grown = a->cached_;
-    if (grown.isBox) grown.half += glm::vec3(kContactMargin); else grown.radius += kContactMargin;
+    if (grown.isBox)
+        grown.half += glm::vec3(kContactMargin);
+    else
+        grown.radius += kContactMargin;
     grown.boundsMin -= glm::vec3(kContactMargin);
     grown.boundsMax += glm::vec3(kContactMargin);
     auto touch = ShapesTouch(grown, b->cached_);
@@ -434,7 +444,8 @@ void PhysicsWorld::FindPairs() {
         Consider(a, b);
     }
     for (const auto& [mine, other] : sweptTriggers_) {
-        triggersNow_.push_back({PairKey(mine, other), mine, other, other->cached_.center, glm::vec3(0, 1, 0), glm::vec3(0.0f), glm::vec3(0.0f)});
+        triggersNow_.push_back({PairKey(mine, other), mine, other, other->cached_.center, glm::vec3(0, 1, 0),
+                                glm::vec3(0.0f), glm::vec3(0.0f)});
     }
 }
 
@@ -522,15 +533,25 @@ void PhysicsWorld::Report(std::vector<PairRecord>& now, std::vector<PairRecord>&
     // Exits first, so that a body moving from one zone into the next leaves before it arrives.
     size_t i = 0, j = 0;
     while (j < before.size()) {
-        if (i < now.size() && now[i].key < before[j].key) { ++i; continue; }
-        if (i < now.size() && now[i].key == before[j].key) { ++i; ++j; continue; }
+        if (i < now.size() && now[i].key < before[j].key) {
+            ++i;
+            continue;
+        }
+        if (i < now.size() && now[i].key == before[j].key) {
+            ++i;
+            ++j;
+            continue;
+        }
         emit(exit, before[j]);
         ++j;
     }
     i = j = 0;
     std::vector<const PairRecord*> stays;
     while (i < now.size()) {
-        if (j < before.size() && before[j].key < now[i].key) { ++j; continue; }
+        if (j < before.size() && before[j].key < now[i].key) {
+            ++j;
+            continue;
+        }
         if (j < before.size() && before[j].key == now[i].key) {
             stays.push_back(&now[i]);
             ++i;
@@ -589,8 +610,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     return hits.front();
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
-                                                   uint32_t layerMask, const PhysicsBody* ignoreBody) const {
+std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                                   float maxDistance, uint32_t layerMask,
+                                                   const PhysicsBody* ignoreBody) const {
     const float len = glm::length(direction);
     if (!(len > 0.0f)) return std::nullopt;
     const glm::vec3 dir = direction / len;
@@ -604,7 +626,8 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radiu
         if (!w.RayHitsBounds(origin, inv, maxDistance, radius)) continue;
         if (auto h = w.Ray(origin, dir, maxDistance, radius)) {
             if (!best || h->distance < best->distance) {
-                best = RaycastHit{const_cast<PhysicsCollider*>(c), origin + dir * h->distance - h->normal * radius, h->normal, h->distance};
+                best = RaycastHit{const_cast<PhysicsCollider*>(c), origin + dir * h->distance - h->normal * radius,
+                                  h->normal, h->distance};
             }
         }
     }

@@ -60,7 +60,8 @@ public:
                                        uint32_t layerMask = 0xFFFFFFFFu, bool hitTriggers = true) const;
     // The first solid a sphere of `radius` moving from origin along direction touches.
     std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
-                                         uint32_t layerMask = 0xFFFFFFFFu, const PhysicsBody* ignoreBody = nullptr) const;
+                                         uint32_t layerMask = 0xFFFFFFFFu,
+                                         const PhysicsBody* ignoreBody = nullptr) const;
     // The solids (no triggers) a probe solid overlaps, as `self` would meet them (its ignored pairs and layer).
     struct Touch {
         PhysicsCollider* collider;

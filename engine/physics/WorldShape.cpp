@@ -92,8 +92,16 @@ std::optional<ShapeContact> SphereBox(glm::vec3 c, float r, const WorldShape& bo
     for (int i = 0; i < 3; ++i) {
         const float toPos = box.half[i] - local[i];
         const float toNeg = box.half[i] + local[i];
-        if (toPos < best) { best = toPos; axis = i; sign = 1.0f; }
-        if (toNeg < best) { best = toNeg; axis = i; sign = -1.0f; }
+        if (toPos < best) {
+            best = toPos;
+            axis = i;
+            sign = 1.0f;
+        }
+        if (toNeg < best) {
+            best = toNeg;
+            axis = i;
+            sign = -1.0f;
+        }
     }
     glm::vec3 n(0.0f);
     n[axis] = -sign; // from the sphere into the box is against the face's outward normal
@@ -115,7 +123,10 @@ glm::vec3 SegmentPointNearestBox(glm::vec3 a, glm::vec3 b, const WorldShape& box
     for (int i = 0; i < 24; ++i) {
         const float m1 = lo + (hi - lo) / 3.0f;
         const float m2 = hi - (hi - lo) / 3.0f;
-        if (dist2(m1) <= dist2(m2)) hi = m2; else lo = m1;
+        if (dist2(m1) <= dist2(m2))
+            hi = m2;
+        else
+            lo = m1;
     }
     const glm::vec3 p = a + (b - a) * (0.5f * (lo + hi));
     if (dist2(0.5f * (lo + hi)) <= 1e-12f) {
@@ -246,7 +257,8 @@ std::optional<float> RaySphere(glm::vec3 o, glm::vec3 d, glm::vec3 c, float r) {
 
 } // namespace
 
-std::optional<WorldShape::RayHit> WorldShape::Ray(glm::vec3 origin, glm::vec3 dir, float maxDistance, float inflate) const {
+std::optional<WorldShape::RayHit> WorldShape::Ray(glm::vec3 origin, glm::vec3 dir, float maxDistance,
+                                                  float inflate) const {
     if (isBox) {
         const glm::quat inv = glm::inverse(rotation);
         const glm::vec3 o = inv * (origin - center);

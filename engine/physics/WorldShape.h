@@ -15,7 +15,7 @@ struct WorldShape {
     glm::vec3 center{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 half{0.0f}; // box half sizes
-    glm::vec3 a{0.0f};    // segment ends
+    glm::vec3 a{0.0f}; // segment ends
     glm::vec3 b{0.0f};
     float radius = 0.0f;
     glm::vec3 boundsMin{0.0f};

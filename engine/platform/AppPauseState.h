@@ -11,8 +11,10 @@ public:
     // Returns true when the combined state changed.
     bool Set(Reason reason, bool on) {
         const bool before = paused();
-        if (on) bits_ |= static_cast<int>(reason);
-        else bits_ &= ~static_cast<int>(reason);
+        if (on)
+            bits_ |= static_cast<int>(reason);
+        else
+            bits_ &= ~static_cast<int>(reason);
         return before != paused();
     }
     bool paused() const { return bits_ != 0; }

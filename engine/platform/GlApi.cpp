@@ -14,11 +14,11 @@ TL_GL_FUNCTIONS(TL_GL_DEFINE)
 
 bool LoadFunctions() {
     bool ok = true;
-#define TL_GL_LOAD(type, name)                                                        \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name));                      \
-    if (!name && ok) {                                                                \
-        LogError(std::string("OpenGL function missing: ") + #name);                   \
-        ok = false;                                                                   \
+#define TL_GL_LOAD(type, name)                                      \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name));    \
+    if (!name && ok) {                                              \
+        LogError(std::string("OpenGL function missing: ") + #name); \
+        ok = false;                                                 \
     }
     TL_GL_FUNCTIONS(TL_GL_LOAD)
 #undef TL_GL_LOAD

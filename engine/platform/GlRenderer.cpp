@@ -36,7 +36,8 @@ void UploadImage(const Image& img, bool mipmaps) {
     int n = 0;
     while (level.Width() > 1 || level.Height() > 1) {
         level = level.Resized(std::max(1, level.Width() / 2), std::max(1, level.Height() / 2));
-        glTexImage2D(GL_TEXTURE_2D, ++n, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, level.Data());
+        glTexImage2D(GL_TEXTURE_2D, ++n, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Data());
     }
 }
 } // namespace
@@ -85,11 +86,14 @@ GlRenderer::GlRenderer(bool desktopGl) : desktop_(desktopGl) {
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, rgba)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ParticleVertex),
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, rgba)));
 
     // Overlay: Vertex2D with a 32-bit index buffer.
     glGenVertexArrays(1, &overlayVao_);
@@ -103,7 +107,8 @@ GlRenderer::GlRenderer(bool desktopGl) : desktop_(desktopGl) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, rgba)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, rgba)));
     glBindVertexArray(0);
 
     auto makeTexture = [](const Image& img, bool smooth, bool mipmaps) {
@@ -111,7 +116,8 @@ GlRenderer::GlRenderer(bool desktopGl) : desktop_(desktopGl) {
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         UploadImage(img, mipmaps);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : (smooth ? GL_LINEAR : GL_NEAREST));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        mipmaps ? GL_LINEAR_MIPMAP_LINEAR : (smooth ? GL_LINEAR : GL_NEAREST));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -190,13 +196,17 @@ GlRenderer::MeshEntry* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mes
         glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ibo);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, rgba)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, rgba)));
         for (GLuint a = 4; a <= 8; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
@@ -291,7 +301,8 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
     if (frame.overlay && !frame.overlay->Empty()) DrawOverlay(*frame.overlay, width, height);
     glBindVertexArray(0);
 
-    stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    stats_.cpuMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void GlRenderer::DrawSky(const RenderFrame& frame, float aspect) {
@@ -365,20 +376,24 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, float aspect) {
         out[19] = d.material.color.a;
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
+                 GL_STREAM_DRAW);
 
     glUseProgram(lit_->id);
     glUniformMatrix4fv((*lit_)["uViewProj"], 1, GL_FALSE, glm::value_ptr(frame.camera.ViewProjection(aspect)));
     glUniform3f((*lit_)["uCameraPos"], eye.x, eye.y, eye.z);
-    const glm::vec3 sunDir = glm::length(rs.sun.direction) > 1e-6f ? glm::normalize(rs.sun.direction) : glm::vec3(0, -1, 0);
+    const glm::vec3 sunDir =
+        glm::length(rs.sun.direction) > 1e-6f ? glm::normalize(rs.sun.direction) : glm::vec3(0, -1, 0);
     glUniform3f((*lit_)["uSunDir"], sunDir.x, sunDir.y, sunDir.z);
     const float sun = rs.sun.enabled ? rs.sun.intensity : 0.0f;
     glUniform3f((*lit_)["uSunColor"], rs.sun.color.r * sun, rs.sun.color.g * sun, rs.sun.color.b * sun);
     const float amb = rs.ambientIntensity;
     glUniform3f((*lit_)["uAmbientSky"], rs.ambientSky.r * amb, rs.ambientSky.g * amb, rs.ambientSky.b * amb);
-    glUniform3f((*lit_)["uAmbientGround"], rs.ambientGround.r * amb, rs.ambientGround.g * amb, rs.ambientGround.b * amb);
+    glUniform3f((*lit_)["uAmbientGround"], rs.ambientGround.r * amb, rs.ambientGround.g * amb,
+                rs.ambientGround.b * amb);
     glUniform3f((*lit_)["uFogColor"], rs.fog.color.r, rs.fog.color.g, rs.fog.color.b);
-    const GLint locEmissive = (*lit_)["uEmissive"], locGloss = (*lit_)["uGloss"], locUnlit = (*lit_)["uUnlit"], locFog = (*lit_)["uFog"];
+    const GLint locEmissive = (*lit_)["uEmissive"], locGloss = (*lit_)["uGloss"], locUnlit = (*lit_)["uUnlit"],
+                locFog = (*lit_)["uFog"];
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -421,8 +436,10 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, float aspect) {
             }
         }
         if (!bound || !(MaterialKey(*bound) == MaterialKey(m))) {
-            if (m.doubleSided) glDisable(GL_CULL_FACE);
-            else glEnable(GL_CULL_FACE);
+            if (m.doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
             glBindTexture(GL_TEXTURE_2D, Texture(m.texture));
             glUniform4f(locEmissive, m.emissive.r, m.emissive.g, m.emissive.b, m.emissive.a);
             glUniform1f(locGloss, m.glossiness);
@@ -468,10 +485,13 @@ void GlRenderer::DrawParticles(const RenderFrame& frame, float aspect) {
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
     auto pass = [&](const std::vector<ParticleVertex>& verts, bool additive) {
         if (verts.empty()) return;
-        if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glUniform1f((*particle_)["uAdditive"], additive ? 1.0f : 0.0f);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(ParticleVertex)), verts.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(ParticleVertex)), verts.data(),
+                     GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
         ++stats_.drawCalls;
         stats_.triangles += verts.size() / 3;
@@ -494,9 +514,11 @@ void GlRenderer::DrawOverlay(const Batch2D& batch, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(overlayVao_);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Vertices().size() * sizeof(Vertex2D)), batch.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Vertices().size() * sizeof(Vertex2D)),
+                 batch.Vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(std::uint32_t)), batch.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(std::uint32_t)),
+                 batch.Indices().data(), GL_STREAM_DRAW);
     const float sx = static_cast<float>(width) / cw, sy = static_cast<float>(height) / ch;
     bool scissor = false;
     for (const Batch2DCommand& c : batch.Commands()) {

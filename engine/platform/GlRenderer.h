@@ -55,7 +55,7 @@ private:
     std::unique_ptr<Program> lit_, sky_, particle_, overlay_;
     unsigned emptyVao_ = 0;
     unsigned instanceBuffer_ = 0;
-    unsigned streamVao_ = 0, streamBuffer_ = 0;     // particles
+    unsigned streamVao_ = 0, streamBuffer_ = 0; // particles
     unsigned overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
     unsigned whiteTexture_ = 0, particleTexture_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<MeshEntry>> meshes_;

@@ -43,7 +43,8 @@ double ProcessClock::MillisecondsSinceStart() {
     const double start = ProcessStartSinceBoot();
     timespec now{};
     if (start >= 0.0 && clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
-        const double since = (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - start) * 1000.0;
+        const double since =
+            (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - start) * 1000.0;
         if (since >= 0.0) return since;
     }
     return MillisecondsSinceInit();

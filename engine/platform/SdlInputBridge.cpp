@@ -14,7 +14,10 @@ SdlInputBridge::SdlInputBridge(Window& window, World& world) : window_(window), 
     // Desktop SDL starts with text input on; the keyboard comes up only for a focused field.
     SDL_StopTextInput();
     UiRoot::Of(world_).Canvas().onTextInputWanted = [](bool on) {
-        if (on) SDL_StartTextInput(); else SDL_StopTextInput();
+        if (on)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     };
 }
 
@@ -46,10 +49,13 @@ void SdlInputBridge::Handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the touch itself arrives as a finger
-        if (e.button.button == SDL_BUTTON_LEFT) p.button = PointerEvent::Button::LEFT;
-        else if (e.button.button == SDL_BUTTON_RIGHT) p.button = PointerEvent::Button::RIGHT;
-        else return;
+        if (e.button.which == SDL_TOUCH_MOUSEID) return; // the touch itself arrives as a finger
+        if (e.button.button == SDL_BUTTON_LEFT)
+            p.button = PointerEvent::Button::LEFT;
+        else if (e.button.button == SDL_BUTTON_RIGHT)
+            p.button = PointerEvent::Button::RIGHT;
+        else
+            return;
         p.type = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::DOWN : PointerEvent::Type::UP;
         p.position = mouse_ = MouseToCanvas(e.button.x, e.button.y);
         ui.Push(p);
@@ -85,14 +91,13 @@ void SdlInputBridge::Handle(const SDL_Event& e) {
         p.position = {e.tfinger.x * size.x, e.tfinger.y * size.y};
         p.id = FingerId(int64_t(e.tfinger.fingerId));
         p.type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::DOWN
-                 : e.type == SDL_FINGERUP ? PointerEvent::Type::UP : PointerEvent::Type::MOVE;
+                 : e.type == SDL_FINGERUP ? PointerEvent::Type::UP
+                                          : PointerEvent::Type::MOVE;
         if (e.type == SDL_FINGERUP) fingers_.erase(int64_t(e.tfinger.fingerId));
         ui.Push(p);
         return;
     }
-    case SDL_TEXTINPUT:
-        ui.PushText(e.text.text);
-        return;
+    case SDL_TEXTINPUT: ui.PushText(e.text.text); return;
     case SDL_KEYDOWN: {
         int key = 0;
         switch (e.key.keysym.sym) {

@@ -19,9 +19,9 @@ struct WindowOptions {
     // Logical size: a 9:19.5 phone held upright that fits on a 1080p desktop.
     int width = 432;
     int height = 936;
-    bool hidden = false;   // off-screen rendering (screenshots, CI)
+    bool hidden = false; // off-screen rendering (screenshots, CI)
     bool vsync = true;
-    int multisamples = 4;  // 0 turns antialiasing off
+    int multisamples = 4; // 0 turns antialiasing off
 };
 
 // The SDL window with its GL context and renderer. Prefers OpenGL ES 3.0 and falls back to desktop GL 3.3 core.

@@ -43,7 +43,8 @@ AppPauseState gPause;
 } // namespace
 
 void WindowedRunner::RegisterOptions() {
-    CommandLine::Register("--window-frames", true, "window: quit after this many frames (measurements, smoke tests)", "N");
+    CommandLine::Register("--window-frames", true, "window: quit after this many frames (measurements, smoke tests)",
+                          "N");
     CommandLine::Register("--window-screenshot", true, "window: also write the last frame shown to a PNG", "PATH");
 }
 
@@ -140,7 +141,8 @@ int WindowedRunner::Run() {
         const glm::ivec2 size = window->DrawableSize();
         const glm::ivec2 logical = window->LogicalSize();
         Screen::Set(size.x, size.y, logical.x > 0 ? static_cast<float>(size.x) / static_cast<float>(logical.x) : 1.0f);
-        SceneRenderer::Collect(*world_, size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f, frame);
+        SceneRenderer::Collect(*world_, size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f,
+                               frame);
         window->Draw(frame);
         const double t2 = CpuMilliseconds();
         const bool finalFrame = options_.frames > 0 && played + 1 >= options_.frames;
@@ -163,7 +165,8 @@ int WindowedRunner::Run() {
         if (!window->Vsynced() && options_.frames < 0) {
             const auto next = now + std::chrono::microseconds(16667);
             const auto left = next - std::chrono::steady_clock::now();
-            if (left > std::chrono::milliseconds(1)) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+            if (left > std::chrono::milliseconds(1))
+                SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
         }
     }
     input.reset();
@@ -173,13 +176,14 @@ int WindowedRunner::Run() {
     const GlRenderer::Stats stats = window->Renderer().LastStats();
     window.reset();
     if (options_.frameReport) {
-        std::printf("window report: first frame presented %.0f ms after process start (%.1f ms after init); "
-                    "%zu frames; world CPU per frame p50 %.3f ms, p99 %.3f ms; render CPU per frame p50 %.3f ms, "
-                    "p99 %.3f ms (excluding the GPU wait); last frame %d draw calls, %zu triangles (the overlay's: %d, %zu); peak RSS %ld KiB\n",
-                    firstFrameMs, firstFrameSinceInitMs, worldMs.size(), Percentile(worldMs, 0.5), Percentile(worldMs, 0.99),
-                    Percentile(renderMs, 0.5), Percentile(renderMs, 0.99), stats.drawCalls, stats.triangles,
-                    stats.overlayDrawCalls, stats.overlayTriangles,
-                    ProcessClock::PeakResidentKiB());
+        std::printf(
+            "window report: first frame presented %.0f ms after process start (%.1f ms after init); "
+            "%zu frames; world CPU per frame p50 %.3f ms, p99 %.3f ms; render CPU per frame p50 %.3f ms, "
+            "p99 %.3f ms (excluding the GPU wait); last frame %d draw calls, %zu triangles (the overlay's: %d, %zu); "
+            "peak RSS %ld KiB\n",
+            firstFrameMs, firstFrameSinceInitMs, worldMs.size(), Percentile(worldMs, 0.5), Percentile(worldMs, 0.99),
+            Percentile(renderMs, 0.5), Percentile(renderMs, 0.99), stats.drawCalls, stats.triangles,
+            stats.overlayDrawCalls, stats.overlayTriangles, ProcessClock::PeakResidentKiB());
         std::fflush(stdout);
     }
     return 0;

@@ -12,10 +12,10 @@ class World;
 // How a windowed run is set up (`tolvane` without --headless).
 struct WindowedOptions {
     WindowOptions window;
-    std::string scene;        // the first scene; the game's start scene when empty
-    long long frames = -1;    // quit after this many frames (-1: when the window closes)
+    std::string scene; // the first scene; the game's start scene when empty
+    long long frames = -1; // quit after this many frames (-1: when the window closes)
     bool frameReport = false; // print start-up, frame-time and memory figures at the end
-    std::string screenshot;   // when set, the last frame drawn is also written to this PNG
+    std::string screenshot; // when set, the last frame drawn is also written to this PNG
 };
 
 // Plays the game in a window on the real clocks: SDL events drive the app pause (background, minimised,

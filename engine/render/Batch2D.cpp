@@ -52,7 +52,8 @@ void Batch2D::AddTriangles(TextureHandle texture, std::span<const Vertex2D> vert
 
 void Batch2D::AddQuad(TextureHandle texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
                       float v1, std::uint32_t rgba) {
-    const Vertex2D v[4] = {{x0, y0, u0, v0, rgba}, {x1, y0, u1, v0, rgba}, {x1, y1, u1, v1, rgba}, {x0, y1, u0, v1, rgba}};
+    const Vertex2D v[4] = {
+        {x0, y0, u0, v0, rgba}, {x1, y0, u1, v0, rgba}, {x1, y1, u1, v1, rgba}, {x0, y1, u0, v1, rgba}};
     static constexpr std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
     AddTriangles(texture, v, idx);
 }
@@ -62,7 +63,9 @@ void Batch2D::AddRect(float x, float y, float w, float h, std::uint32_t rgba) {
 }
 
 void Batch2D::AddGradientRect(float x, float y, float w, float h, std::uint32_t top, std::uint32_t bottom) {
-    const Vertex2D v[4] = {{x, y, 0.5f, 0.5f, top}, {x + w, y, 0.5f, 0.5f, top}, {x + w, y + h, 0.5f, 0.5f, bottom},
+    const Vertex2D v[4] = {{x, y, 0.5f, 0.5f, top},
+                           {x + w, y, 0.5f, 0.5f, top},
+                           {x + w, y + h, 0.5f, 0.5f, bottom},
                            {x, y + h, 0.5f, 0.5f, bottom}};
     static constexpr std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
     AddTriangles(kWhiteTexture, v, idx);
@@ -109,11 +112,13 @@ void Batch2D::AddConvexSoft(std::span<const float> xy, std::span<const std::uint
     }
     std::size_t added = 0;
     for (std::size_t i = 1; i + 1 < n; ++i) {
-        indices_.insert(indices_.end(), {base, base + static_cast<std::uint32_t>(2 * i), base + static_cast<std::uint32_t>(2 * (i + 1))});
+        indices_.insert(indices_.end(), {base, base + static_cast<std::uint32_t>(2 * i),
+                                         base + static_cast<std::uint32_t>(2 * (i + 1))});
         added += 3;
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t a = base + static_cast<std::uint32_t>(2 * i), b = base + static_cast<std::uint32_t>(2 * ((i + 1) % n));
+        const std::uint32_t a = base + static_cast<std::uint32_t>(2 * i),
+                            b = base + static_cast<std::uint32_t>(2 * ((i + 1) % n));
         indices_.insert(indices_.end(), {a, a + 1, b + 1, a, b + 1, b});
         added += 6;
     }
@@ -128,8 +133,10 @@ void Batch2D::AddRoundedGradientRect(float x, float y, float w, float h, float r
     scratchColours_.clear();
     const int seg = radius > 0.5f ? CornerSegments(radius) : 0;
     const float pi = std::numbers::pi_v<float>;
-    const float centres[4][2] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
-                                 {x + radius, y + h - radius}, {x + radius, y + radius}};
+    const float centres[4][2] = {{x + w - radius, y + radius},
+                                 {x + w - radius, y + h - radius},
+                                 {x + radius, y + h - radius},
+                                 {x + radius, y + radius}};
     for (int c = 0; c < 4; ++c) {
         const float start = -pi * 0.5f + static_cast<float>(c) * pi * 0.5f;
         for (int s = 0; s <= seg; ++s) {
@@ -181,7 +188,9 @@ void Batch2D::AddArc(float cx, float cy, float radius, float thickness, float a0
     for (int i = 0; i <= n; ++i) {
         const float a = a0 + span * static_cast<float>(i) / static_cast<float>(n);
         const float c = std::cos(a), s = std::sin(a);
-        for (int k = 0; k < 4; ++k) vertices_.push_back({cx + c * std::max(0.0f, radii[k]), cy + s * std::max(0.0f, radii[k]), 0.5f, 0.5f, cols[k]});
+        for (int k = 0; k < 4; ++k)
+            vertices_.push_back(
+                {cx + c * std::max(0.0f, radii[k]), cy + s * std::max(0.0f, radii[k]), 0.5f, 0.5f, cols[k]});
     }
     std::size_t added = 0;
     for (int i = 0; i < n; ++i) {

@@ -39,7 +39,8 @@ public:
     float CanvasHeight() const { return canvasHeight_; }
 
     // Appends triangles; indices refer to `vertices` (0-based) and are rebased here.
-    void AddTriangles(TextureHandle texture, std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices);
+    void AddTriangles(TextureHandle texture, std::span<const Vertex2D> vertices,
+                      std::span<const std::uint32_t> indices);
     // An axis-aligned textured quad from (x0,y0) to (x1,y1) with uv (u0,v0)..(u1,v1).
     void AddQuad(TextureHandle texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                  std::uint32_t rgba = 0xFFFFFFFFu);
@@ -50,7 +51,8 @@ public:
     // A rectangle with rounded corners and a one-pixel soft edge (buttons, panels, bars).
     void AddRoundedRect(float x, float y, float w, float h, float radius, std::uint32_t rgba);
     // A rounded rectangle blending from `top` to `bottom` (glossy buttons).
-    void AddRoundedGradientRect(float x, float y, float w, float h, float radius, std::uint32_t top, std::uint32_t bottom);
+    void AddRoundedGradientRect(float x, float y, float w, float h, float radius, std::uint32_t top,
+                                std::uint32_t bottom);
     // A soft-edged filled circle.
     void AddCircle(float cx, float cy, float radius, std::uint32_t rgba);
     // A soft-edged ring of the given thickness from angle a0 to a1 (radians, 0 = right, clockwise on screen).

@@ -15,7 +15,7 @@ public:
 
     Projection projection = Projection::Perspective;
     float fieldOfViewDegrees = 50.0f; // vertical, perspective
-    float orthographicSize = 5.0f;    // half the visible height, orthographic
+    float orthographicSize = 5.0f; // half the visible height, orthographic
     float nearPlane = 0.3f;
     float farPlane = 500.0f;
 

@@ -60,10 +60,14 @@ std::optional<char32_t> EmojiRenderer::FirstCodePoint(std::string_view s) {
     int len = 0;
     char32_t cp = 0;
     if (b0 < 0x80) return b0;
-    if ((b0 & 0xE0) == 0xC0) len = 2, cp = b0 & 0x1F;
-    else if ((b0 & 0xF0) == 0xE0) len = 3, cp = b0 & 0x0F;
-    else if ((b0 & 0xF8) == 0xF0) len = 4, cp = b0 & 0x07;
-    else return std::nullopt;
+    if ((b0 & 0xE0) == 0xC0)
+        len = 2, cp = b0 & 0x1F;
+    else if ((b0 & 0xF0) == 0xE0)
+        len = 3, cp = b0 & 0x0F;
+    else if ((b0 & 0xF8) == 0xF0)
+        len = 4, cp = b0 & 0x07;
+    else
+        return std::nullopt;
     if (s.size() < static_cast<std::size_t>(len)) return std::nullopt;
     for (int i = 1; i < len; ++i) {
         const auto b = static_cast<unsigned char>(s[static_cast<std::size_t>(i)]);

@@ -17,17 +17,17 @@ void Quad(std::vector<std::uint32_t>& idx, std::uint32_t a, std::uint32_t b, std
 std::vector<float> RoundedAxis(float half, float radius, int k) {
     std::vector<float> out;
     const float inner = half - radius;
-    for (int i = k; i >= 1; --i) out.push_back(-inner - radius * std::tan(kPi * 0.25f * static_cast<float>(i) / static_cast<float>(k)));
+    for (int i = k; i >= 1; --i)
+        out.push_back(-inner - radius * std::tan(kPi * 0.25f * static_cast<float>(i) / static_cast<float>(k)));
     out.push_back(-inner);
     if (inner > 1e-6f) out.push_back(inner);
-    for (int i = 1; i <= k; ++i) out.push_back(inner + radius * std::tan(kPi * 0.25f * static_cast<float>(i) / static_cast<float>(k)));
+    for (int i = 1; i <= k; ++i)
+        out.push_back(inner + radius * std::tan(kPi * 0.25f * static_cast<float>(i) / static_cast<float>(k)));
     return out;
 }
 } // namespace
 
-Mesh Geometry::Box(const glm::vec3& size, const Color& colour) {
-    return RoundedBox(size, 0.0f, 1, colour);
-}
+Mesh Geometry::Box(const glm::vec3& size, const Color& colour) { return RoundedBox(size, 0.0f, 1, colour); }
 
 Mesh Geometry::RoundedBox(const glm::vec3& size, float radius, int cornerSegments, const Color& colour) {
     Mesh mesh;
@@ -69,7 +69,8 @@ Mesh Geometry::RoundedBox(const glm::vec3& size, float radius, int cornerSegment
                         vert.normal = glm::vec3(0.0f);
                         vert.normal[n] = static_cast<float>(sign);
                     }
-                    vert.uv = glm::vec2((au[i] + half[u]) / (2.0f * half[u] + 1e-9f), 1.0f - (av[j] + half[v]) / (2.0f * half[v] + 1e-9f));
+                    vert.uv = glm::vec2((au[i] + half[u]) / (2.0f * half[u] + 1e-9f),
+                                        1.0f - (av[j] + half[v]) / (2.0f * half[v] + 1e-9f));
                     vert.rgba = rgba;
                     verts.push_back(vert);
                 }
@@ -77,7 +78,8 @@ Mesh Geometry::RoundedBox(const glm::vec3& size, float radius, int cornerSegment
             const auto w = static_cast<std::uint32_t>(au.size());
             for (std::uint32_t j = 0; j + 1 < av.size(); ++j)
                 for (std::uint32_t i = 0; i + 1 < w; ++i)
-                    Quad(idx, base + j * w + i, base + j * w + i + 1, base + (j + 1) * w + i + 1, base + (j + 1) * w + i);
+                    Quad(idx, base + j * w + i, base + j * w + i + 1, base + (j + 1) * w + i + 1,
+                         base + (j + 1) * w + i);
         }
     }
     return mesh;
@@ -106,7 +108,8 @@ Mesh Geometry::Lathe(const std::vector<LathePoint>& profile, int segments, const
             glm::vec3 n(p.normalRadius * c, p.normalY, -p.normalRadius * sn);
             const float len = glm::length(n);
             v.normal = len > 1e-9f ? n / len : glm::vec3(0, 1, 0);
-            v.uv = glm::vec2(static_cast<float>(s) / static_cast<float>(segments), total > 0 ? 1.0f - along[r] / total : 0.0f);
+            v.uv = glm::vec2(static_cast<float>(s) / static_cast<float>(segments),
+                             total > 0 ? 1.0f - along[r] / total : 0.0f);
             v.rgba = rgba;
             verts.push_back(v);
         }
@@ -164,11 +167,13 @@ Mesh Geometry::Cylinder(float radius, float height, int segments, float bevel, c
         const int k = 5;
         for (int i = 0; i <= k; ++i) {
             const float a = -kPi * 0.5f + kPi * 0.5f * static_cast<float>(i) / k;
-            profile.push_back({radius - bevel + bevel * std::cos(a), -h + bevel + bevel * std::sin(a), std::cos(a), std::sin(a)});
+            profile.push_back(
+                {radius - bevel + bevel * std::cos(a), -h + bevel + bevel * std::sin(a), std::cos(a), std::sin(a)});
         }
         for (int i = 0; i <= k; ++i) {
             const float a = kPi * 0.5f * static_cast<float>(i) / k;
-            profile.push_back({radius - bevel + bevel * std::cos(a), h - bevel + bevel * std::sin(a), std::cos(a), std::sin(a)});
+            profile.push_back(
+                {radius - bevel + bevel * std::cos(a), h - bevel + bevel * std::sin(a), std::cos(a), std::sin(a)});
         }
     }
     profile.push_back({0.0f, h, 0.0f, 1.0f});
@@ -206,7 +211,8 @@ Mesh Geometry::Torus(float majorRadius, float minorRadius, int majorSegments, in
             MeshVertex vert;
             vert.normal = -n;
             vert.position = dir * majorRadius - n * minorRadius;
-            vert.uv = glm::vec2(static_cast<float>(i) / static_cast<float>(majorSegments), static_cast<float>(j) / static_cast<float>(minorSegments));
+            vert.uv = glm::vec2(static_cast<float>(i) / static_cast<float>(majorSegments),
+                                static_cast<float>(j) / static_cast<float>(minorSegments));
             vert.rgba = rgba;
             mesh.Vertices().push_back(vert);
         }
@@ -225,8 +231,10 @@ Mesh Geometry::Plane(float width, float depth, int cellsX, int cellsZ, const Col
     const std::uint32_t rgba = colour.ToRgba();
     for (int z = 0; z <= cellsZ; ++z)
         for (int x = 0; x <= cellsX; ++x) {
-            const float fx = static_cast<float>(x) / static_cast<float>(cellsX), fz = static_cast<float>(z) / static_cast<float>(cellsZ);
-            mesh.Vertices().push_back({glm::vec3((fx - 0.5f) * width, 0.0f, (fz - 0.5f) * depth), glm::vec3(0, 1, 0), glm::vec2(fx, fz), rgba});
+            const float fx = static_cast<float>(x) / static_cast<float>(cellsX),
+                        fz = static_cast<float>(z) / static_cast<float>(cellsZ);
+            mesh.Vertices().push_back({glm::vec3((fx - 0.5f) * width, 0.0f, (fz - 0.5f) * depth), glm::vec3(0, 1, 0),
+                                       glm::vec2(fx, fz), rgba});
         }
     const auto w = static_cast<std::uint32_t>(cellsX + 1);
     for (std::uint32_t z = 0; z < static_cast<std::uint32_t>(cellsZ); ++z)
@@ -238,7 +246,9 @@ Mesh Geometry::Plane(float width, float depth, int cellsX, int cellsZ, const Col
 Mesh Geometry::Terrain(const std::vector<float>& heights, int countX, int countZ, float cellSize,
                        const std::function<Color(float, float)>& colourAt) {
     Mesh mesh;
-    if (countX < 2 || countZ < 2 || heights.size() < static_cast<std::size_t>(countX) * static_cast<std::size_t>(countZ)) return mesh;
+    if (countX < 2 || countZ < 2 ||
+        heights.size() < static_cast<std::size_t>(countX) * static_cast<std::size_t>(countZ))
+        return mesh;
     auto h = [&](int x, int z) {
         x = std::clamp(x, 0, countX - 1);
         z = std::clamp(z, 0, countZ - 1);
@@ -249,12 +259,15 @@ Mesh Geometry::Terrain(const std::vector<float>& heights, int countX, int countZ
     for (int z = 0; z < countZ; ++z)
         for (int x = 0; x < countX; ++x) {
             // Central differences give smooth rolling hills.
-            const glm::vec3 n = glm::normalize(glm::vec3(h(x - 1, z) - h(x + 1, z), 2.0f * cellSize, h(x, z - 1) - h(x, z + 1)));
+            const glm::vec3 n =
+                glm::normalize(glm::vec3(h(x - 1, z) - h(x + 1, z), 2.0f * cellSize, h(x, z - 1) - h(x, z + 1)));
             const float height = h(x, z);
             MeshVertex v;
-            v.position = glm::vec3(ox + cellSize * static_cast<float>(x), height, oz + cellSize * static_cast<float>(z));
+            v.position =
+                glm::vec3(ox + cellSize * static_cast<float>(x), height, oz + cellSize * static_cast<float>(z));
             v.normal = n;
-            v.uv = glm::vec2(static_cast<float>(x) / static_cast<float>(countX - 1), static_cast<float>(z) / static_cast<float>(countZ - 1));
+            v.uv = glm::vec2(static_cast<float>(x) / static_cast<float>(countX - 1),
+                             static_cast<float>(z) / static_cast<float>(countZ - 1));
             v.rgba = colourAt ? colourAt(height, 1.0f - n.y).ToRgba() : 0xFFFFFFFFu;
             mesh.Vertices().push_back(v);
         }

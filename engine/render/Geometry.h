@@ -24,7 +24,8 @@ public:
     // A pill along y: total height includes both hemispheres.
     static Mesh Capsule(float radius, float height, int segments = 24, int capRings = 8, const Color& colour = Color());
     // A cylinder along y whose rim edges are rounded by `bevel` (0: sharp).
-    static Mesh Cylinder(float radius, float height, int segments = 24, float bevel = 0.0f, const Color& colour = Color());
+    static Mesh Cylinder(float radius, float height, int segments = 24, float bevel = 0.0f,
+                         const Color& colour = Color());
     // A cone along y with its base at -height/2 and a softly rounded tip.
     static Mesh Cone(float radius, float height, int segments = 24, const Color& colour = Color());
     // A ring in the xz plane.

@@ -11,7 +11,8 @@
 namespace engine {
 
 Image::Image(int width, int height, std::uint32_t rgba)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u) {
     Fill(rgba);
 }
@@ -74,14 +75,16 @@ Image Image::Resized(int width, int height) const {
     if (Empty() || out.Empty()) return out;
     // Premultiplied bilinear sampling so transparent edges do not bleed dark fringes.
     for (int y = 0; y < height; ++y) {
-        const float fy = std::clamp((static_cast<float>(y) + 0.5f) * static_cast<float>(height_) / static_cast<float>(height) - 0.5f,
-                                    0.0f, static_cast<float>(height_ - 1));
+        const float fy =
+            std::clamp((static_cast<float>(y) + 0.5f) * static_cast<float>(height_) / static_cast<float>(height) - 0.5f,
+                       0.0f, static_cast<float>(height_ - 1));
         const int y0 = static_cast<int>(fy);
         const int y1 = std::min(y0 + 1, height_ - 1);
         const float ty = fy - static_cast<float>(y0);
         for (int x = 0; x < width; ++x) {
-            const float fx = std::clamp((static_cast<float>(x) + 0.5f) * static_cast<float>(width_) / static_cast<float>(width) - 0.5f,
-                                        0.0f, static_cast<float>(width_ - 1));
+            const float fx = std::clamp(
+                (static_cast<float>(x) + 0.5f) * static_cast<float>(width_) / static_cast<float>(width) - 0.5f, 0.0f,
+                static_cast<float>(width_ - 1));
             const int x0 = static_cast<int>(fx);
             const int x1 = std::min(x0 + 1, width_ - 1);
             const float tx = fx - static_cast<float>(x0);
@@ -102,7 +105,8 @@ Image Image::Resized(int width, int height) const {
                 }
             std::uint8_t* o = &out.pixels_[(static_cast<std::size_t>(y) * width + x) * 4u];
             for (int c = 0; c < 3; ++c)
-                o[c] = static_cast<std::uint8_t>(acc[3] > 0.0f ? std::clamp(std::lround(acc[c] / acc[3]), 0L, 255L) : 0L);
+                o[c] =
+                    static_cast<std::uint8_t>(acc[3] > 0.0f ? std::clamp(std::lround(acc[c] / acc[3]), 0L, 255L) : 0L);
             o[3] = static_cast<std::uint8_t>(std::clamp(std::lround(acc[3] * 255.0f), 0L, 255L));
         }
     }

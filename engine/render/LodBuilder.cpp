@@ -31,7 +31,9 @@ std::shared_ptr<const Model> LodBuilder::Build() {
         if (p.model->cullPixelsPerUnit > 0.0f) scales.insert(PowerOfTwoBelow(p.model->cullPixelsPerUnit / p.scale));
         cull = std::min(cull, p.model->cullPixelsPerUnit / p.scale);
     }
-    auto version = [](const Part& p, float scale) { return scale > 0.0f ? p.model->ForScale(scale * p.scale) : p.model.get(); };
+    auto version = [](const Part& p, float scale) {
+        return scale > 0.0f ? p.model->ForScale(scale * p.scale) : p.model.get();
+    };
     auto level = [&](float scale) {
         ModelBuilder b;
         for (const Part& p : parts_)

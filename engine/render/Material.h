@@ -6,14 +6,14 @@ namespace engine {
 
 // How a surface looks: colour times vertex colour times texture, lit by the scene's sun and ambient light.
 struct Material {
-    Color color;                                  // the dragon's three colour slots are material colours
+    Color color; // the dragon's three colour slots are material colours
     TextureHandle texture = kWhiteTexture;
-    Color emissive{0.0f, 0.0f, 0.0f, 0.0f};       // added after lighting (glowing embers, gems, eyes)
-    float glossiness = 0.25f;                     // strength of the soft highlight, 0 = matte
-    bool transparent = false;                     // alpha-blended, drawn after opaque surfaces back to front
-    bool unlit = false;                           // flat colour, no shading (UI-like props, sky decorations)
-    bool doubleSided = false;                     // leaves, flags, thin planes
-    bool fog = true;                              // whether the scene fog applies
+    Color emissive{0.0f, 0.0f, 0.0f, 0.0f}; // added after lighting (glowing embers, gems, eyes)
+    float glossiness = 0.25f; // strength of the soft highlight, 0 = matte
+    bool transparent = false; // alpha-blended, drawn after opaque surfaces back to front
+    bool unlit = false; // flat colour, no shading (UI-like props, sky decorations)
+    bool doubleSided = false; // leaves, flags, thin planes
+    bool fog = true; // whether the scene fog applies
 
     bool operator==(const Material&) const = default;
 

@@ -14,9 +14,7 @@ std::uint64_t NextMeshId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-std::uint32_t MultiplyRgba(std::uint32_t rgba, const Color& tint) {
-    return (Color::FromRgba(rgba) * tint).ToRgba();
-}
+std::uint32_t MultiplyRgba(std::uint32_t rgba, const Color& tint) { return (Color::FromRgba(rgba) * tint).ToRgba(); }
 } // namespace
 
 Mesh::Mesh() : id_(NextMeshId()) {}
@@ -36,8 +34,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
 namespace {
 // Room for `more` elements, growing geometrically: meshes built from hundreds of appended parts
 // must not copy everything so far on every append, as an exact reserve would.
-template <class T>
-void GrowFor(std::vector<T>& v, std::size_t more) {
+template <class T> void GrowFor(std::vector<T>& v, std::size_t more) {
     const std::size_t needed = v.size() + more;
     if (needed > v.capacity()) v.reserve(std::max(needed, v.capacity() * 2));
 }
@@ -79,8 +76,8 @@ void Mesh::ComputeNormals() {
         const auto a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
         if (a >= vertices_.size() || b >= vertices_.size() || c >= vertices_.size()) continue;
         // Area-weighted face normal.
-        const glm::vec3 n = glm::cross(vertices_[b].position - vertices_[a].position,
-                                       vertices_[c].position - vertices_[a].position);
+        const glm::vec3 n =
+            glm::cross(vertices_[b].position - vertices_[a].position, vertices_[c].position - vertices_[a].position);
         acc[a] += n;
         acc[b] += n;
         acc[c] += n;
@@ -106,7 +103,9 @@ std::vector<Mesh> Mesh::SplitIntoTiles(float size) const {
     constexpr std::uint32_t kNone = 0xFFFFFFFFu;
     std::map<std::pair<int, int>, Tile> tiles;
     for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
-        const glm::vec3 centre = (vertices_[indices_[i]].position + vertices_[indices_[i + 1]].position + vertices_[indices_[i + 2]].position) / 3.0f;
+        const glm::vec3 centre = (vertices_[indices_[i]].position + vertices_[indices_[i + 1]].position +
+                                  vertices_[indices_[i + 2]].position) /
+                                 3.0f;
         Tile& t = tiles[{static_cast<int>(std::floor(centre.x / size)), static_cast<int>(std::floor(centre.z / size))}];
         if (t.remap.empty()) t.remap.assign(vertices_.size(), kNone);
         for (std::size_t k = 0; k < 3; ++k) {

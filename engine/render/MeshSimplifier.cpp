@@ -14,17 +14,19 @@ MeshSimplifier::Result MeshSimplifier::Simplify(const Mesh& mesh, float ratio, f
     if (indices.empty() || vertices.empty()) return {mesh, 0.0f};
     const float* positions = &vertices[0].position.x;
     const float extent = meshopt_simplifyScale(positions, vertices.size(), sizeof(MeshVertex));
-    const std::size_t target = std::max<std::size_t>(3, static_cast<std::size_t>(static_cast<float>(indices.size() / 3) * ratio) * 3);
+    const std::size_t target =
+        std::max<std::size_t>(3, static_cast<std::size_t>(static_cast<float>(indices.size() / 3) * ratio) * 3);
     const float relativeLimit = extent > 0.0f ? std::min(1.0f, maxError / extent) : 0.0f;
 
     std::vector<std::uint32_t> kept(indices.size());
     float relativeError = 0.0f;
-    kept.resize(meshopt_simplify(kept.data(), indices.data(), indices.size(), positions, vertices.size(), sizeof(MeshVertex), target,
-                                 relativeLimit, 0u, &relativeError));
+    kept.resize(meshopt_simplify(kept.data(), indices.data(), indices.size(), positions, vertices.size(),
+                                 sizeof(MeshVertex), target, relativeLimit, 0u, &relativeError));
     meshopt_optimizeVertexCache(kept.data(), kept.data(), kept.size(), vertices.size());
     // Only the corners still in use, in the order the triangles reach them.
     std::vector<MeshVertex> used(vertices.size());
-    used.resize(meshopt_optimizeVertexFetch(used.data(), kept.data(), kept.size(), vertices.data(), vertices.size(), sizeof(MeshVertex)));
+    used.resize(meshopt_optimizeVertexFetch(used.data(), kept.data(), kept.size(), vertices.data(), vertices.size(),
+                                            sizeof(MeshVertex)));
 
     Result out;
     out.mesh.Vertices() = std::move(used);

@@ -23,7 +23,8 @@ ModelBuilder& ModelBuilder::Add(const Mesh& part, const glm::vec3& position, con
     return Add(part, Trs(position, eulerDegrees, scale), materialSlot, tint);
 }
 
-ModelBuilder& ModelBuilder::AddMirrored(const Mesh& part, const glm::mat4& transform, int materialSlot, const Color& tint) {
+ModelBuilder& ModelBuilder::AddMirrored(const Mesh& part, const glm::mat4& transform, int materialSlot,
+                                        const Color& tint) {
     Add(part, transform, materialSlot, tint);
     const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f));
     return Add(part, mirror * transform, materialSlot, tint);

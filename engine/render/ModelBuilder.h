@@ -21,7 +21,8 @@ public:
     ModelBuilder& Add(const Mesh& part, const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.0f),
                       const glm::vec3& scale = glm::vec3(1.0f), int materialSlot = 0, const Color& tint = Color());
     // Adds the part and its mirror image across x = 0 (ears, wings, legs).
-    ModelBuilder& AddMirrored(const Mesh& part, const glm::mat4& transform, int materialSlot = 0, const Color& tint = Color());
+    ModelBuilder& AddMirrored(const Mesh& part, const glm::mat4& transform, int materialSlot = 0,
+                              const Color& tint = Color());
 
     // Enters a child frame: following parts are placed relative to it until Pop().
     ModelBuilder& Push(const glm::mat4& transform);

@@ -45,7 +45,8 @@ float Shape(ParticleSprite sprite, float x, float y) {
             const float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
             return 1.0f - Smooth(rad * 0.3f, rad, d);
         };
-        const float v = std::max({blob(x, y, -0.25f, 0.1f, 0.6f), blob(x, y, 0.25f, 0.15f, 0.55f), blob(x, y, 0.0f, -0.2f, 0.65f)});
+        const float v =
+            std::max({blob(x, y, -0.25f, 0.1f, 0.6f), blob(x, y, 0.25f, 0.15f, 0.55f), blob(x, y, 0.0f, -0.2f, 0.65f)});
         return v * 0.85f;
     }
     }
@@ -63,8 +64,11 @@ Image ParticleAtlas::Build() {
                 // One pixel of clear border stops bleeding between cells.
                 const float fx = (static_cast<float>(x) + 0.5f) / (kCell * 0.5f) - 1.0f;
                 const float fy = (static_cast<float>(y) + 0.5f) / (kCell * 0.5f) - 1.0f;
-                const float a = (x == 0 || y == 0 || x == kCell - 1 || y == kCell - 1) ? 0.0f : Shape(sprites[c], fx * 1.04f, fy * 1.04f);
-                img.SetPixel(c * kCell + x, y, 0xFFFFFF00u | static_cast<std::uint32_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f));
+                const float a = (x == 0 || y == 0 || x == kCell - 1 || y == kCell - 1)
+                                    ? 0.0f
+                                    : Shape(sprites[c], fx * 1.04f, fy * 1.04f);
+                img.SetPixel(c * kCell + x, y,
+                             0xFFFFFF00u | static_cast<std::uint32_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f));
             }
     return img;
 }

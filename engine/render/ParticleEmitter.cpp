@@ -11,7 +11,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 }
 
 ParticleEmitter::ParticleEmitter(ParticleSettings settings, std::uint32_t seed)
-    : settings_(std::move(settings)), rng_(0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(seed) * 0xD1B54A32D192ED03ull)) {}
+    : settings_(std::move(settings)),
+      rng_(0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(seed) * 0xD1B54A32D192ED03ull)) {}
 
 float ParticleEmitter::Random01() {
     // splitmix64: tiny, fast and the same on every platform.

@@ -40,7 +40,8 @@ ParticleSettings ParticlePresets::Sparkles(const Color& color) {
     s.spinMin = -1.5f;
     s.spinMax = 1.5f;
     s.additive = true;
-    s.colorOverLifetime = ColorGradient({{0.0f, color.WithAlpha(0.0f)}, {0.3f, color}, {0.6f, color}, {1.0f, color.WithAlpha(0.0f)}});
+    s.colorOverLifetime =
+        ColorGradient({{0.0f, color.WithAlpha(0.0f)}, {0.3f, color}, {0.6f, color}, {1.0f, color.WithAlpha(0.0f)}});
     return s;
 }
 
@@ -61,7 +62,8 @@ ParticleSettings ParticlePresets::Rain(float width, float height) {
     s.sizeJitter = 0.2f;
     s.stretch = 2.5f;
     s.floorY = -height;
-    s.colorOverLifetime = ColorGradient({{0.0f, Color(0.75f, 0.88f, 1.0f, 0.0f)}, {0.1f, Color(0.75f, 0.88f, 1.0f, 0.7f)},
+    s.colorOverLifetime = ColorGradient({{0.0f, Color(0.75f, 0.88f, 1.0f, 0.0f)},
+                                         {0.1f, Color(0.75f, 0.88f, 1.0f, 0.7f)},
                                          {1.0f, Color(0.75f, 0.88f, 1.0f, 0.7f)}});
     return s;
 }
@@ -80,8 +82,10 @@ ParticleSettings ParticlePresets::Bubbles() {
     s.sprite = ParticleSprite::Bubble;
     s.sizeStart = 0.15f;
     s.sizeEnd = 0.4f;
-    s.colorOverLifetime = ColorGradient({{0.0f, Color(0.85f, 0.95f, 1.0f, 0.0f)}, {0.15f, Color(0.85f, 0.95f, 1.0f, 0.9f)},
-                                         {0.85f, Color(0.95f, 0.85f, 1.0f, 0.9f)}, {1.0f, Color(1, 1, 1, 0)}});
+    s.colorOverLifetime = ColorGradient({{0.0f, Color(0.85f, 0.95f, 1.0f, 0.0f)},
+                                         {0.15f, Color(0.85f, 0.95f, 1.0f, 0.9f)},
+                                         {0.85f, Color(0.95f, 0.85f, 1.0f, 0.9f)},
+                                         {1.0f, Color(1, 1, 1, 0)}});
     return s;
 }
 
@@ -102,7 +106,8 @@ ParticleSettings ParticlePresets::Steam() {
     s.sizeEnd = 1.6f;
     s.spinMin = -0.4f;
     s.spinMax = 0.4f;
-    s.colorOverLifetime = ColorGradient({{0.0f, Color(1, 1, 1, 0)}, {0.2f, Color(1, 1, 1, 0.55f)}, {1.0f, Color(1, 1, 1, 0)}});
+    s.colorOverLifetime =
+        ColorGradient({{0.0f, Color(1, 1, 1, 0)}, {0.2f, Color(1, 1, 1, 0.55f)}, {1.0f, Color(1, 1, 1, 0)}});
     return s;
 }
 
@@ -115,7 +120,8 @@ ParticleSettings ParticlePresets::Smoke() {
     s.speedMax = 1.0f;
     s.sizeStart = 0.5f;
     s.sizeEnd = 2.0f;
-    s.colorOverLifetime = ColorGradient({{0.0f, Color(0.45f, 0.43f, 0.45f, 0.0f)}, {0.15f, Color(0.45f, 0.43f, 0.45f, 0.7f)},
+    s.colorOverLifetime = ColorGradient({{0.0f, Color(0.45f, 0.43f, 0.45f, 0.0f)},
+                                         {0.15f, Color(0.45f, 0.43f, 0.45f, 0.7f)},
                                          {1.0f, Color(0.7f, 0.7f, 0.72f, 0.0f)}});
     return s;
 }

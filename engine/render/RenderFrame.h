@@ -26,10 +26,10 @@ struct RenderFrame {
     Camera camera;
     RenderSettings settings;
     std::vector<DrawItem> items;
-    std::vector<ParticleVertex> particles;         // alpha-blended particle quads
+    std::vector<ParticleVertex> particles; // alpha-blended particle quads
     std::vector<ParticleVertex> additiveParticles; // glowing particle quads
-    const Batch2D* overlay = nullptr;              // the UI on top, or none
-    float time = 0.0f;                             // seconds, for twinkling stars and drifting clouds
+    const Batch2D* overlay = nullptr; // the UI on top, or none
+    float time = 0.0f; // seconds, for twinkling stars and drifting clouds
 
     void Clear();
     // Queues every submesh of a model with the material of its slot (missing slots use the last material,

@@ -20,10 +20,10 @@ struct SkySettings {
     Color ground = Color::FromRgb(0xDCEFD8);
     glm::vec3 sunDirection = glm::normalize(glm::vec3(-0.45f, 0.5f, 0.75f)); // towards the sun or moon
     Color sunColor = Color::FromRgb(0xFFF4D6);
-    float sunSize = 0.035f;      // disc radius in radians
-    float sunGlow = 0.35f;       // halo strength
-    float stars = 0.0f;          // 0 by day, 1 for a clear night
-    float clouds = 0.6f;         // soft cloud band amount
+    float sunSize = 0.035f; // disc radius in radians
+    float sunGlow = 0.35f; // halo strength
+    float stars = 0.0f; // 0 by day, 1 for a clear night
+    float clouds = 0.6f; // soft cloud band amount
 
     // A bright, friendly daytime sky.
     static SkySettings Day();
@@ -34,7 +34,8 @@ struct SkySettings {
 // The sun: a directional light.
 struct DirectionalLight {
     bool enabled = true;
-    glm::vec3 direction = glm::normalize(glm::vec3(0.45f, -0.75f, 0.5f)); // the way the light travels (from behind the left shoulder)
+    glm::vec3 direction =
+        glm::normalize(glm::vec3(0.45f, -0.75f, 0.5f)); // the way the light travels (from behind the left shoulder)
     Color color = Color::FromRgb(0xFFF1DC);
     float intensity = 0.85f;
 };
@@ -42,13 +43,13 @@ struct DirectionalLight {
 // Lighting, fog and sky of one scene.
 struct RenderSettings {
     DirectionalLight sun;
-    Color ambientSky = Color::FromRgb(0xB4CBE6);    // ambient from above (soft blue)
+    Color ambientSky = Color::FromRgb(0xB4CBE6); // ambient from above (soft blue)
     Color ambientGround = Color::FromRgb(0xA89880); // ambient from below (warm bounce)
     float ambientIntensity = 0.62f;
     FogSettings fog;
     SkySettings sky = SkySettings::Day();
     bool drawSky = true;
-    Color clearColor = Color::FromRgb(0xBFE6FF);    // used when the sky is off
+    Color clearColor = Color::FromRgb(0xBFE6FF); // used when the sky is off
 
     // Day lighting with the day sky.
     static RenderSettings Day();

@@ -44,7 +44,8 @@ bool Outside(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
 // How many screen pixels a world unit covers at the nearest point of `b` (the whole view for an orthographic lens).
 float PixelsPerUnit(const Camera& camera, const Bounds& b) {
     const float height = static_cast<float>(Screen::height());
-    if (camera.projection == Camera::Projection::Orthographic) return height / (2.0f * std::max(camera.orthographicSize, 1e-4f));
+    if (camera.projection == Camera::Projection::Orthographic)
+        return height / (2.0f * std::max(camera.orthographicSize, 1e-4f));
     const glm::vec3 eye = camera.Position();
     const glm::vec3 outside = glm::max(glm::max(b.min - eye, eye - b.max), glm::vec3(0.0f));
     const float distance = std::max(glm::length(outside), camera.nearPlane);
@@ -57,7 +58,8 @@ void SceneRenderer::ResetSettingsWhenScenesUnload() {
     if (gResetHandler >= 0) Scenes::RemoveHandler(gResetHandler);
     // Fog, sky and light belong to a scene: when one is unloaded the next starts from the default day,
     // before its builder and components set their own.
-    gResetHandler = Scenes::AddUnloadedHandler([](const std::string&) { RenderSettings::Current() = RenderSettings::Day(); });
+    gResetHandler =
+        Scenes::AddUnloadedHandler([](const std::string&) { RenderSettings::Current() = RenderSettings::Day(); });
 }
 
 void SceneRenderer::SetOverlay(const Batch2D* overlay) { gOverlay = overlay; }
@@ -70,8 +72,10 @@ void SceneRenderer::Collect(const World& world, float aspect, RenderFrame& frame
     frame.settings = RenderSettings::Current();
     frame.time = static_cast<float>(Time::unscaledTime());
 
-    if (const CameraComponent* cam = CameraComponent::Main(world)) frame.camera = cam->Placed();
-    else frame.camera.LookAt({0, 5, -10}, {0, 0, 0});
+    if (const CameraComponent* cam = CameraComponent::Main(world))
+        frame.camera = cam->Placed();
+    else
+        frame.camera.LookAt({0, 5, -10}, {0, 0, 0});
 
     // A scene with light objects is lit by its enabled one, or only by ambient light when all are off.
     const auto lights = world.FindObjectsOfType<Light>(true);
@@ -102,7 +106,8 @@ void SceneRenderer::Collect(const World& world, float aspect, RenderFrame& frame
             continue;
         }
         // The version the model's detail calls for at its distance, or none when it is too small to see.
-        if (!model->lods.empty() || model->cullPixelsPerUnit > 0.0f) model = model->ForScale(PixelsPerUnit(frame.camera, box) * Model::LargestScale(m));
+        if (!model->lods.empty() || model->cullPixelsPerUnit > 0.0f)
+            model = model->ForScale(PixelsPerUnit(frame.camera, box) * Model::LargestScale(m));
         if (!model) {
             ++gCulled;
             continue;

@@ -112,14 +112,15 @@ glm::vec4 ShadeAt(const Corner& a, const Corner& b, const Corner& c, float w0, f
     const float q = std::max(q0 + q1 + q2, 1e-12f);
     const glm::vec3 world = (a.world * q0 + b.world * q1 + c.world * q2) / q;
     const glm::vec3 normal = (a.normal * q0 + b.normal * q1 + c.normal * q2) / q;
-    const glm::vec4 base = (a.color * q0 + b.color * q1 + c.color * q2) / q * glm::vec4(m.color.r, m.color.g, m.color.b, m.color.a);
+    const glm::vec4 base =
+        (a.color * q0 + b.color * q1 + c.color * q2) / q * glm::vec4(m.color.r, m.color.g, m.color.b, m.color.a);
     return glm::vec4(Shade(m, glm::vec3(base), normal, world, front, eye, s), base.a);
 }
 
 // Runs the vertex stage of an item: its corners are appended to `corners`, its triangles that face the camera
 // (or all of them for double-sided and transparent materials) to `triangles`.
 void VertexStage(const Target& t, const DrawItem& item, const glm::mat4& viewProj, std::vector<Corner>& corners,
-               std::vector<Triangle>& triangles) {
+                 std::vector<Triangle>& triangles) {
     if (!item.mesh) return;
     const auto& vertices = item.mesh->Vertices();
     const auto& indices = item.mesh->Indices();
@@ -150,7 +151,8 @@ void VertexStage(const Target& t, const DrawItem& item, const glm::mat4& viewPro
         // Pictures frame their subject: a triangle reaching behind the eye is left out rather than clipped.
         if (!visible[i0] || !visible[i1] || !visible[i2]) continue;
         const Corner &a = corners[base + i0], &b = corners[base + i1], &c = corners[base + i2];
-        const float area = (b.screen.x - a.screen.x) * (c.screen.y - a.screen.y) - (b.screen.y - a.screen.y) * (c.screen.x - a.screen.x);
+        const float area = (b.screen.x - a.screen.x) * (c.screen.y - a.screen.y) -
+                           (b.screen.y - a.screen.y) * (c.screen.x - a.screen.x);
         if (!(std::fabs(area) >= 1e-9f)) continue; // degenerate, or not a number
         // The view mirrors z, so outward faces arrive clockwise in clip space: a positive area in these y-down pixels.
         const bool front = area > 0.0f;
@@ -168,14 +170,16 @@ Image SoftwareRasterizer::Draw(std::span<const DrawItem> items, const Camera& ca
     t.width = width * ss;
     t.height = height * ss;
     const Color& bg = options.background;
-    t.color.assign(std::size_t(t.width) * std::size_t(t.height), glm::vec4(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a));
+    t.color.assign(std::size_t(t.width) * std::size_t(t.height),
+                   glm::vec4(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a));
     t.depth.assign(t.color.size(), std::numeric_limits<float>::max());
     const glm::mat4 viewProj = camera.ViewProjection(float(width) / float(height));
     const glm::vec3 eye = camera.Position();
     // Opaque surfaces first: the nearest triangle of each sample is found, then each sample is shaded once.
     std::vector<Corner> corners;
     std::vector<Triangle> opaque, transparent;
-    for (const DrawItem& item : items) VertexStage(t, item, viewProj, corners, item.material.transparent ? transparent : opaque);
+    for (const DrawItem& item : items)
+        VertexStage(t, item, viewProj, corners, item.material.transparent ? transparent : opaque);
     struct Sample {
         std::uint32_t triangle = 0; // 0: none, else index + 1
         float w0 = 0.0f, w1 = 0.0f;
@@ -193,8 +197,8 @@ Image SoftwareRasterizer::Draw(std::span<const DrawItem> items, const Camera& ca
         if (samples[i].triangle == 0) continue;
         const Triangle& tri = opaque[samples[i].triangle - 1];
         const float w0 = samples[i].w0, w1 = samples[i].w1;
-        const glm::vec4 shaded = ShadeAt(corners[tri.a], corners[tri.b], corners[tri.c], w0, w1, 1.0f - w0 - w1, *tri.material,
-                                         tri.front, eye, options.lighting);
+        const glm::vec4 shaded = ShadeAt(corners[tri.a], corners[tri.b], corners[tri.c], w0, w1, 1.0f - w0 - w1,
+                                         *tri.material, tri.front, eye, options.lighting);
         t.color[i] = glm::vec4(glm::vec3(shaded), 1.0f);
     }
     // Then the transparent ones, blended in their order over what lies behind them without hiding it.

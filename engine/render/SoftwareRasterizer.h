@@ -17,7 +17,7 @@ public:
     struct Options {
         int width = 128;
         int height = 128;
-        int supersample = 2;                   // samples per pixel side, for smooth edges
+        int supersample = 2; // samples per pixel side, for smooth edges
         RenderSettings lighting = RenderSettings::Day();
         Color background{0.0f, 0.0f, 0.0f, 0.0f}; // transparent by default
     };

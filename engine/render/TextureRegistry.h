@@ -10,8 +10,8 @@ namespace engine {
 
 // How a texture is sampled on the GPU.
 struct TextureOptions {
-    bool smooth = true;   // linear filtering (false: nearest, for crisp pixel art)
-    bool repeat = false;  // wrap instead of clamping at the edges
+    bool smooth = true; // linear filtering (false: nearest, for crisp pixel art)
+    bool repeat = false; // wrap instead of clamping at the edges
     bool mipmaps = false; // for textures seen small and far in 3D
 };
 

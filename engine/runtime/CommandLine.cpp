@@ -52,7 +52,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string* error
             if (inlineValue) {
                 S().values[arg] = *inlineValue;
             } else {
-                if (i + 1 >= args.size()) return fail("option " + arg + " needs a value (" + it->second.valueName + ")");
+                if (i + 1 >= args.size())
+                    return fail("option " + arg + " needs a value (" + it->second.valueName + ")");
                 S().values[arg] = args[++i];
             }
         } else {
@@ -80,8 +81,10 @@ std::string CommandLine::Usage() {
     std::string out = "usage: tolvane [options]\n";
     for (auto& [name, o] : S().options) {
         std::string left = "  " + name + (o.takesValue ? " " + o.valueName : "");
-        if (left.size() < 28) left.resize(28, ' ');
-        else left += ' ';
+        if (left.size() < 28)
+            left.resize(28, ' ');
+        else
+            left += ' ';
         out += left + o.help + "\n";
     }
     return out;

@@ -25,8 +25,7 @@ double CpuSeconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-template <class T>
-bool ParseNumber(const std::string& s, T* out) {
+template <class T> bool ParseNumber(const std::string& s, T* out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
     return ec == std::errc() && p == s.data() + s.size();
 }

@@ -14,19 +14,19 @@ class World;
 // The process's exit codes in headless runs.
 namespace exit_code {
 constexpr int kOk = 0;
-constexpr int kFailed = 1;      // an expectation of the scenario did not hold
-constexpr int kUsage = 2;       // a bad command line
+constexpr int kFailed = 1; // an expectation of the scenario did not hold
+constexpr int kUsage = 2; // a bad command line
 constexpr int kBadScenario = 3; // the scenario file is missing or has a line that does not parse
 } // namespace exit_code
 
 // How a headless run is set up (`tolvane --headless ...`).
 struct HeadlessOptions {
     std::optional<int64_t> nowMs; // the wall clock's start; the system clock when absent
-    std::string scene;            // the first scene; the game's start scene when empty
-    long long frames = -1;        // frames played before the scenario; -1: 1 without a scenario, else 0
-    double fps = 60.0;            // frames per second of the virtual clocks
-    std::string scenario;         // a scenario file to play
-    bool frameReport = false;     // print frame-time figures at the end
+    std::string scene; // the first scene; the game's start scene when empty
+    long long frames = -1; // frames played before the scenario; -1: 1 without a scenario, else 0
+    double fps = 60.0; // frames per second of the virtual clocks
+    std::string scenario; // a scenario file to play
+    bool frameReport = false; // print frame-time figures at the end
 };
 
 // Plays the game without a window or audio device, on virtual clocks: the wall

@@ -111,9 +111,12 @@ std::string RunExpectKey(ScenarioContext&, const ScenarioLine& l) {
         ParseDouble(l.args[2], &want);
         ParseDouble(l.args[3], &tol);
         double have;
-        if (type == KeyValueStore::Type::Int) have = std::get<int32_t>(*value);
-        else if (type == KeyValueStore::Type::Float) have = std::get<float>(*value);
-        else return "saw " + Describe(value);
+        if (type == KeyValueStore::Type::Int)
+            have = std::get<int32_t>(*value);
+        else if (type == KeyValueStore::Type::Float)
+            have = std::get<float>(*value);
+        else
+            return "saw " + Describe(value);
         if (std::fabs(have - want) <= tol) return {};
         return "saw " + Describe(value);
     }
@@ -189,7 +192,9 @@ void Scenario::RegisterBuiltins() {
     ScenarioCommands::Register(
         "wall", "wall +DURATION | wall -DURATION",
         [](const L& l) -> std::string {
-            return l.args.size() == 1 && ParseSignedDuration(l.args[0]) ? "" : "+DURATION or -DURATION, e.g. +3h, -5m, +1500ms";
+            return l.args.size() == 1 && ParseSignedDuration(l.args[0])
+                       ? ""
+                       : "+DURATION or -DURATION, e.g. +3h, -5m, +1500ms";
         },
         [](C& c, const L& l) -> std::string {
             c.runner().JumpWall(*ParseSignedDuration(l.args[0]));
@@ -232,12 +237,11 @@ void Scenario::RegisterBuiltins() {
         if (c.world().sceneName() == l.text) return {};
         return "the scene is \"" + c.world().sceneName() + "\"";
     });
-    ScenarioCommands::Register("expect-object", "expect-object NAME", OneNameOrMore,
-                               [](C& c, const L& l) -> std::string {
-                                   if (c.world().Find(l.text)) return {};
-                                   return c.world().Find(l.text, true) ? "it exists but is inactive"
-                                                                       : "no active object of that name";
-                               });
+    ScenarioCommands::Register(
+        "expect-object", "expect-object NAME", OneNameOrMore, [](C& c, const L& l) -> std::string {
+            if (c.world().Find(l.text)) return {};
+            return c.world().Find(l.text, true) ? "it exists but is inactive" : "no active object of that name";
+        });
     ScenarioCommands::Register("expect-no-object", "expect-no-object NAME", OneNameOrMore,
                                [](C& c, const L& l) -> std::string {
                                    return c.world().Find(l.text) ? "an active object of that name exists" : "";

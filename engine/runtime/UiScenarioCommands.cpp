@@ -169,7 +169,9 @@ void UiScenarioCommands::Register() {
     ScenarioCommands::Register(
         "key", "key backspace|delete|left|right|home|end|enter|escape",
         [](const L& l) -> std::string {
-            return l.args.size() == 1 && Keys().count(l.args[0]) ? "" : "one of backspace, delete, left, right, home, end, enter, escape";
+            return l.args.size() == 1 && Keys().count(l.args[0])
+                       ? ""
+                       : "one of backspace, delete, left, right, home, end, enter, escape";
         },
         [](C& c, const L& l) -> std::string {
             UiCanvas& canvas = UiRoot::Of(c.world()).Canvas();

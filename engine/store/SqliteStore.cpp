@@ -85,8 +85,9 @@ Status IntegrityCheck(sqlite3* db, std::string* why) {
 }
 
 // An upsert changes the row in place, so a commit writes one page to the log, not two.
-constexpr const char* kUpsertSql = "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kUpsertSql =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
 // Whether anything named prefs exists (and so whether the table has to be made).
 Status HasPrefs(sqlite3* db, bool* exists, std::string* why) {
@@ -128,8 +129,10 @@ Status ConnectStore(const std::filesystem::path& path, sqlite3** out, std::strin
     if (!sqlite3_db_readonly(db, "main")) {
         // The table comes first, in one atomic step: a file that has any content
         // then always has its table, and one without it is damage, never a new store.
-        rc = exists ? SQLITE_OK
-                    : RunOne(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)");
+        rc = exists
+                 ? SQLITE_OK
+                 : RunOne(db,
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)");
         // WAL with synchronous=NORMAL: a commit is one append to the log and survives
         // the app being killed; only a power cut may lose the last few commits.
         if (rc == SQLITE_OK) rc = RunOne(db, "PRAGMA journal_mode=WAL");
@@ -182,8 +185,7 @@ std::optional<KeyValueStore::Entry> ReadRow(sqlite3_stmt* st) {
 }
 
 // Reads every usable row; the status says whether the table could be read at all.
-template <typename Sink>
-Status ReadRows(sqlite3* db, Sink&& sink, std::string* why) {
+template <typename Sink> Status ReadRows(sqlite3* db, Sink&& sink, std::string* why) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
@@ -218,8 +220,7 @@ std::string ImmutableUri(const std::filesystem::path& file) {
 
 void RemoveDatabaseFiles(const std::filesystem::path& file) {
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        std::filesystem::remove(file.string() + suffix, ec);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix, ec);
 }
 
 bool CopyDb(sqlite3* src, const std::filesystem::path& to, std::string* why) {
@@ -294,9 +295,8 @@ bool SqliteStore::Prepare() {
     auto prepare = [this](const char* sql, sqlite3_stmt** st) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) == SQLITE_OK;
     };
-    return prepare(kUpsertSql, &upsert_) &&
-           prepare("DELETE FROM prefs WHERE key = ?1", &erase_) && prepare("DELETE FROM prefs", &clear_) &&
-           prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_);
+    return prepare(kUpsertSql, &upsert_) && prepare("DELETE FROM prefs WHERE key = ?1", &erase_) &&
+           prepare("DELETE FROM prefs", &clear_) && prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_);
 }
 
 SqliteStore::OpenStatus SqliteStore::Load(bool skipPending, std::string* why) {
@@ -352,7 +352,9 @@ SqliteStore::OpenStatus SqliteStore::Open(std::string* why) {
         // Keep playing with what the file holds even where nothing may be written.
         sqlite3* db = nullptr;
         if (OpenDb(ImmutableUri(path_), kReadFlags | SQLITE_OPEN_URI, &db) == SQLITE_OK)
-            ReadRows(db, [&](Entry&& row) { values_.insert_or_assign(std::move(row.first), std::move(row.second)); }, nullptr);
+            ReadRows(
+                db, [&](Entry&& row) { values_.insert_or_assign(std::move(row.first), std::move(row.second)); },
+                nullptr);
         CloseDb(db);
     }
     lastProblem_ = reason;
@@ -389,8 +391,10 @@ void SqliteStore::SetString(std::string_view key, std::string_view value) { Put(
 
 void SqliteStore::Put(std::string_view key, Value value) {
     auto it = values_.find(key);
-    if (it == values_.end()) it = values_.emplace(std::string(key), std::move(value)).first;
-    else it->second = std::move(value);
+    if (it == values_.end())
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    else
+        it->second = std::move(value);
     if (pending_.find(key) == pending_.end()) pending_.emplace(key);
     if (healthy_ && !(EnsureTransaction() && WriteRow(it->first, it->second))) Fail("write to");
 }
@@ -419,8 +423,10 @@ bool SqliteStore::WriteRow(const std::string& key, const Value& value) {
     if (auto* i = std::get_if<int32_t>(&value)) {
         sqlite3_bind_int(upsert_, 3, *i);
     } else if (auto* f = std::get_if<float>(&value)) {
-        if (std::isnan(*f)) sqlite3_bind_text(upsert_, 3, "NaN", 3, SQLITE_STATIC);
-        else sqlite3_bind_double(upsert_, 3, double(*f));
+        if (std::isnan(*f))
+            sqlite3_bind_text(upsert_, 3, "NaN", 3, SQLITE_STATIC);
+        else
+            sqlite3_bind_double(upsert_, 3, double(*f));
     } else {
         const auto& s = std::get<std::string>(value);
         sqlite3_bind_text(upsert_, 3, s.data(), int(s.size()), SQLITE_STATIC);
@@ -541,7 +547,9 @@ SqliteStore::OpenStatus SqliteStore::Check(const std::filesystem::path& file, st
         s = Status::Damaged;
     }
     if (s == Status::Ok) s = PrefsTakesWrites(db, why);
-    if (s == Status::Ok) s = ReadRows(db, [](Entry&&) {}, why);
+    if (s == Status::Ok)
+        s = ReadRows(
+            db, [](Entry&&) {}, why);
     CloseDb(db);
     return s;
 }
@@ -550,8 +558,10 @@ bool SqliteStore::Copy(const std::filesystem::path& from, const std::filesystem:
     sqlite3* src = nullptr;
     int rc = OpenDb(from.string(), kReadFlags, &src);
     bool ok = rc == SQLITE_OK;
-    if (!ok) SetWhy(why, ErrorOf(src, rc));
-    else ok = CopyDb(src, to, why);
+    if (!ok)
+        SetWhy(why, ErrorOf(src, rc));
+    else
+        ok = CopyDb(src, to, why);
     CloseDb(src);
     return ok;
 }
@@ -575,9 +585,12 @@ std::unique_ptr<MemoryStore> SqliteStore::ReadOnly(const std::filesystem::path& 
         std::visit(
             [&](auto&& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int32_t>) out->SetInt(row.first, v);
-                else if constexpr (std::is_same_v<T, float>) out->SetFloat(row.first, v);
-                else out->SetString(row.first, v);
+                if constexpr (std::is_same_v<T, int32_t>)
+                    out->SetInt(row.first, v);
+                else if constexpr (std::is_same_v<T, float>)
+                    out->SetFloat(row.first, v);
+                else
+                    out->SetString(row.first, v);
             },
             row.second);
     };

@@ -26,8 +26,8 @@ class SqliteStore : public KeyValueStore {
 public:
     // How an attempt to open a database file went.
     enum class OpenStatus {
-        Ok,          // open, checked and loaded
-        Damaged,     // not a database, or it fails its integrity check
+        Ok, // open, checked and loaded
+        Damaged, // not a database, or it fails its integrity check
         Unavailable, // cannot be opened or written now (permissions, disk full, missing folder)
     };
 

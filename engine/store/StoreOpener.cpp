@@ -151,8 +151,10 @@ std::unique_ptr<SqliteStore> StoreOpener::Open(const fs::path& file) {
             LogError("the store " + file.string() + " is damaged (" + why + "); it is kept as " + aside.string());
         }
         fs::path backup = RestoreBackup(file);
-        if (backup.empty()) LogError("no usable backup of the store; starting with a new one");
-        else LogWarning("restored the store from the backup " + backup.string());
+        if (backup.empty())
+            LogError("no usable backup of the store; starting with a new one");
+        else
+            LogWarning("restored the store from the backup " + backup.string());
         status = store->Open(&why);
     }
     switch (status) {

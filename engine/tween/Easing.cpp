@@ -65,15 +65,19 @@ float Easing::Evaluate(Ease ease, float t) {
 std::optional<Ease> Easing::FromName(std::string_view name) {
     std::string key;
     for (char c : name) {
-        if (c != '_' && c != '-' && c != ' ') key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        if (c != '_' && c != '-' && c != ' ')
+            key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     }
     if (key.rfind("ease", 0) == 0) key.erase(0, 4);
-    struct Entry { const char* name; Ease ease; };
+    struct Entry {
+        const char* name;
+        Ease ease;
+    };
     static constexpr Entry kEntries[] = {
-        {"linear", Ease::Linear},         {"inquad", Ease::InQuad},         {"outquad", Ease::OutQuad},
-        {"inoutquad", Ease::InOutQuad},   {"incubic", Ease::InCubic},       {"outcubic", Ease::OutCubic},
-        {"inoutcubic", Ease::InOutCubic}, {"insine", Ease::InSine},         {"outsine", Ease::OutSine},
-        {"inoutsine", Ease::InOutSine},   {"inbounce", Ease::InBounce},     {"outbounce", Ease::OutBounce},
+        {"linear", Ease::Linear},           {"inquad", Ease::InQuad},     {"outquad", Ease::OutQuad},
+        {"inoutquad", Ease::InOutQuad},     {"incubic", Ease::InCubic},   {"outcubic", Ease::OutCubic},
+        {"inoutcubic", Ease::InOutCubic},   {"insine", Ease::InSine},     {"outsine", Ease::OutSine},
+        {"inoutsine", Ease::InOutSine},     {"inbounce", Ease::InBounce}, {"outbounce", Ease::OutBounce},
         {"inoutbounce", Ease::InOutBounce}, {"outback", Ease::OutBack},
     };
     for (const Entry& e : kEntries) {

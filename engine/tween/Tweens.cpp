@@ -7,7 +7,8 @@
 namespace engine {
 
 Tweens::Tweens(World& world) {
-    world.AddFrameHook(FramePhase::AfterUpdate, [this] { runner_.Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    world.AddFrameHook(FramePhase::AfterUpdate,
+                       [this] { runner_.Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 Tweens& Tweens::Of(World& world) { return WorldService::Of<Tweens>(world); }
@@ -45,10 +46,12 @@ TweenRunner::TweenId Tweens::MoveLocal(Transform& transform, const glm::vec3& to
     return runner_.Move(&transform.gameObject(), std::move(b.get), std::move(b.set), to, std::move(settings));
 }
 
-TweenRunner::TweenId Tweens::MoveLocalPath(Transform& transform, std::vector<glm::vec3> points, TweenSettings settings) {
+TweenRunner::TweenId Tweens::MoveLocalPath(Transform& transform, std::vector<glm::vec3> points,
+                                           TweenSettings settings) {
     Binding b = Bind(transform);
     Guard(transform, settings);
-    return runner_.MovePath(&transform.gameObject(), std::move(b.get), std::move(b.set), std::move(points), std::move(settings));
+    return runner_.MovePath(&transform.gameObject(), std::move(b.get), std::move(b.set), std::move(points),
+                            std::move(settings));
 }
 
 int Tweens::Stop(Transform& transform, bool complete) { return runner_.KillOwner(&transform.gameObject(), complete); }

@@ -84,7 +84,10 @@ void Dropdown::DrawOverChildren(UiPainter& p) const {
 void Dropdown::Click(const PointerData& e) {
     if (!interactable) return;
     Button::Click(e);
-    if (IsOpen()) Close(); else Open();
+    if (IsOpen())
+        Close();
+    else
+        Open();
 }
 
 void Dropdown::Open() {
@@ -106,7 +109,8 @@ void Dropdown::Open() {
     int shown = std::min(visibleItems, int(options.size()));
     float height = float(shown) * itemHeight + 16;
     float top = r.Bottom() + 8;
-    if (top + height > canvas->Size().y && r.y - 8 - height >= 0) top = r.y - 8 - height;  // open upwards near the bottom
+    if (top + height > canvas->Size().y && r.y - 8 - height >= 0)
+        top = r.y - 8 - height; // open upwards near the bottom
     auto& card = blocker.Add<Panel>(Name() + "-list");
     card.Card(Color(1, 1, 1, 1), 28, Color(0, 0, 0, 0.3f));
     card.transform = RectTransform::At({0, 0}, {r.x, top}, {r.w, height});
@@ -158,6 +162,5 @@ void Dropdown::Close() {
     blocker_ = nullptr;
     list_ = nullptr;
 }
-
 
 } // namespace engine

@@ -17,7 +17,7 @@ public:
     // One choice in the list, with an optional picture.
     struct Option {
         std::string text;
-        TextureHandle icon = kWhiteTexture;  // kWhiteTexture: no icon
+        TextureHandle icon = kWhiteTexture; // kWhiteTexture: no icon
         float iconAspect = 1;
     };
 
@@ -25,12 +25,12 @@ public:
     ~Dropdown() override;
 
     std::vector<Option> options;
-    int visibleItems = 5;  // the list scrolls beyond this many
+    int visibleItems = 5; // the list scrolls beyond this many
     float itemHeight = 110;
     std::function<void(int)> onValueChanged;
 
     int Value() const { return value_; }
-    void SetValue(int index);  // reports a change
+    void SetValue(int index); // reports a change
     void SetValueWithoutNotify(int index);
     void RefreshShownValue();
     bool IsOpen() const { return blocker_ != nullptr; }

@@ -8,14 +8,14 @@ namespace engine {
 // A glyph rasterised at one pixel size: coverage bitmap plus metrics in whole pixels.
 struct RasterGlyph {
     int width = 0, height = 0;
-    int left = 0, top = 0;  // bitmap offset from the pen: right, and up from the baseline
+    int left = 0, top = 0; // bitmap offset from the pen: right, and up from the baseline
     float advance = 0;
-    std::vector<unsigned char> coverage;  // width * height, top row first
+    std::vector<unsigned char> coverage; // width * height, top row first
 };
 
 // Line metrics of a font at one pixel size.
 struct FontMetrics {
-    float ascender = 0, descender = 0, lineHeight = 0;  // descender is positive downwards
+    float ascender = 0, descender = 0, lineHeight = 0; // descender is positive downwards
 };
 
 // One TrueType face opened with FreeType. Glyphs are rasterised at the exact pixel size they are shown at,

@@ -26,7 +26,7 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t cp, int pixelSize) {
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     RasterGlyph r = font_.Rasterize(cp, pixelSize);
     const int W = image_.Width(), H = image_.Height();
-    if (r.width + 2 > W || r.height + 2 > H) r.width = r.height = 0;  // absurd sizes draw nothing
+    if (r.width + 2 > W || r.height + 2 > H) r.width = r.height = 0; // absurd sizes draw nothing
     if (shelfX_ + r.width + 1 > W) {
         shelfY_ += shelfH_ + 1;
         shelfX_ = 1;
@@ -45,7 +45,8 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t cp, int pixelSize) {
     uint8_t* px = image_.Data();
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x)
-            px[(size_t(shelfY_ + y) * size_t(W) + size_t(shelfX_ + x)) * 4 + 3] = r.coverage[size_t(y) * size_t(r.width) + size_t(x)];
+            px[(size_t(shelfY_ + y) * size_t(W) + size_t(shelfX_ + x)) * 4 + 3] =
+                r.coverage[size_t(y) * size_t(r.width) + size_t(x)];
     g.u0 = float(shelfX_) / float(W);
     g.v0 = float(shelfY_) / float(H);
     g.u1 = float(shelfX_ + r.width) / float(W);

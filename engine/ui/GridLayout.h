@@ -11,9 +11,9 @@ public:
     glm::vec2 cellSize{200.0f, 200.0f};
     glm::vec2 spacing{0.0f, 0.0f};
     float paddingLeft = 0, paddingTop = 0, paddingRight = 0, paddingBottom = 0;
-    int columns = 0;          // 0: as many as fit the width
-    bool centerRows = false;  // centre the whole grid horizontally
-    bool fitContent = false;  // the height follows the number of rows
+    int columns = 0; // 0: as many as fit the width
+    bool centerRows = false; // centre the whole grid horizontally
+    bool fitContent = false; // the height follows the number of rows
 
     int ColumnCount(float width) const;
     glm::vec2 PreferredSize() const override;

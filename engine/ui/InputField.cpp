@@ -68,7 +68,7 @@ void InputField::TextEntered(std::string_view utf8Text) {
     std::u32string cps = utf8::Decode(text_);
     bool changed = false;
     for (char32_t c : utf8::Decode(utf8Text)) {
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) continue;  // control characters
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) continue; // control characters
         if (maxLength > 0 && cps.size() >= size_t(maxLength)) break;
         cps.insert(cps.begin() + ptrdiff_t(caret_), c);
         ++caret_;
@@ -91,10 +91,22 @@ void InputField::KeyPressed(int key) {
         if (caret_ >= cps.size()) return;
         cps.erase(caret_, 1);
         break;
-    case KEY_LEFT: caret_ = caret_ > 0 ? caret_ - 1 : 0; blink_ = 0; return;
-    case KEY_RIGHT: caret_ = std::min(cps.size(), caret_ + 1); blink_ = 0; return;
-    case KEY_HOME: caret_ = 0; blink_ = 0; return;
-    case KEY_END: caret_ = cps.size(); blink_ = 0; return;
+    case KEY_LEFT:
+        caret_ = caret_ > 0 ? caret_ - 1 : 0;
+        blink_ = 0;
+        return;
+    case KEY_RIGHT:
+        caret_ = std::min(cps.size(), caret_ + 1);
+        blink_ = 0;
+        return;
+    case KEY_HOME:
+        caret_ = 0;
+        blink_ = 0;
+        return;
+    case KEY_END:
+        caret_ = cps.size();
+        blink_ = 0;
+        return;
     case KEY_ENTER:
     case KEY_ESCAPE:
         if (UiCanvas* c = Canvas()) c->SetFocus(nullptr);
@@ -119,7 +131,7 @@ void InputField::LayoutChildren() {
     const UiCanvas* c = Canvas();
     float scale = c ? c->Scale() : 1.0f;
     UiRect textRect = inner;
-    textRect.w = 100000;  // unbounded: one line
+    textRect.w = 100000; // unbounded: one line
     textLabel_->SetWorldRect(textRect);
     const TextLayout& l = textLabel_->CurrentLayout(scale);
     if (caret_ < l.carets.size()) {

@@ -14,14 +14,14 @@ class InputField : public Panel {
 public:
     explicit InputField(std::string name = {}, std::string placeholder = {});
 
-    int maxLength = 0;  // code points; 0 = unlimited
+    int maxLength = 0; // code points; 0 = unlimited
     bool interactable = true;
     Color focusOutline = Color::FromRgb(0x4CB6F5);
     std::function<void(const std::string&)> onValueChanged;
     std::function<void(const std::string&)> onEndEdit;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text);  // reports a change
+    void SetText(std::string text); // reports a change
     size_t Caret() const { return caret_; }
     bool Focused() const { return focused_; }
     Label& TextLabel() { return *textLabel_; }

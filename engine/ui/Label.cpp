@@ -22,8 +22,10 @@ const TextLayout& Label::CurrentLayout(float pixelScale) const {
     uint32_t gen = tr ? tr->Atlas().Generation() : 0;
     if (!key_.valid || key_.text != text_ || !(key_.style == style) || key_.box != box || key_.scale != pixelScale ||
         key_.generation != gen) {
-        if (tr) tr->Layout(text_, style, box, pixelScale, cache_);
-        else cache_ = TextLayout{};
+        if (tr)
+            tr->Layout(text_, style, box, pixelScale, cache_);
+        else
+            cache_ = TextLayout{};
         // The key is refreshed in place: its text keeps its storage.
         key_.text = text_;
         key_.style = style;

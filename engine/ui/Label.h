@@ -16,8 +16,8 @@ public:
     void SetText(std::string text);
     const std::string& Text() const { return text_; }
     TextStyle style;
-    bool sizeToText = false;  // the widget takes the size of its text (badges, chips in layouts)
-    bool shadowed = false;    // a soft drop shadow under the letters, for text over pictures
+    bool sizeToText = false; // the widget takes the size of its text (badges, chips in layouts)
+    bool shadowed = false; // a soft drop shadow under the letters, for text over pictures
     Color shadowTint{0, 0, 0, 0.35f};
 
     std::string VisibleLabel() const override;

@@ -58,7 +58,10 @@ void LinearLayout::LayoutChildren() {
     }
     glm::vec2 origin{r.x + paddingLeft, r.y + paddingTop};
     glm::vec2 inner{r.w - paddingLeft - paddingRight, r.h - paddingTop - paddingBottom};
-    float cursor = origin[m] + AlignOffset(mainAlign, std::max(0.0f, inner[m] - (content[m] - (m == 0 ? paddingLeft + paddingRight : paddingTop + paddingBottom))));
+    float cursor =
+        origin[m] +
+        AlignOffset(mainAlign, std::max(0.0f, inner[m] - (content[m] - (m == 0 ? paddingLeft + paddingRight
+                                                                               : paddingTop + paddingBottom))));
     for (const auto& child : Children()) {
         if (!child->active || child->PendingDestroy()) continue;
         glm::vec2 p = child->PreferredSize();

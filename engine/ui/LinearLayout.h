@@ -14,10 +14,10 @@ public:
 
     float paddingLeft = 0, paddingTop = 0, paddingRight = 0, paddingBottom = 0;
     float spacing = 0;
-    Align mainAlign = Align::START;   // where the run of children sits along the axis
+    Align mainAlign = Align::START; // where the run of children sits along the axis
     Align crossAlign = Align::CENTER; // where each child sits across it
-    bool stretchCross = false;        // children fill the cross direction
-    bool fitContent = false;          // this widget's length along the axis follows its children
+    bool stretchCross = false; // children fill the cross direction
+    bool fitContent = false; // this widget's length along the axis follows its children
 
     Axis GetAxis() const { return axis_; }
     void SetPadding(float all) { paddingLeft = paddingTop = paddingRight = paddingBottom = all; }

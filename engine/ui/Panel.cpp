@@ -56,13 +56,18 @@ void Panel::Draw(UiPainter& p) const {
     }
     if (preserveAspect && textureAspect > 0) {
         float w = r.w, h = r.h;
-        if (w / h > textureAspect) w = h * textureAspect; else h = w / textureAspect;
+        if (w / h > textureAspect)
+            w = h * textureAspect;
+        else
+            h = w / textureAspect;
         r = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
     }
     switch (fill) {
     case Fill::FULL: p.Image(r, texture, top); break;
     case Fill::HORIZONTAL: p.Image({r.x, r.y, r.w * amount, r.h}, texture, top, 0, 0, amount, 1); break;
-    case Fill::VERTICAL: p.Image({r.x, r.y + r.h * (1 - amount), r.w, r.h * amount}, texture, top, 0, 1 - amount, 1, 1); break;
+    case Fill::VERTICAL:
+        p.Image({r.x, r.y + r.h * (1 - amount), r.w, r.h * amount}, texture, top, 0, 1 - amount, 1, 1);
+        break;
     case Fill::RADIAL: p.RadialFill(r, amount, texture, top); break;
     }
 }

@@ -13,21 +13,21 @@ public:
 
     explicit Panel(std::string name = {}) : Widget(std::move(name)) { raycastTarget = true; }
 
-    Color color;                    // the fill (top of a gradient), and the tint of a picture
-    Color bottomColor;              // used when `gradient` is set
+    Color color; // the fill (top of a gradient), and the tint of a picture
+    Color bottomColor; // used when `gradient` is set
     bool gradient = false;
     float cornerRadius = 0;
-    Color shadowColor{0, 0, 0, 0};  // transparent: no shadow
+    Color shadowColor{0, 0, 0, 0}; // transparent: no shadow
     float shadowBlur = 24;
     glm::vec2 shadowOffset{0, 8};
     Color outlineColor{0, 0, 0, 0};
     float outlineWidth = 0;
-    TextureHandle texture = kWhiteTexture;  // a picture instead of a flat colour
-    bool preserveAspect = false;            // fit the picture inside without stretching
-    float textureAspect = 1;                // width / height of the picture, for preserveAspect
+    TextureHandle texture = kWhiteTexture; // a picture instead of a flat colour
+    bool preserveAspect = false; // fit the picture inside without stretching
+    float textureAspect = 1; // width / height of the picture, for preserveAspect
     Fill fill = Fill::FULL;
-    float fillAmount = 1;  // 0..1 of the shape shown, for the partial fills
-    Color tint;            // multiplied in at draw time (buttons' pressed and disabled looks)
+    float fillAmount = 1; // 0..1 of the shape shown, for the partial fills
+    Color tint; // multiplied in at draw time (buttons' pressed and disabled looks)
 
     // Convenience for the common card look.
     Panel& Card(const Color& c, float radius, const Color& shadow = Color(0, 0, 0, 0.25f));

@@ -10,11 +10,11 @@ class RadialFill : public Widget {
 public:
     explicit RadialFill(std::string name = {});
 
-    float value = 0;        // 0..1
-    float thickness = 24;   // 0: a filled pie
+    float value = 0; // 0..1
+    float thickness = 24; // 0: a filled pie
     Color trackColor{0, 0, 0, 0.25f};
     Color fillColor = Color::FromRgb(0x7C5CFF);
-    TextureHandle texture = kWhiteTexture;  // for pies
+    TextureHandle texture = kWhiteTexture; // for pies
 
     void Draw(UiPainter& painter) const override;
 };

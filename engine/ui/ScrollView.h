@@ -13,15 +13,14 @@ public:
     bool horizontal = false;
     bool vertical = true;
     bool inertia = true;
-    float decelerationRate = 0.135f;  // fraction of the speed left after one second of gliding
-    float elasticity = 0.1f;          // seconds to spring back inside the bounds
-    float wheelStep = 120;            // canvas units per wheel notch
+    float decelerationRate = 0.135f; // fraction of the speed left after one second of gliding
+    float elasticity = 0.1f; // seconds to spring back inside the bounds
+    float wheelStep = 120; // canvas units per wheel notch
     bool showIndicator = true;
     Color indicatorColor{0, 0, 0, 0.3f};
 
     // The scrolled child; create it with MakeContent (a layout with fitContent, usually).
-    template <class T, class... Args>
-    T& MakeContent(Args&&... args) {
+    template <class T, class... Args> T& MakeContent(Args&&... args) {
         T& c = Add<T>(std::forward<Args>(args)...);
         content_ = &c;
         c.transform = RectTransform::At({0, 0}, {0, 0}, c.transform.sizeDelta);

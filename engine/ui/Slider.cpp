@@ -28,7 +28,7 @@ void Slider::SetValue(float v) {
 
 void Slider::SetFromPointer(glm::vec2 p) {
     const UiRect& r = WorldRect();
-    float knob = r.h;  // the knob's travel stops half a knob from each end
+    float knob = r.h; // the knob's travel stops half a knob from each end
     float t = (p.x - r.x - knob * 0.5f) / std::max(1.0f, r.w - knob);
     SetValue(minValue + std::clamp(t, 0.0f, 1.0f) * (maxValue - minValue));
 }

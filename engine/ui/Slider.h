@@ -13,7 +13,7 @@ public:
 
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
-    bool interactable = true;  // a display-only slider (a progress bar) keeps its colours
+    bool interactable = true; // a display-only slider (a progress bar) keeps its colours
     bool showKnob = true;
     Color trackColor{0, 0, 0, 0.25f};
     Color fillColor = Color::FromRgb(0x5BD35B);
@@ -22,7 +22,7 @@ public:
     std::function<void(float)> onValueChanged;
 
     float Value() const { return value_; }
-    void SetValue(float v);                       // reports a change
+    void SetValue(float v); // reports a change
     void SetValueWithoutNotify(float v);
     float Normalized() const;
 

@@ -20,11 +20,11 @@ struct TextLayout {
         float x, y, height;
     };
     std::vector<Glyph> glyphs;
-    std::vector<Caret> carets;  // one per code point plus one after the last
-    glm::vec2 sizePx{0.0f};     // the text's own extent
+    std::vector<Caret> carets; // one per code point plus one after the last
+    glm::vec2 sizePx{0.0f}; // the text's own extent
     int lines = 0;
     float pixelScale = 1;
-    float usedSize = 0;         // the size after shrinking to fit
+    float usedSize = 0; // the size after shrinking to fit
 };
 
 } // namespace engine

@@ -27,7 +27,7 @@ struct Item {
     AtlasGlyph g;
 };
 struct Line {
-    size_t begin, end;  // items [begin, end)
+    size_t begin, end; // items [begin, end)
 };
 } // namespace
 
@@ -57,7 +57,8 @@ void TextRenderer::LayoutAt(std::string_view text, const TextStyle& style, float
         for (char32_t cp : run.text) {
             if (cp == U'\r') continue;
             char32_t shown = cp == U'\t' ? U' ' : cp;
-            if (shown != U'\n' && !font_->HasGlyph(shown) && shown != U' ') shown = font_->HasGlyph(0xFFFD) ? 0xFFFD : U'?';
+            if (shown != U'\n' && !font_->HasGlyph(shown) && shown != U' ')
+                shown = font_->HasGlyph(0xFFFD) ? 0xFFFD : U'?';
             items.push_back({shown, px, rgba, shown == U'\n' ? AtlasGlyph{} : atlas_.Get(shown, px)});
         }
     }
@@ -141,7 +142,8 @@ void TextRenderer::LayoutAt(std::string_view text, const TextStyle& style, float
             const AtlasGlyph& g = it.g;
             if (g.width > 0 && g.height > 0) {
                 float x0 = pen + float(g.left), y0 = offY + p.baseline - float(g.top);
-                out.glyphs.push_back({x0, y0, x0 + float(g.width), y0 + float(g.height), g.u0, g.v0, g.u1, g.v1, it.rgba});
+                out.glyphs.push_back(
+                    {x0, y0, x0 + float(g.width), y0 + float(g.height), g.u0, g.v0, g.u1, g.v1, it.rgba});
             }
             pen += std::round(g.advance);
         }
@@ -157,7 +159,8 @@ TextLayout TextRenderer::Layout(std::string_view text, const TextStyle& style, g
     return out;
 }
 
-void TextRenderer::Layout(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelScale, TextLayout& out) {
+void TextRenderer::Layout(std::string_view text, const TextStyle& style, glm::vec2 box, float pixelScale,
+                          TextLayout& out) {
     pixelScale = pixelScale > 0 ? pixelScale : 1.0f;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const uint32_t generation = atlas_.Generation();

@@ -34,7 +34,8 @@ public:
     GlyphAtlas& Atlas() { return atlas_; }
 
 private:
-    void LayoutAt(std::string_view text, const TextStyle& style, float size, glm::vec2 box, float pixelScale, TextLayout& out);
+    void LayoutAt(std::string_view text, const TextStyle& style, float size, glm::vec2 box, float pixelScale,
+                  TextLayout& out);
     std::unique_ptr<Font> font_;
     GlyphAtlas atlas_;
 };

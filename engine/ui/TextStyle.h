@@ -13,9 +13,9 @@ struct TextStyle {
     TextAlign align = TextAlign::CENTER;
     TextVAlign valign = TextVAlign::MIDDLE;
     bool wrap = true;
-    bool literal = false;      // text a player typed: never read as markup
-    float lineSpacing = 1.0f;  // multiple of the font's line height
-    float minSize = 0;         // > 0: shrink down to this size until the text fits its box
+    bool literal = false; // text a player typed: never read as markup
+    float lineSpacing = 1.0f; // multiple of the font's line height
+    float minSize = 0; // > 0: shrink down to this size until the text fits its box
     bool operator==(const TextStyle&) const = default;
 };
 

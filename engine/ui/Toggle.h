@@ -17,7 +17,7 @@ public:
     std::function<void(bool)> onValueChanged;
 
     bool IsOn() const { return on_; }
-    void SetIsOn(bool on);  // reports a change
+    void SetIsOn(bool on); // reports a change
     void SetIsOnWithoutNotify(bool on);
 
     bool AcceptsPress() const override { return interactable; }
@@ -27,7 +27,7 @@ public:
 
 private:
     bool on_;
-    float knob_;  // 0 = off position, 1 = on, animated
+    float knob_; // 0 = off position, 1 = on, animated
 };
 
 } // namespace engine

@@ -8,8 +8,7 @@
 namespace engine {
 
 namespace {
-template <class Pred>
-Widget* FirstInChain(Widget* w, Pred pred) {
+template <class Pred> Widget* FirstInChain(Widget* w, Pred pred) {
     for (; w; w = w->Parent())
         if (pred(*w)) return w;
     return nullptr;

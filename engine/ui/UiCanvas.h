@@ -13,7 +13,7 @@ class UiCanvas {
 public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
-    static constexpr float kDragThreshold = 16.0f;  // canvas units a pointer moves before a drag begins
+    static constexpr float kDragThreshold = 16.0f; // canvas units a pointer moves before a drag begins
 
     UiCanvas();
     ~UiCanvas();

@@ -16,8 +16,7 @@ public:
     explicit UiElement(std::unique_ptr<Widget> root) : pending_(std::move(root)) {}
 
     // Makes the root widget (before or after the element is awake).
-    template <class T, class... Args>
-    T& Build(Args&&... args) {
+    template <class T, class... Args> T& Build(Args&&... args) {
         auto w = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *w;
         SetRoot(std::move(w));
@@ -37,7 +36,7 @@ private:
     void Attach();
     std::unique_ptr<Widget> pending_;
     Widget* root_ = nullptr;
-    WeakRef<class UiRoot> ui_;  // the canvas owning root_; gone first when the world shuts down
+    WeakRef<class UiRoot> ui_; // the canvas owning root_; gone first when the world shuts down
     bool awake_ = false;
 };
 

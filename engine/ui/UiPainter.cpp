@@ -28,16 +28,22 @@ void RoundedOutline(const UiRect& r, float radius, int perCorner, std::vector<gl
 } // namespace
 
 UiPainter::UiPainter(Batch2D& batch, float pixelScale, TextRenderer* text, Buffers* buffers)
-    : batch_(batch), pixelScale_(pixelScale), text_(text), buffers_(buffers ? *buffers : own_),
-      scales_(buffers_.scales), tints_(buffers_.tints), verts_(buffers_.verts), indices_(buffers_.indices) {
+    : batch_(batch),
+      pixelScale_(pixelScale),
+      text_(text),
+      buffers_(buffers ? *buffers : own_),
+      scales_(buffers_.scales),
+      tints_(buffers_.tints),
+      verts_(buffers_.verts),
+      indices_(buffers_.indices) {
     // Left over from a painter that stopped half-way: start with no scale and no tint.
     scales_.clear();
     tints_.clear();
     ++buffers_.frame;
 }
 
-template <class Make>
-void UiPainter::Cached(Kind kind, const std::array<float, 8>& key, std::array<std::uint32_t, 2> colours, TextureHandle texture, Make make) {
+template <class Make> void UiPainter::Cached(Kind kind, const std::array<float, 8>& key,
+                                             std::array<std::uint32_t, 2> colours, TextureHandle texture, Make make) {
     constexpr std::size_t kSets = 256;
     std::vector<Shape>& shapes = buffers_.shapes;
     if (shapes.empty()) shapes.resize(2 * kSets);
@@ -133,7 +139,8 @@ void UiPainter::Shadow(const UiRect& r, float radius, float blur, const Color& c
     radius *= s;
     if (m.Empty()) return;
     const uint32_t solid = Pack(c);
-    Cached(Kind::Shadow, {m.x, m.y, m.w, m.h, radius, blur}, {solid, 0u}, kWhiteTexture, [&](Batch2D& batch) { MakeShadow(batch, m, radius, blur, solid); });
+    Cached(Kind::Shadow, {m.x, m.y, m.w, m.h, radius, blur}, {solid, 0u}, kWhiteTexture,
+           [&](Batch2D& batch) { MakeShadow(batch, m, radius, blur, solid); });
 }
 
 void UiPainter::MakeShadow(Batch2D& batch, const UiRect& m, float radius, float blur, std::uint32_t solid) {
@@ -176,7 +183,8 @@ void UiPainter::RadialFill(const UiRect& r, float fraction, TextureHandle tex, c
            [&](Batch2D& batch) { MakeRadialFill(batch, m, fraction, tex, rgba, clockwise); });
 }
 
-void UiPainter::MakeRadialFill(Batch2D& batch, const UiRect& m, float fraction, TextureHandle tex, std::uint32_t rgba, bool clockwise) {
+void UiPainter::MakeRadialFill(Batch2D& batch, const UiRect& m, float fraction, TextureHandle tex, std::uint32_t rgba,
+                               bool clockwise) {
     int steps = std::max(2, int(std::ceil(fraction * 64)));
     verts_.clear();
     indices_.clear();
@@ -199,7 +207,8 @@ void UiPainter::Circle(glm::vec2 centre, float radius, const Color& c) {
     const glm::vec2 p = Map(centre);
     const float rad = radius * CurrentScale();
     const uint32_t rgba = Pack(c);
-    Cached(Kind::Circle, {p.x, p.y, rad}, {rgba, 0u}, kWhiteTexture, [&](Batch2D& out) { out.AddCircle(p.x, p.y, rad, rgba); });
+    Cached(Kind::Circle, {p.x, p.y, rad}, {rgba, 0u}, kWhiteTexture,
+           [&](Batch2D& out) { out.AddCircle(p.x, p.y, rad, rgba); });
 }
 
 void UiPainter::Ring(glm::vec2 centre, float radius, float thickness, float fraction, const Color& c) {

@@ -17,7 +17,7 @@ class UiPainter {
 public:
     // One nested scale of the widgets being drawn; popping it restores the one before.
     struct ScaleFrame {
-        glm::vec2 offset;  // mapped = p * total + offset
+        glm::vec2 offset; // mapped = p * total + offset
         float total;
     };
     // The triangles of one soft shape (shadow, rounded card, circle, ring, pie) and everything that shaped
@@ -42,8 +42,8 @@ public:
         // Shapes by a hash of what shaped them, two places each; a shape pushed out is simply made again.
         std::vector<Shape> shapes;
         std::size_t shapesMade = 0, shapesReused = 0; // counts since the buffers were made
-        std::uint64_t frame = 0;                      // painters made over these buffers
-        Batch2D scratch;                              // where a new shape is made
+        std::uint64_t frame = 0; // painters made over these buffers
+        Batch2D scratch; // where a new shape is made
     };
 
     // `pixelScale` is how many window pixels one canvas unit covers: text is rasterised at that size.
@@ -64,8 +64,10 @@ public:
     // A blurred rounded shape under a card: solid inside, fading to nothing over `blur` units.
     void Shadow(const UiRect& r, float radius, float blur, const Color& c);
     // A texture region (u0,v0)..(u1,v1) stretched over the rectangle and tinted.
-    void Image(const UiRect& r, TextureHandle tex, const Color& tint, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
-    // A pie of `fraction` (0..1) of the rectangle's ellipse starting at the top, clockwise, showing the texture under it.
+    void Image(const UiRect& r, TextureHandle tex, const Color& tint, float u0 = 0, float v0 = 0, float u1 = 1,
+               float v1 = 1);
+    // A pie of `fraction` (0..1) of the rectangle's ellipse starting at the top, clockwise, showing the texture under
+    // it.
     void RadialFill(const UiRect& r, float fraction, TextureHandle tex, const Color& tint, bool clockwise = true);
     void Circle(glm::vec2 centre, float radius, const Color& c);
     void Ring(glm::vec2 centre, float radius, float thickness, float fraction, const Color& c);
@@ -88,11 +90,12 @@ private:
     enum class Kind : std::uint8_t { Shadow = 1, RoundedRect, Circle, Ring, RadialFill };
     // Adds the shape for these inputs to the batch: the cached triangles, or new ones `make` draws into a
     // scratch batch (and the cache keeps).
-    template <class Make>
-    void Cached(Kind kind, const std::array<float, 8>& key, std::array<std::uint32_t, 2> colours, TextureHandle texture, Make make);
+    template <class Make> void Cached(Kind kind, const std::array<float, 8>& key, std::array<std::uint32_t, 2> colours,
+                                      TextureHandle texture, Make make);
 
     void MakeShadow(Batch2D& batch, const UiRect& m, float radius, float blur, std::uint32_t solid);
-    void MakeRadialFill(Batch2D& batch, const UiRect& m, float fraction, TextureHandle tex, std::uint32_t rgba, bool clockwise);
+    void MakeRadialFill(Batch2D& batch, const UiRect& m, float fraction, TextureHandle tex, std::uint32_t rgba,
+                        bool clockwise);
 
     Batch2D& batch_;
     float pixelScale_;

@@ -7,16 +7,34 @@ namespace {
 char32_t Next(std::string_view s, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char c = byte(i);
-    if (c < 0x80) { ++i; return c; }
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
     int extra;
     char32_t cp, min;
-    if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; min = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; min = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; min = 0x10000; }
-    else { ++i; return 0xFFFD; }
+    if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = c & 0x1F;
+        min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = c & 0x0F;
+        min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = c & 0x07;
+        min = 0x10000;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
     size_t j = i + 1;
     for (int k = 0; k < extra; ++k, ++j) {
-        if (j >= s.size() || (byte(j) & 0xC0) != 0x80) { i = j; return 0xFFFD; }
+        if (j >= s.size() || (byte(j) & 0xC0) != 0x80) {
+            i = j;
+            return 0xFFFD;
+        }
         cp = (cp << 6) | (byte(j) & 0x3F);
     }
     i = j;

@@ -27,10 +27,10 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     RectTransform transform;
-    bool active = true;          // an inactive widget is neither drawn nor hit, nor are its children
-    bool raycastTarget = false;  // whether it can be hit by a pointer (and so shields what is under it)
-    bool clipChildren = false;   // children are cut to this rectangle (scroll views)
-    float visualScale = 1.0f;    // drawing-only scale about the pivot (pressed feedback)
+    bool active = true; // an inactive widget is neither drawn nor hit, nor are its children
+    bool raycastTarget = false; // whether it can be hit by a pointer (and so shields what is under it)
+    bool clipChildren = false; // children are cut to this rectangle (scroll views)
+    float visualScale = 1.0f; // drawing-only scale about the pivot (pressed feedback)
 
     // Hooks the game attaches to any widget; setting one makes the widget a target of that event.
     std::function<void(const PointerData&)> onPointerDown, onPointerUp, onClickPointer;
@@ -43,8 +43,7 @@ public:
     Widget* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<Widget>>& Children() const { return children_; }
     Widget& AddChild(std::unique_ptr<Widget> child);
-    template <class T, class... Args>
-    T& Add(Args&&... args) {
+    template <class T, class... Args> T& Add(Args&&... args) {
         return static_cast<T&>(AddChild(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     std::unique_ptr<Widget> RemoveChild(Widget* child);
@@ -55,8 +54,7 @@ public:
     bool IsDescendantOf(const Widget* ancestor) const;
     // Depth-first search by name among the descendants (and this one).
     Widget* Find(std::string_view name);
-    template <class T>
-    T* FindAs(std::string_view name) { return dynamic_cast<T*>(Find(name)); }
+    template <class T> T* FindAs(std::string_view name) { return dynamic_cast<T*>(Find(name)); }
     UiCanvas* Canvas() const;
 
     // Layout: the rectangle computed by the last layout pass, in canvas units.
@@ -88,15 +86,25 @@ public:
     virtual bool AcceptsDrag() const { return onBeginDrag || onDrag || onEndDrag; }
     virtual bool AcceptsScroll() const { return false; }
     virtual bool AcceptsFocus() const { return false; }
-    virtual void PointerDown(const PointerData& e) { if (onPointerDown) onPointerDown(e); }
-    virtual void PointerUp(const PointerData& e) { if (onPointerUp) onPointerUp(e); }
+    virtual void PointerDown(const PointerData& e) {
+        if (onPointerDown) onPointerDown(e);
+    }
+    virtual void PointerUp(const PointerData& e) {
+        if (onPointerUp) onPointerUp(e);
+    }
     virtual void Click(const PointerData& e) {
         if (onClickPointer) onClickPointer(e);
         if (onClick) onClick();
     }
-    virtual void BeginDrag(const PointerData& e) { if (onBeginDrag) onBeginDrag(e); }
-    virtual void Drag(const PointerData& e) { if (onDrag) onDrag(e); }
-    virtual void EndDrag(const PointerData& e) { if (onEndDrag) onEndDrag(e); }
+    virtual void BeginDrag(const PointerData& e) {
+        if (onBeginDrag) onBeginDrag(e);
+    }
+    virtual void Drag(const PointerData& e) {
+        if (onDrag) onDrag(e);
+    }
+    virtual void EndDrag(const PointerData& e) {
+        if (onEndDrag) onEndDrag(e);
+    }
     virtual void Scroll(const PointerData& e) {}
     // Keyboard focus (text input fields).
     virtual void FocusGained() {}
@@ -111,7 +119,7 @@ private:
     friend class UiCanvas;
     std::string name_;
     Widget* parent_ = nullptr;
-    UiCanvas* canvas_ = nullptr;  // set on the root only
+    UiCanvas* canvas_ = nullptr; // set on the root only
     std::vector<std::unique_ptr<Widget>> children_;
     UiRect rect_;
     bool destroyPending_ = false;

@@ -15,7 +15,8 @@ namespace tolvane {
 // showing it removes any other first, so two slots in range never show two buttons.
 class ActivationButton {
 public:
-    static engine::WeakRef<engine::GameObject> Show(engine::World& world, std::string_view templateName, AdditionalAction onPress);
+    static engine::WeakRef<engine::GameObject> Show(engine::World& world, std::string_view templateName,
+                                                    AdditionalAction onPress);
     static void Hide(engine::World& world, engine::WeakRef<engine::GameObject>& button);
     // Destroys any object of that name (the at-most-once rule of the building panels).
     static void DestroyNamed(engine::World& world, std::string_view name);

@@ -33,9 +33,13 @@ enum class BuildableItemIds : int32_t {
 inline constexpr int kBuildableItemIdsCount = 20;
 
 inline constexpr std::array<std::string_view, kBuildableItemIdsCount> kBuildableItemIdsNames = {
-    "ITEM_001", "ITEM_002", "ITEM_003_DRAGON_RUNNER_ENTRANCE", "ITEM_004", "ITEM_005", "ITEM_006", "ITEM_007",
-    "ITEM_008", "ITEM_009", "ITEM_010", "ITEM_011", "ITEM_012", "ITEM_013", "ITEM_014", "ITEM_015", "ITEM_016",
-    "ITEM_017", "ITEM_018", "ITEM_019", "ITEM_999",
+    "ITEM_001", "ITEM_002", "ITEM_003_DRAGON_RUNNER_ENTRANCE",
+    "ITEM_004", "ITEM_005", "ITEM_006",
+    "ITEM_007", "ITEM_008", "ITEM_009",
+    "ITEM_010", "ITEM_011", "ITEM_012",
+    "ITEM_013", "ITEM_014", "ITEM_015",
+    "ITEM_016", "ITEM_017", "ITEM_018",
+    "ITEM_019", "ITEM_999",
 };
 
 constexpr std::string_view BuildableItemIdName(BuildableItemIds id) {

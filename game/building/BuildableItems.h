@@ -33,10 +33,10 @@ enum class BuildableItems : int32_t {
 inline constexpr int kBuildableItemsCount = 21;
 
 inline constexpr std::array<std::string_view, kBuildableItemsCount> kBuildableItemsNames = {
-    "NONE",          "Test1",         "Test2",         "Test3",          "Test4",
-    "Test5",         "Test6",         "APPLE_TREE",    "TEST_APPLE_TREE", "DRAGON_RUNNER_ENTRANCE",
-    "FLOWERBED",     "FIREBOWL",      "FISHERY",       "DIAMONDS_MINE",  "SAWMILL",
-    "QUARRY",        "AVOCADO_TREE",  "DONUTS_TREE",   "PUMPKIN_FIELD",  "WATERMELON_FIELD",
+    "NONE",       "Test1",        "Test2",       "Test3",           "Test4",
+    "Test5",      "Test6",        "APPLE_TREE",  "TEST_APPLE_TREE", "DRAGON_RUNNER_ENTRANCE",
+    "FLOWERBED",  "FIREBOWL",     "FISHERY",     "DIAMONDS_MINE",   "SAWMILL",
+    "QUARRY",     "AVOCADO_TREE", "DONUTS_TREE", "PUMPKIN_FIELD",   "WATERMELON_FIELD",
     "FAIRY_POND",
 };
 

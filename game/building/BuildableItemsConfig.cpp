@@ -20,7 +20,8 @@ std::string Name(BuildableItems item) {
 }
 
 BuildableItemConfig Row(std::string name, BuildableItemPurpose purpose, int32_t maxLevel, int32_t trainerLevel,
-                        int64_t seconds, float factor, int64_t productionMs, std::initializer_list<ResourceRequirement> price) {
+                        int64_t seconds, float factor, int64_t productionMs,
+                        std::initializer_list<ResourceRequirement> price) {
     BuildableItemConfig c;
     c.requirements.timeToBuildInSeconds = seconds;
     c.requirements.levelUpFactor = factor;

@@ -29,7 +29,8 @@ void BuildableItemsList::Start() {
     });
     card.transform = RectTransform::At({0.5f, 1.0f}, {0, -260}, size);
     card.transform.pivot = {0.5f, 1.0f};
-    BuildingUi::Line(card, "items-list-title", Utils::Translate(TextKey("building/whatToBuild")), 60, {0, 50}, {760, 100});
+    BuildingUi::Line(card, "items-list-title", Utils::Translate(TextKey("building/whatToBuild")), 60, {0, 50},
+                     {760, 100});
     auto& scroll = card.Add<engine::ScrollView>("items-scroll");
     scroll.transform = RectTransform::Stretch(30, 180, 30, debug ? 190.0f : 60.0f);
     scroll.horizontal = true;
@@ -60,7 +61,11 @@ void BuildableItemsList::Start() {
     std::stable_sort(previews.begin(), previews.end(),
                      [](const ItemPreview* a, const ItemPreview* b) { return a->trainerLevel < b->trainerLevel; });
     for (ItemPreview* p : previews) p->BuildWidget(row);
-    Invoke([self] { if (self && self->scrollRect) self->scrollRect->ScrollToStart(); }, 0.0f);
+    Invoke(
+        [self] {
+            if (self && self->scrollRect) self->scrollRect->ScrollToStart();
+        },
+        0.0f);
     if (debug) AddDebugControls(card);
 }
 
@@ -72,8 +77,8 @@ void BuildableItemsList::AddDebugControls(engine::Widget& card) {
                            ItemsToBuildManager::BuildAll();
                            reload();
                        });
-    BuildingUi::Action(card, "debug-reset", Utils::Translate(TextKey("building/debugReset")), UiKit::PURPLE, UiKit::PURPLE_DARK,
-                       {230, 700}, {420, 100}, [reload] {
+    BuildingUi::Action(card, "debug-reset", Utils::Translate(TextKey("building/debugReset")), UiKit::PURPLE,
+                       UiKit::PURPLE_DARK, {230, 700}, {420, 100}, [reload] {
                            ItemsToBuildManager::Reset();
                            reload();
                        });

@@ -26,7 +26,8 @@ int64_t BuildableItemsUtil::TimeToBuildAtLevel(const BuildableItemRequirements& 
     return ScaleByLevel(requirements.levelUpFactor, requirements.timeToBuildInSeconds, level);
 }
 
-std::vector<ResourceRequirement> BuildableItemsUtil::PriceAtLevel(const BuildableItemRequirements& requirements, int32_t level) {
+std::vector<ResourceRequirement> BuildableItemsUtil::PriceAtLevel(const BuildableItemRequirements& requirements,
+                                                                  int32_t level) {
     std::vector<ResourceRequirement> price;
     for (const ResourceRequirement& r : requirements.Resources()) {
         int64_t q = level <= 0 ? r.quantity : ScaleByLevel(requirements.levelUpFactor, r.quantity, level);
@@ -48,7 +49,8 @@ int64_t BuildableItemsUtil::GetTimeToBuild(const BuildableItemRequirements& requ
     return RemainingSeconds(total, ItemsToBuildManager::GetStartBuildingTime(slot), GameClock::GetTime());
 }
 
-int32_t BuildableItemsUtil::GetDiamondsRequiredToInstantBuild(const BuildableItemRequirements& requirements, BuildableItemIds slot) {
+int32_t BuildableItemsUtil::GetDiamondsRequiredToInstantBuild(const BuildableItemRequirements& requirements,
+                                                              BuildableItemIds slot) {
     return GetDiamondsRequiredToInstantBuild(GetTimeToBuild(requirements, slot));
 }
 

@@ -25,7 +25,8 @@ public:
     static int64_t GetTimeToBuild(const BuildableItemRequirements& requirements, BuildableItemIds slot);
     // The same for given values: total seconds, start and now in milliseconds.
     static int64_t RemainingSeconds(int64_t totalSeconds, int64_t startMs, int64_t nowMs);
-    static int32_t GetDiamondsRequiredToInstantBuild(const BuildableItemRequirements& requirements, BuildableItemIds slot);
+    static int32_t GetDiamondsRequiredToInstantBuild(const BuildableItemRequirements& requirements,
+                                                     BuildableItemIds slot);
     static int32_t GetDiamondsRequiredToInstantBuild(int64_t timeToBuild);
 };
 

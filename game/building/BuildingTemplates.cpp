@@ -42,7 +42,8 @@ const std::vector<Material>& Plain() {
     return m;
 }
 
-engine::GameObject& Model(engine::GameObject& parent, std::shared_ptr<const engine::Model> model, const char* name = "Model") {
+engine::GameObject& Model(engine::GameObject& parent, std::shared_ptr<const engine::Model> model,
+                          const char* name = "Model") {
     engine::GameObject& o = parent.world().CreateObject(name, &parent.transform());
     o.AddComponent<engine::MeshRenderer>(std::move(model), Plain());
     return o;
@@ -94,29 +95,32 @@ void RegisterKind(BuildableItems kind) {
     const BuildableItemConfig config = BuildableItemsConfig::GetConfig(kind);
     const int levels = std::max(1, config.maxLevel);
     for (int level = 1; level <= levels; ++level)
-        engine::Templates::Register(LevelTemplate(kind, level), [kind, level, purpose = config.purpose](engine::GameObject& root) {
-            root.AddComponent<engine::MeshRenderer>(BuildingModels::Structure(kind, level), Plain());
-            if (purpose == BuildableItemPurpose::PRODUCTION) {
-                ProductionItem& p = kind == BuildableItems::APPLE_TREE || kind == BuildableItems::TEST_APPLE_TREE
-                                        ? root.AddComponent<AppleTreeActions>()
-                                        : root.AddComponent<ProductionItem>();
-                p.resource = Yield(kind);
-                p.collectionItemY = MarkerHeight(kind);
-                p.onCollectSound = "building/collect";
-            } else if (purpose == BuildableItemPurpose::FUNCTIONAL) {
-                root.AddComponent<DragonEntrance>();
-            } else {
-                root.AddComponent<DecorationItem>();
-            }
+        engine::Templates::Register(
+            LevelTemplate(kind, level), [kind, level, purpose = config.purpose](engine::GameObject& root) {
+                root.AddComponent<engine::MeshRenderer>(BuildingModels::Structure(kind, level), Plain());
+                if (purpose == BuildableItemPurpose::PRODUCTION) {
+                    ProductionItem& p = kind == BuildableItems::APPLE_TREE || kind == BuildableItems::TEST_APPLE_TREE
+                                            ? root.AddComponent<AppleTreeActions>()
+                                            : root.AddComponent<ProductionItem>();
+                    p.resource = Yield(kind);
+                    p.collectionItemY = MarkerHeight(kind);
+                    p.onCollectSound = "building/collect";
+                } else if (purpose == BuildableItemPurpose::FUNCTIONAL) {
+                    root.AddComponent<DragonEntrance>();
+                } else {
+                    root.AddComponent<DecorationItem>();
+                }
+            });
+    engine::Templates::Register(
+        BuildingTemplates::StructureTemplate(kind) + "/built", [kind, levels, config](engine::GameObject& root) {
+            root.AddComponent<engine::SphereCollider>(5.0f).SetTrigger(true);
+            auto& built = root.AddComponent<BuiltItem>();
+            for (int level = 1; level <= levels; ++level) built.assetsToDisplay.push_back(LevelTemplate(kind, level));
+            built.activationButton =
+                config.purpose == BuildableItemPurpose::FUNCTIONAL ? "building/enterButton" : "building/openButton";
+            built.itemPropertiesPanel = PanelFor(config.purpose);
+            built.readyToCollectIndicator = "building/readyMarker";
         });
-    engine::Templates::Register(BuildingTemplates::StructureTemplate(kind) + "/built", [kind, levels, config](engine::GameObject& root) {
-        root.AddComponent<engine::SphereCollider>(5.0f).SetTrigger(true);
-        auto& built = root.AddComponent<BuiltItem>();
-        for (int level = 1; level <= levels; ++level) built.assetsToDisplay.push_back(LevelTemplate(kind, level));
-        built.activationButton = config.purpose == BuildableItemPurpose::FUNCTIONAL ? "building/enterButton" : "building/openButton";
-        built.itemPropertiesPanel = PanelFor(config.purpose);
-        built.readyToCollectIndicator = "building/readyMarker";
-    });
     engine::Templates::Register(BuildingTemplates::StructureTemplate(kind), [kind](engine::GameObject& root) {
         auto& item = root.AddComponent<ItemToBuild>();
         item.toBuildItem = BuildingTemplates::PLOT;
@@ -177,7 +181,9 @@ void RegisterSounds() {
 
 } // namespace
 
-std::string BuildingTemplates::StructureTemplate(BuildableItems kind) { return "buildable/" + std::string(BuildableItemName(kind)); }
+std::string BuildingTemplates::StructureTemplate(BuildableItems kind) {
+    return "buildable/" + std::string(BuildableItemName(kind));
+}
 std::string BuildingTemplates::Icon(BuildableItems kind) { return "buildable-" + std::string(BuildableItemName(kind)); }
 
 void BuildingTemplates::Register() {
@@ -219,14 +225,17 @@ void BuildingTemplates::Register() {
     engine::Templates::Register("building/doneEffect", [](engine::GameObject& root) {
         root.transform().SetLocalPosition({0, 2.0f, 0});
         root.AddComponent<engine::ParticleSystem>(Once(engine::ParticlePresets::Sparkles(), 60), true);
-        root.world().CreateObject("Burst", &root.transform()).AddComponent<engine::ParticleSystem>(Once(engine::ParticlePresets::Burst(), 40), true);
+        root.world()
+            .CreateObject("Burst", &root.transform())
+            .AddComponent<engine::ParticleSystem>(Once(engine::ParticlePresets::Burst(), 40), true);
     });
     engine::Templates::Register(DESTROY_EFFECT, [](engine::GameObject& root) {
         root.AddComponent<engine::ParticleSystem>(Once(engine::ParticlePresets::Smoke(), 40), true);
     });
     engine::Templates::Register("building/fallingApple", [](engine::GameObject& root) {
         root.transform().SetLocalPosition({0, 4.0f, 0});
-        root.AddComponent<engine::ParticleSystem>(Once(engine::ParticlePresets::Burst(engine::Color::FromRgb(0xE8403A)), 6), true);
+        root.AddComponent<engine::ParticleSystem>(
+            Once(engine::ParticlePresets::Burst(engine::Color::FromRgb(0xE8403A)), 6), true);
         root.world().Destroy(&root, 3.0f);
     });
     // The activation buttons: a plot offers building, a site its timer, a structure its panel.
@@ -248,15 +257,19 @@ void BuildingTemplates::Register() {
             add(root);
         });
     };
-    panel(ITEMS_LIST, [](engine::GameObject& r) { r.AddComponent<BuildableItemsList>().requirementsPanel = ItemRequirementsPanel::TEMPLATE; });
+    panel(ITEMS_LIST, [](engine::GameObject& r) {
+        r.AddComponent<BuildableItemsList>().requirementsPanel = ItemRequirementsPanel::TEMPLATE;
+    });
     panel(ItemRequirementsPanel::TEMPLATE, [](engine::GameObject& r) { r.AddComponent<ItemRequirementsPanel>(); });
-    panel(ItemUnderConstructionTimer::TEMPLATE, [](engine::GameObject& r) { r.AddComponent<ItemUnderConstructionTimer>(); });
+    panel(ItemUnderConstructionTimer::TEMPLATE,
+          [](engine::GameObject& r) { r.AddComponent<ItemUnderConstructionTimer>(); });
     panel(ItemDestroyPanel::TEMPLATE, [](engine::GameObject& r) { r.AddComponent<ItemDestroyPanel>(); });
     auto properties = [](ItemPropertiesPanelBase& p) {
         p.destroyPanel = ItemDestroyPanel::TEMPLATE;
         p.levelUpPanel = ItemRequirementsPanel::TEMPLATE;
     };
-    panel(ItemPropertiesPanel::TEMPLATE, [properties](engine::GameObject& r) { properties(r.AddComponent<ItemPropertiesPanel>()); });
+    panel(ItemPropertiesPanel::TEMPLATE,
+          [properties](engine::GameObject& r) { properties(r.AddComponent<ItemPropertiesPanel>()); });
     panel(DecorationItemPropertiesPanel::TEMPLATE,
           [properties](engine::GameObject& r) { properties(r.AddComponent<DecorationItemPropertiesPanel>()); });
     panel(FunctionalItemPropertiesPanel::TEMPLATE,

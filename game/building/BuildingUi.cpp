@@ -12,7 +12,8 @@ namespace tolvane {
 
 using engine::RectTransform;
 
-engine::Panel& BuildingUi::Frame(engine::GameObject& root, const std::string& name, glm::vec2 cardSize, AdditionalAction onClose) {
+engine::Panel& BuildingUi::Frame(engine::GameObject& root, const std::string& name, glm::vec2 cardSize,
+                                 AdditionalAction onClose) {
     auto* element = root.GetComponent<engine::UiElement>();
     if (!element) element = &root.AddComponent<engine::UiElement>();
     auto& screen = element->Build<engine::Widget>(name);
@@ -29,7 +30,7 @@ engine::Panel& BuildingUi::Frame(engine::GameObject& root, const std::string& na
 engine::Label& BuildingUi::Line(engine::Widget& parent, const std::string& name, std::string_view text, float size,
                                 glm::vec2 at, glm::vec2 box, uint32_t rgb) {
     auto& l = UiKit::Text(parent, name, text, size, rgb);
-    l.style.minSize = size * 0.6f;  // long names in some languages shrink to fit
+    l.style.minSize = size * 0.6f; // long names in some languages shrink to fit
     l.transform = RectTransform::At({0.5f, 0}, at, box);
     l.transform.pivot = {0.5f, 0};
     return l;

@@ -24,7 +24,8 @@ class BuildingUi {
 public:
     // Builds the panel's screen on `root` (which gets its UiElement) and returns the card;
     // a touch outside the card or on the cross runs `onClose` behind the shared tap guard.
-    static engine::Panel& Frame(engine::GameObject& root, const std::string& name, glm::vec2 cardSize, AdditionalAction onClose);
+    static engine::Panel& Frame(engine::GameObject& root, const std::string& name, glm::vec2 cardSize,
+                                AdditionalAction onClose);
     static engine::Label& Line(engine::Widget& parent, const std::string& name, std::string_view text, float size,
                                glm::vec2 at, glm::vec2 box, uint32_t rgb = UiTheme::INK);
     static engine::Button& Action(engine::Widget& parent, const std::string& name, std::string_view text, uint32_t top,

@@ -23,8 +23,7 @@ size_t BuiltItem::ModelIndex(int32_t level, size_t models) {
     return std::min(index, models - 1);
 }
 
-template <class T>
-T* BuiltItem::Behaviour() const {
+template <class T> T* BuiltItem::Behaviour() const {
     engine::GameObject* model = instantiatedItem_.get();
     return model ? model->GetComponentInChildren<T>(true) : nullptr;
 }
@@ -43,7 +42,8 @@ void BuiltItem::Start() {
     config_ = BuildableItemsConfig::GetConfig(buildableItem_);
     const int32_t level = ItemsToBuildManager::GetItemLevel(itemId);
     if (!assetsToDisplay.empty())
-        if (engine::GameObject* model = world().Instantiate(assetsToDisplay[ModelIndex(level, assetsToDisplay.size())], &transform()))
+        if (engine::GameObject* model =
+                world().Instantiate(assetsToDisplay[ModelIndex(level, assetsToDisplay.size())], &transform()))
             instantiatedItem_ = model->Weak();
     const std::string slot(BuildableItemIdName(itemId));
     switch (config_.purpose) {
@@ -90,13 +90,19 @@ void BuiltItem::ShowActivationButton() {
     AdditionalAction press;
     switch (config_.purpose) {
     case BuildableItemPurpose::DECORATION:
-        press = [self] { if (self) self->ShowDecorationPropertiesPanel(); };
+        press = [self] {
+            if (self) self->ShowDecorationPropertiesPanel();
+        };
         break;
     case BuildableItemPurpose::PRODUCTION:
-        press = [self] { if (self) self->ShowPropertiesPanel(); };
+        press = [self] {
+            if (self) self->ShowPropertiesPanel();
+        };
         break;
     case BuildableItemPurpose::FUNCTIONAL:
-        press = [self] { if (self) self->ShowFunctionalPropertiesPanel(); };
+        press = [self] {
+            if (self) self->ShowFunctionalPropertiesPanel();
+        };
         break;
     }
     instantiatedActivationButton_ = ActivationButton::Show(world(), activationButton, std::move(press));
@@ -121,8 +127,12 @@ void BuiltItem::OpenPanel() {
         p->builtItem = instantiatedItem_;
         p->onCollectSound = onCollectSound;
         auto self = Weak(this);
-        p->showActivationButton = [self] { if (self) self->ShowActivationButton(); };
-        p->showPropertiesPanel = [self] { if (self) self->OpenPanel(); };
+        p->showActivationButton = [self] {
+            if (self) self->ShowActivationButton();
+        };
+        p->showPropertiesPanel = [self] {
+            if (self) self->OpenPanel();
+        };
         if (IFunctionalItem* f = Functional()) p->onEnterButton = f->GetOnEnterAction();
     }
     HideActivationButton();

@@ -19,7 +19,7 @@ class IProductionItem;
 // behaviour, and offers its properties panel while the dragon stands by it.
 class BuiltItem : public engine::Component {
 public:
-    std::vector<std::string> assetsToDisplay;  // one model per level; level L shows L − 1
+    std::vector<std::string> assetsToDisplay; // one model per level; level L shows L − 1
     std::string activationButton;
     std::string itemPropertiesPanel;
     std::string readyToCollectIndicator;

@@ -9,8 +9,8 @@ namespace tolvane {
 
 void FunctionalItemPropertiesPanel::BuildBody(engine::Panel& card) {
     auto self = Weak(this);
-    BuildingUi::Action(card, "enter-button", Utils::Translate(TextKey("building/enter")), UiKit::GREEN, UiKit::GREEN_DARK,
-                       {0, 620}, {520, 160}, [self] {
+    BuildingUi::Action(card, "enter-button", Utils::Translate(TextKey("building/enter")), UiKit::GREEN,
+                       UiKit::GREEN_DARK, {0, 620}, {520, 160}, [self] {
                            if (self) self->Enter();
                        });
 }

@@ -18,12 +18,18 @@ void ItemDestroyPanel::Start() {
     auto& card = BuildingUi::Frame(gameObject(), "destroy-panel", {820, 640}, [self] {
         if (self) self->No();
     });
-    BuildingUi::Line(card, "destroy-title", Utils::Translate(TextKey("building/demolishTitle")), 60, {0, 60}, {700, 100});
-    BuildingUi::Line(card, "destroy-text", Utils::Translate(TextKey("building/demolishQuestion")), 42, {0, 180}, {700, 200});
-    BuildingUi::Action(card, "destroy-yes", Utils::Translate(TextKey("yes")), UiKit::RED, UiKit::RED_DARK, {-180, 440}, {300, 130},
-                       [self] { if (self) self->Yes(); });
-    BuildingUi::Action(card, "destroy-no", Utils::Translate(TextKey("no")), UiKit::GREY, UiKit::GREY_DARK, {180, 440}, {300, 130},
-                       [self] { if (self) self->No(); });
+    BuildingUi::Line(card, "destroy-title", Utils::Translate(TextKey("building/demolishTitle")), 60, {0, 60},
+                     {700, 100});
+    BuildingUi::Line(card, "destroy-text", Utils::Translate(TextKey("building/demolishQuestion")), 42, {0, 180},
+                     {700, 200});
+    BuildingUi::Action(card, "destroy-yes", Utils::Translate(TextKey("yes")), UiKit::RED, UiKit::RED_DARK, {-180, 440},
+                       {300, 130}, [self] {
+                           if (self) self->Yes();
+                       });
+    BuildingUi::Action(card, "destroy-no", Utils::Translate(TextKey("no")), UiKit::GREY, UiKit::GREY_DARK, {180, 440},
+                       {300, 130}, [self] {
+                           if (self) self->No();
+                       });
 }
 
 void ItemDestroyPanel::Yes() {

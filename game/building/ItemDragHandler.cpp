@@ -7,7 +7,10 @@
 namespace tolvane {
 
 void ItemDragHandler::Attach(engine::Widget& element) {
-    struct State { int fingers = 0; glm::vec2 home{0.0f}; };
+    struct State {
+        int fingers = 0;
+        glm::vec2 home{0.0f};
+    };
     auto state = std::make_shared<State>();
     engine::Widget* w = &element;
     element.onBeginDrag = [state, w](const engine::PointerData&) {

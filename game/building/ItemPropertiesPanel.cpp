@@ -29,15 +29,16 @@ void ItemPropertiesPanel::BuildBody(engine::Panel& card) {
     bar.fillBottomColor = engine::Color::FromRgb(UiTheme::LEAF_DARK);
     timerProgressBar = &bar;
     productionTimer = &BuildingUi::Line(card, "production-timer", "", 44, {0, 675}, {720, 70});
-    collectButton = &BuildingUi::Action(card, "collect-button", Utils::Translate(TextKey("building/collect")), UiKit::ORANGE,
-                                        UiKit::ORANGE_DARK, {0, 790}, {480, 140}, [self] {
+    collectButton = &BuildingUi::Action(card, "collect-button", Utils::Translate(TextKey("building/collect")),
+                                        UiKit::ORANGE, UiKit::ORANGE_DARK, {0, 790}, {480, 140}, [self] {
                                             if (self) self->CollectButton();
                                         });
 }
 
 void ItemPropertiesPanel::OnEnable() {
     ItemPropertiesPanelBase::OnEnable();
-    InvokeRepeating(REFRESH, [this] { RefreshProduction(); }, 0.05f, 1.0f);
+    InvokeRepeating(
+        REFRESH, [this] { RefreshProduction(); }, 0.05f, 1.0f);
 }
 
 void ItemPropertiesPanel::OnDisable() {
@@ -57,12 +58,14 @@ void ItemPropertiesPanel::RefreshProduction() {
     if (collectButton) collectButton->interactable = n > 0;
     if (productionValues) productionValues->SetText(Utils::FormatNumber(n) + " / " + Utils::FormatNumber(max));
     if (timerProgressBar)
-        timerProgressBar->value = n >= max || base <= 0
-                                      ? 1.0f
-                                      : std::clamp(float(ProductionClock::Elapsed(now, origin, n, base)) / float(base), 0.0f, 1.0f);
+        timerProgressBar->value =
+            n >= max || base <= 0
+                ? 1.0f
+                : std::clamp(float(ProductionClock::Elapsed(now, origin, n, base)) / float(base), 0.0f, 1.0f);
     if (productionTimer)
-        productionTimer->SetText(n < max ? Utils::FormatBuildableItemSecondsAsTime(ProductionClock::UntilNext(now, origin, n, base, max), 0)
-                                         : std::string());
+        productionTimer->SetText(
+            n < max ? Utils::FormatBuildableItemSecondsAsTime(ProductionClock::UntilNext(now, origin, n, base, max), 0)
+                    : std::string());
 }
 
 void ItemPropertiesPanel::CollectButton() {

@@ -29,14 +29,17 @@ void ItemPropertiesPanelBase::Start() {
         if (self) self->Close();
     });
     nameLabel = &BuildingUi::Line(card, "properties-name", config.itemName, 64, {0, 50}, {720, 100});
-    typeLabel = &BuildingUi::Line(card, "properties-type",
-                                  "(" + Translations::TranslateItemPurpose(BuildableItemPurposeName(config.purpose)) + ")", 40,
-                                  {0, 150}, {720, 60}, UiTheme::INK_SOFT);
-    levelLabel = &BuildingUi::Line(card, "properties-level", ShowsLevel() ? Utils::FormatTranslation(TextKey("lvl"), level) : "",
-                                   46, {0, 215}, {720, 70});
+    typeLabel =
+        &BuildingUi::Line(card, "properties-type",
+                          "(" + Translations::TranslateItemPurpose(BuildableItemPurposeName(config.purpose)) + ")", 40,
+                          {0, 150}, {720, 60}, UiTheme::INK_SOFT);
+    levelLabel =
+        &BuildingUi::Line(card, "properties-level", ShowsLevel() ? Utils::FormatTranslation(TextKey("lvl"), level) : "",
+                          46, {0, 215}, {720, 70});
     std::string icon;
     if (engine::GameObject* slot = stubItem.get())
-        if (auto* stub = slot->GetComponent<StubItem>()) icon = ItemsConfig::SpriteOf(stub->GetItemsConfig(), buildableItem);
+        if (auto* stub = slot->GetComponent<StubItem>())
+            icon = ItemsConfig::SpriteOf(stub->GetItemsConfig(), buildableItem);
     auto& picture = UiKit::Icon(card, "properties-icon", icon, 190);
     picture.transform = RectTransform::At({0.5f, 0}, {0, 290}, {190, 190});
     picture.transform.pivot = {0.5f, 0};
@@ -46,8 +49,8 @@ void ItemPropertiesPanelBase::Start() {
                                             UiKit::GREEN_DARK, {-200, 1000}, {360, 130}, [self] {
                                                 if (self) self->LevelUp();
                                             });
-    BuildingUi::Action(card, "destroy-button", Utils::Translate(TextKey("building/demolish")), UiKit::RED, UiKit::RED_DARK,
-                       {level < config.maxLevel ? 200.0f : 0.0f, 1000}, {360, 130}, [self] {
+    BuildingUi::Action(card, "destroy-button", Utils::Translate(TextKey("building/demolish")), UiKit::RED,
+                       UiKit::RED_DARK, {level < config.maxLevel ? 200.0f : 0.0f, 1000}, {360, 130}, [self] {
                            if (self) self->Demolish();
                        });
 }
@@ -77,7 +80,8 @@ void ItemPropertiesPanelBase::LevelUp() {
         p->requirements = config.requirements;
         p->itemName = config.itemName;
         if (engine::GameObject* slot = stubItem.get())
-            if (auto* stub = slot->GetComponent<StubItem>()) p->itemSprite = ItemsConfig::SpriteOf(stub->GetItemsConfig(), buildableItem);
+            if (auto* stub = slot->GetComponent<StubItem>())
+                p->itemSprite = ItemsConfig::SpriteOf(stub->GetItemsConfig(), buildableItem);
         const BuildableItemIds slotId = itemId;
         const engine::WeakRef<engine::GameObject> slotRef = stubItem;
         const engine::WeakRef<engine::GameObject> panelRef = panel->Weak();

@@ -52,8 +52,8 @@ void ItemRequirementsPanel::BuildUi() {
     timeLabel = &UiKit::Text(card, "requirements-time", "", 48);
     timeLabel->transform = RectTransform::At({0.5f, 0}, {40, 745}, {300, 70});
     timeLabel->transform.pivot = {0.5f, 0};
-    buildButtonImage = &BuildingUi::Action(card, "requirements-build", "", UiKit::GREEN, UiKit::GREEN_DARK, {0, 900}, {520, 150},
-                                           [self] {
+    buildButtonImage = &BuildingUi::Action(card, "requirements-build", "", UiKit::GREEN, UiKit::GREEN_DARK, {0, 900},
+                                           {520, 150}, [self] {
                                                if (self) self->Build();
                                            });
     // The trainer lock covers the button while the trainer's level is too low.
@@ -90,7 +90,8 @@ void ItemRequirementsPanel::Start() {
         item.price = r.quantity;
         item.BuildWidget(*requirementResourcesList);
     }
-    timeLabel->SetText(Utils::FormatBuildableItemSecondsAsTime(BuildableItemsUtil::TimeToBuildAtLevel(requirements, level_) * 1000, 22));
+    timeLabel->SetText(Utils::FormatBuildableItemSecondsAsTime(
+        BuildableItemsUtil::TimeToBuildAtLevel(requirements, level_) * 1000, 22));
     trainerLock->SetRequiredLevel(requirements.trainerLevel);
     const engine::Color look = ResourcesMemory::CanAfford(price) ? UIUtils::regularColor : UIUtils::disabledColor;
     buildButtonImage->tint = look;

@@ -63,7 +63,8 @@ void ItemToBuild::ContinueConstruction() {
             underConstructionFx_ = fx->Weak();
         }
     CancelInvoke("ItemToBuild.Check");
-    InvokeRepeating("ItemToBuild.Check", [this] { CheckConstruction(); }, CHECK_FIRST, CHECK_PERIOD);
+    InvokeRepeating(
+        "ItemToBuild.Check", [this] { CheckConstruction(); }, CHECK_FIRST, CHECK_PERIOD);
     CheckConstruction();
 }
 
@@ -100,7 +101,8 @@ void ItemToBuild::CompleteConstruction() {
                 [this] {
                     if (engine::GameObject* shown = item_.get())
                         if (auto* built = shown->GetComponent<BuiltItem>())
-                            if (IProductionItem* production = built->Production()) production->Initialize(std::string(BuildableItemIdName(itemId)));
+                            if (IProductionItem* production = built->Production())
+                                production->Initialize(std::string(BuildableItemIdName(itemId)));
                 },
                 INITIALIZE_AFTER);
         },

@@ -39,10 +39,11 @@ void ItemUnderConstructionTimer::BuildUi() {
     xSignCounter->transform = RectTransform::At({0.5f, 0.5f}, {-20, 0}, {60, 100});
     diamondsCounter = &UiKit::Text(*buildWithDiamonds, "diamonds-count", "1", 64, UiTheme::WHITE);
     diamondsCounter->transform = RectTransform::At({0.5f, 0.5f}, {80, 0}, {160, 100});
-    buildWithVideo = &BuildingUi::Action(card, "build-with-video", Utils::Translate(TextKey("building/finishWithVideo")),
-                                         UiKit::ORANGE, UiKit::ORANGE_DARK, {0, 670}, {620, 150}, [self] {
-                                             if (self) self->BuildWithVideoAd();
-                                         });
+    buildWithVideo =
+        &BuildingUi::Action(card, "build-with-video", Utils::Translate(TextKey("building/finishWithVideo")),
+                            UiKit::ORANGE, UiKit::ORANGE_DARK, {0, 670}, {620, 150}, [self] {
+                                if (self) self->BuildWithVideoAd();
+                            });
     buildWithVideo->GetLabel().transform = RectTransform::Stretch(130, 8, 24, 8);
     auto& film = UiKit::Icon(*buildWithVideo, "video-icon", "ui-video", 90);
     film.transform = RectTransform::At({0, 0.5f}, {36, 0}, {90, 90});
@@ -56,7 +57,8 @@ void ItemUnderConstructionTimer::Start() {
     if (timerTitleLabel) timerTitleLabel->SetText(Utils::Translate(TextKey("timeToBuild")) + ":");
     InitAd();
     UpdateTimer();
-    InvokeRepeating("Timer.Update", [this] { UpdateTimer(); }, 1.0f, 1.0f);
+    InvokeRepeating(
+        "Timer.Update", [this] { UpdateTimer(); }, 1.0f, 1.0f);
 }
 
 void ItemUnderConstructionTimer::UpdateTimer() {
@@ -84,7 +86,8 @@ void ItemUnderConstructionTimer::RefreshPrice(int64_t remaining) {
 void ItemUnderConstructionTimer::BuildWithDiamonds() {
     const int64_t remaining = BuildableItemsUtil::GetTimeToBuild(requirements, itemId);
     const int32_t n = BuildableItemsUtil::GetDiamondsRequiredToInstantBuild(remaining);
-    if (remaining > 0 && ItemsToBuildManager::IsUnderConstruction(itemId) && ResourcesMemory::CanAfford(Resource::DIAMONDS, n)) {
+    if (remaining > 0 && ItemsToBuildManager::IsUnderConstruction(itemId) &&
+        ResourcesMemory::CanAfford(Resource::DIAMONDS, n)) {
         ResourcesMemory::Pay(Resource::DIAMONDS, n);
         ItemsToBuildManager::BuildNow(itemId);
         CareSound::Play(successfulBuyClip);

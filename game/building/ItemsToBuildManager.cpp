@@ -51,7 +51,8 @@ bool ItemsToBuildManager::IsUnderConstruction(BuildableItemIds slot) {
 }
 
 bool ItemsToBuildManager::IsBuildingDone(BuildableItemIds slot, const BuildableItemRequirements& requirements) {
-    return BuildableItemsUtil::GetTimeToBuild(requirements, slot) <= 0 && GetBuildableItems(slot) != BuildableItems::NONE;
+    return BuildableItemsUtil::GetTimeToBuild(requirements, slot) <= 0 &&
+           GetBuildableItems(slot) != BuildableItems::NONE;
 }
 
 void ItemsToBuildManager::BuildNow(BuildableItemIds slot) {
@@ -67,8 +68,8 @@ void ItemsToBuildManager::LevelUp(BuildableItemIds slot) {
 
 void ItemsToBuildManager::Destroy(BuildableItemIds slot) {
     TLMemory::setBoolNoFlush(Key(ITEM_PREFIX, slot), false);
-    for (std::string_view prefix : {ITEM_TYPE_PREFIX, ITEM_LEVEL_PREFIX, ITEM_CONSTRUCTION_TIME_PREFIX, ITEM_LAST_COLLECT_TIME,
-                                    ITEM_PRODUCED_COLLECTABLES})
+    for (std::string_view prefix : {ITEM_TYPE_PREFIX, ITEM_LEVEL_PREFIX, ITEM_CONSTRUCTION_TIME_PREFIX,
+                                    ITEM_LAST_COLLECT_TIME, ITEM_PRODUCED_COLLECTABLES})
         TLMemory::deleteKey(Key(prefix, slot));
     TLMemory::flush();
 }

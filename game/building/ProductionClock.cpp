@@ -19,7 +19,9 @@ int64_t ProductionClock::OriginAfterCollect(int64_t now, int64_t origin, int32_t
     return now;
 }
 
-int64_t ProductionClock::OriginKeeping(int64_t now, int32_t count, int64_t base) { return now - base * std::max(0, count); }
+int64_t ProductionClock::OriginKeeping(int64_t now, int32_t count, int64_t base) {
+    return now - base * std::max(0, count);
+}
 
 int64_t ProductionClock::Elapsed(int64_t now, int64_t origin, int32_t count, int64_t base) {
     return now - origin - base * std::max(0, count);

@@ -23,7 +23,8 @@ void ProductionItem::SetItemId(const std::string& itemId) {
 void ProductionItem::Start() {
     // A structure finished while the game was away (or killed before its start was stored) starts
     // producing from now instead of never.
-    if (ItemsToBuildManager::IsBuilt(itemId_) && !TLMemory::hasKey(Key(ItemsToBuildManager::ITEM_LAST_COLLECT_TIME, itemId_)))
+    if (ItemsToBuildManager::IsBuilt(itemId_) &&
+        !TLMemory::hasKey(Key(ItemsToBuildManager::ITEM_LAST_COLLECT_TIME, itemId_)))
         ResetCollectTime();
     Reset();
 }
@@ -32,21 +33,24 @@ void ProductionItem::OnDestroy() { HideIndicator(); }
 
 void ProductionItem::Initialize(const std::string& itemId) {
     SetItemId(itemId);
-    SetLastCollectTime(ProductionClock::OriginKeeping(GameClock::GetTime(), GetProducedCollectables(), itemConfig_.productionTimeBase));
+    SetLastCollectTime(ProductionClock::OriginKeeping(GameClock::GetTime(), GetProducedCollectables(),
+                                                      itemConfig_.productionTimeBase));
 }
 
 void ProductionItem::Reset() {
     CancelInvoke(UPDATE);
-    InvokeRepeating(UPDATE, [this] { UpdateProduction(); }, 1.0f, 1.0f);
+    InvokeRepeating(
+        UPDATE, [this] { UpdateProduction(); }, 1.0f, 1.0f);
     if (GetProducedCollectables() > 0) ShowIndicator();
 }
 
 void ProductionItem::UpdateProduction() {
     const int32_t n = GetProducedCollectables();
-    const int32_t next = ProductionClock::CountAt(GameClock::GetTime(), GetLastCollectTime(), n, itemConfig_.productionTimeBase,
-                                                  GetMaxProduction());
+    const int32_t next = ProductionClock::CountAt(GameClock::GetTime(), GetLastCollectTime(), n,
+                                                  itemConfig_.productionTimeBase, GetMaxProduction());
     if (n == 0 && next >= 1) ShowIndicator();
-    if (next != TLMemory::getInt(Key(ItemsToBuildManager::ITEM_PRODUCED_COLLECTABLES, itemId_), 0)) SetProducedCollectables(next);
+    if (next != TLMemory::getInt(Key(ItemsToBuildManager::ITEM_PRODUCED_COLLECTABLES, itemId_), 0))
+        SetProducedCollectables(next);
 }
 
 void ProductionItem::Collect() {
@@ -67,7 +71,9 @@ void ProductionItem::CollectByTap() {
     if (any && !onCollectSound.empty()) CareSound::Play(onCollectSound);
 }
 
-int32_t ProductionItem::GetMaxProduction() { return ProductionClock::Capacity(ItemsToBuildManager::GetItemLevel(itemId_)); }
+int32_t ProductionItem::GetMaxProduction() {
+    return ProductionClock::Capacity(ItemsToBuildManager::GetItemLevel(itemId_));
+}
 
 int32_t ProductionItem::GetProducedCollectables() {
     const int32_t stored = TLMemory::getInt(Key(ItemsToBuildManager::ITEM_PRODUCED_COLLECTABLES, itemId_), 0);

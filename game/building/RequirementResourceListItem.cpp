@@ -11,7 +11,8 @@ namespace tolvane {
 using engine::RectTransform;
 
 std::string RequirementResourceListItem::Text(int32_t owned, int32_t price) {
-    return Utils::FormatNumber(owned) + "<size=22> / <color=#30303099>" + Utils::FormatNumber(price) + "</color></size>";
+    return Utils::FormatNumber(owned) + "<size=22> / <color=#30303099>" + Utils::FormatNumber(price) +
+           "</color></size>";
 }
 
 void RequirementResourceListItem::BuildWidget(engine::Widget& list) {

@@ -36,7 +36,8 @@ void StubItem::OnObjectEnter(engine::GameObject& other) {
     dragonInside_ = true;
     if (buildableItem_ == BuildableItems::NONE) ShowActivationButton();
     if (!highlight_ && !hightlightCircle.empty())
-        if (engine::GameObject* circle = world().Instantiate(hightlightCircle, &transform())) highlight_ = circle->Weak();
+        if (engine::GameObject* circle = world().Instantiate(hightlightCircle, &transform()))
+            highlight_ = circle->Weak();
 }
 
 void StubItem::OnObjectExit(engine::GameObject& other) {
@@ -141,7 +142,8 @@ void StubItem::ShowItemsList() {
         list->itemId = itemId;
         auto self = Weak(this);
         list->onDismiss = [self] {
-            if (self && self->dragonInside_ && self->buildableItem_ == BuildableItems::NONE) self->ShowActivationButton();
+            if (self && self->dragonInside_ && self->buildableItem_ == BuildableItems::NONE)
+                self->ShowActivationButton();
         };
     }
     ActivationButton::Hide(world(), button_);

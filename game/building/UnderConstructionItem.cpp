@@ -14,7 +14,8 @@ namespace tolvane {
 void UnderConstructionItem::Start() {
     if (!progressBar.empty())
         if (engine::GameObject* g = world().Instantiate(progressBar, &transform())) {
-            g->transform().SetPosition(transform().position() + transform().up() + glm::vec3(0.0f, progressShiftY, 0.0f));
+            g->transform().SetPosition(transform().position() + transform().up() +
+                                       glm::vec3(0.0f, progressShiftY, 0.0f));
             gauge_ = g->Weak();
         }
     if (!assetToDisplay.empty()) world().Instantiate(assetToDisplay, &transform());

@@ -46,8 +46,8 @@ ClipPtr Crack(uint32_t seed, float seconds, float brightness) {
         const float t = float(i) / float(kRate);
         const float env = std::exp(-t * (18.0f / seconds)) * (1.0f - std::exp(-t * 900.0f));
         low += (noise(rng) - low) * brightness;
-        const float click = std::sin(2.0f * std::numbers::pi_v<float> * (380.0f + 900.0f * brightness) * t) *
-                            std::exp(-t * 60.0f);
+        const float click =
+            std::sin(2.0f * std::numbers::pi_v<float> * (380.0f + 900.0f * brightness) * t) * std::exp(-t * 60.0f);
         c->samples[i] = (low * 0.8f + click * 0.35f) * env;
     }
     return c;
@@ -85,7 +85,9 @@ ClipPtr Hatch() {
     return c;
 }
 
-std::shared_ptr<AudioClip> Copy(const ClipPtr& from) { return from ? std::make_shared<AudioClip>(*from) : NewClip("", 0.1f); }
+std::shared_ptr<AudioClip> Copy(const ClipPtr& from) {
+    return from ? std::make_shared<AudioClip>(*from) : NewClip("", 0.1f);
+}
 
 } // namespace
 
@@ -99,13 +101,19 @@ void CareSound::RegisterClips() {
     lib.AddMaker("hatchery/flashBeam", [] { return Named(Copy(Shimmer(1.4f)), "hatchery/flashBeam"); });
     for (int i = 0; i < 3; ++i) {
         const std::string name = "hatchery/tapShell-" + std::to_string(i);
-        lib.AddMaker(name, [n = name, i] { return Named(Copy(Crack(uint32_t(21 + i), 0.22f, 0.3f + 0.15f * float(i))), n.c_str()); });
+        lib.AddMaker(name, [n = name, i] {
+            return Named(Copy(Crack(uint32_t(21 + i), 0.22f, 0.3f + 0.15f * float(i))), n.c_str());
+        });
     }
-    lib.AddMaker("hatchery/pickPotion", [] { return Named(Copy(engine::SoundSynth::Pop(640)), "hatchery/pickPotion"); });
+    lib.AddMaker("hatchery/pickPotion",
+                 [] { return Named(Copy(engine::SoundSynth::Pop(640)), "hatchery/pickPotion"); });
     lib.AddMaker("hatchery/breakPotion", [] { return Named(Copy(Crack(31, 0.6f, 0.7f)), "hatchery/breakPotion"); });
-    lib.AddMaker("hatchery/vapor", [] { return Named(Copy(engine::SoundSynth::Whoosh(0.8f, false)), "hatchery/vapor"); });
-    lib.AddMaker("hatchery/restart", [] { return Named(Copy(engine::SoundSynth::Whoosh(0.5f, false)), "hatchery/restart"); });
-    lib.AddMaker("hatchery/newborn", [] { return Named(Copy(engine::SoundSynth::Chime(1046.5f, 0.8f)), "hatchery/newborn"); });
+    lib.AddMaker("hatchery/vapor",
+                 [] { return Named(Copy(engine::SoundSynth::Whoosh(0.8f, false)), "hatchery/vapor"); });
+    lib.AddMaker("hatchery/restart",
+                 [] { return Named(Copy(engine::SoundSynth::Whoosh(0.5f, false)), "hatchery/restart"); });
+    lib.AddMaker("hatchery/newborn",
+                 [] { return Named(Copy(engine::SoundSynth::Chime(1046.5f, 0.8f)), "hatchery/newborn"); });
     // The elements' voices: each a short tone of its own colour.
     lib.AddMaker("elements/fire", [] { return Named(Copy(engine::SoundSynth::Roar(140, 0.6f)), "elements/fire"); });
     lib.AddMaker("elements/ice", [] { return Named(Copy(engine::SoundSynth::Chime(1568.0f, 0.7f)), "elements/ice"); });
@@ -117,11 +125,15 @@ void CareSound::RegisterClips() {
     // Care: stirring, the bell, eating, drinking, bubbles, droppings.
     for (int i = 0; i < 3; ++i) {
         const std::string name = "care/stir-" + std::to_string(i);
-        lib.AddMaker(name, [n = name, i] { return Named(Copy(engine::SoundSynth::Splash(uint32_t(50 + i))), n.c_str()); });
+        lib.AddMaker(name,
+                     [n = name, i] { return Named(Copy(engine::SoundSynth::Splash(uint32_t(50 + i))), n.c_str()); });
         const std::string impact = "care/foodImpact-" + std::to_string(i);
-        lib.AddMaker(impact, [n = impact, i] { return Named(Copy(engine::SoundSynth::Pop(260.0f + 80.0f * float(i))), n.c_str()); });
+        lib.AddMaker(impact, [n = impact, i] {
+            return Named(Copy(engine::SoundSynth::Pop(260.0f + 80.0f * float(i))), n.c_str());
+        });
         const std::string smash = "care/poopSmash-" + std::to_string(i);
-        lib.AddMaker(smash, [n = smash, i] { return Named(Copy(engine::SoundSynth::Splash(uint32_t(60 + i))), n.c_str()); });
+        lib.AddMaker(smash,
+                     [n = smash, i] { return Named(Copy(engine::SoundSynth::Splash(uint32_t(60 + i))), n.c_str()); });
     }
     lib.AddMaker("care/bell", [] { return Named(Copy(engine::SoundSynth::Chime(740.0f, 1.8f)), "care/bell"); });
     lib.AddMaker("care/eating", [] { return Named(Copy(Crack(71, 1.2f, 0.2f)), "care/eating"); });

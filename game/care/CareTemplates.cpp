@@ -66,7 +66,9 @@ void FeederSystem(engine::GameObject& root) {
     Part(root, "BellPost", post.Build(), {Material{}}, {-2.6f, 0, -1.4f});
     engine::GameObject& pivot = Part(root, "Bell", nullptr, {}, {-1.55f, 3.45f, -1.4f});
     engine::ModelBuilder bell;
-    bell.Add(Geometry::Lathe({{0.05f, -0.05f, 0, 1}, {0.45f, -0.75f, 0.9f, 0.3f}, {0.32f, -0.35f, 0.9f, 0.2f},
+    bell.Add(Geometry::Lathe({{0.05f, -0.05f, 0, 1},
+                              {0.45f, -0.75f, 0.9f, 0.3f},
+                              {0.32f, -0.35f, 0.9f, 0.2f},
                               {0.15f, 0.0f, 0.5f, 1.0f}},
                              20, brass),
              glm::vec3(0));
@@ -79,14 +81,15 @@ void FeederSystem(engine::GameObject& root) {
 
     engine::ModelBuilder ladle;
     ladle.Add(Geometry::Capsule(0.09f, 2.8f, 8, 3, Color::FromRgb(0xD9A46A)), glm::vec3(0, 1.2f, 0));
-    ladle.Add(Geometry::Sphere(0.3f, 14, 8, Color::FromRgb(0xC98F55)), glm::vec3(0, -0.2f, 0), {}, glm::vec3(1, 0.45f, 1));
+    ladle.Add(Geometry::Sphere(0.3f, 14, 8, Color::FromRgb(0xC98F55)), glm::vec3(0, -0.2f, 0), {},
+              glm::vec3(1, 0.45f, 1));
     Part(root, "Ladle", ladle.Build(), {Material{}}, {0.3f, 2.5f, 0.2f}, {15, 0, -20});
 
     Material soup = Material::Opaque(Color::FromRgb(0xF0A23C));
     soup.emissive = Color::FromRgb(0xFF9A3C).WithAlpha(0.12f);
     soup.glossiness = 0.5f;
-    engine::GameObject& liquid = Part(root, "CauldronLiquid", engine::Model::FromMesh(Geometry::Cylinder(1.3f, 0.06f, 28)), {soup},
-                                      {0, 2.37f, 0});
+    engine::GameObject& liquid = Part(
+        root, "CauldronLiquid", engine::Model::FromMesh(Geometry::Cylinder(1.3f, 0.06f, 28)), {soup}, {0, 2.37f, 0});
     auto bubbles = engine::ParticlePresets::Bubbles();
     bubbles.shapeSize = glm::vec3(1.0f);
     liquid.world().CreateObject("SoupBubbles", &liquid.transform()).AddComponent<engine::ParticleSystem>(bubbles);
@@ -134,7 +137,8 @@ void FeederPanel(engine::GameObject& root) {
     hint.transform = RectTransform::Stretch(30, 10, 30, 10);
     ui.hint = &hint;
 
-    auto bar = [&](const std::string& name, std::string_view key, uint32_t fill, engine::Widget*& group) -> engine::FillBar& {
+    auto bar = [&](const std::string& name, std::string_view key, uint32_t fill,
+                   engine::Widget*& group) -> engine::FillBar& {
         auto& card = layer.Add<engine::Panel>(name);
         card.transform = RectTransform::At({0.5f, 0.0f}, {0, 420}, {900, 170});
         card.Card(Color::FromRgb(0xFFFFFF).WithAlpha(0.92f), 46);
@@ -206,7 +210,8 @@ void FeederPanel(engine::GameObject& root) {
 
 } // namespace
 
-void CareTemplates::EntranceButton(engine::GameObject& root, const char* icon, std::string_view key, uint32_t top, uint32_t bottom) {
+void CareTemplates::EntranceButton(engine::GameObject& root, const char* icon, std::string_view key, uint32_t top,
+                                   uint32_t bottom) {
     auto& button = root.AddComponent<engine::UiElement>().Build<engine::Button>("EntranceButton");
     button.transform = RectTransform::At({0.5f, 1.0f}, {0, -620}, {220, 220});
     button.color = Color::FromRgb(top);

@@ -13,7 +13,8 @@ class CareTemplates {
 public:
     static void Register();
     // The round button an area entrance (or a building slot) shows while the dragon stands by it.
-    static void EntranceButton(engine::GameObject& root, const char* icon, std::string_view key, uint32_t top, uint32_t bottom);
+    static void EntranceButton(engine::GameObject& root, const char* icon, std::string_view key, uint32_t top,
+                               uint32_t bottom);
 };
 
 } // namespace tolvane

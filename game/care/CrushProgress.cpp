@@ -33,8 +33,10 @@ void CrushProgress::Refresh() {
 
 void CrushProgress::Update() {
     const float step = FILL_SPEED * engine::Time::deltaTime();
-    if (shown_ < target_) shown_ = std::min(target_, shown_ + step);
-    else if (shown_ > target_) shown_ = std::max(target_, shown_ - step);
+    if (shown_ < target_)
+        shown_ = std::min(target_, shown_ + step);
+    else if (shown_ > target_)
+        shown_ = std::max(target_, shown_ - step);
     if (crushProgressBar) crushProgressBar->value = std::clamp(shown_ / 100.0f, 0.0f, 1.0f);
 }
 

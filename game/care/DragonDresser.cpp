@@ -108,7 +108,9 @@ void DragonDresser::TakeCurrentItemOff(WearableType type) {
     slot.reset();
 }
 
-engine::GameObject* DragonDresser::GetLoadedDecoration(WearableType type) const { return decorations_[Index(type)].get(); }
+engine::GameObject* DragonDresser::GetLoadedDecoration(WearableType type) const {
+    return decorations_[Index(type)].get();
+}
 
 void DragonDresser::AddDecoration(WearableType type, DragonStadium s, const Wearable& wearable) {
     if (wearable.id == WearableId::NONE) return;

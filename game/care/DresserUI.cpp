@@ -56,9 +56,11 @@ void DresserUI::Start() {
     Build();
     if (root_) root_->active = false;
     auto self = Weak(this);
-    Invoke([self] {
-        if (self) self->Init();
-    }, INIT_DELAY);
+    Invoke(
+        [self] {
+            if (self) self->Init();
+        },
+        INIT_DELAY);
 }
 
 void DresserUI::Build() {
@@ -79,7 +81,8 @@ void DresserUI::Build() {
     title.shadowed = true;
     title.style.minSize = 40;
     ShopTile::WalletChip(root, "DresserCoins", Resource::COINS, RectTransform::At({0.5f, 0}, {-170, 180}, {300, 76}));
-    ShopTile::WalletChip(root, "DresserDiamonds", Resource::DIAMONDS, RectTransform::At({0.5f, 0}, {170, 180}, {300, 76}));
+    ShopTile::WalletChip(root, "DresserDiamonds", Resource::DIAMONDS,
+                         RectTransform::At({0.5f, 0}, {170, 180}, {300, 76}));
 
     // The lower half: tabs, then the cards.
     auto& card = root.Add<engine::Panel>("dresser-card");
@@ -92,7 +95,7 @@ void DresserUI::Build() {
     card.outlineColor = Color::FromRgb(0xE0B877);
     card.outlineWidth = 8;
     card.shadowColor = Color(0, 0, 0, 0.35f);
-    card.onClick = [] {};  // the 3D dragon behind never sees a tap on the card
+    card.onClick = [] {}; // the 3D dragon behind never sees a tap on the card
 
     auto& tabs = card.Add<engine::HorizontalLayout>("typesListContent");
     tabs.transform = RectTransform::StretchWidth(0, 24, 150, 24, 24);
@@ -126,7 +129,8 @@ void DresserUI::BuildTypeList() {
     if (!typesListContent_) return;
     for (WearableTypeListItem* t : typeItems_) world().Destroy(&t->gameObject());
     typeItems_.clear();
-    while (!typesListContent_->Children().empty()) typesListContent_->RemoveChild(typesListContent_->Children().back().get());
+    while (!typesListContent_->Children().empty())
+        typesListContent_->RemoveChild(typesListContent_->Children().back().get());
     auto self = Weak(this);
     for (const WearableTypeDescription& d : descriptions) {
         const std::string name = "DresserType-" + std::string(WearableTypeName(d.type));
@@ -137,7 +141,8 @@ void DresserUI::BuildTypeList() {
         tab.outlineColor = Color::FromRgb(0xE8D3B0);
         tab.outlineWidth = 3;
         engine::Panel& chosen = Highlight(tab, name + "-selected", 0xFFE2A8, 0xFFC870, UiKit::ORANGE_DARK);
-        UiKit::Icon(tab, name + "-icon", d.iconPathName, 110).transform = RectTransform::At({0.5f, 0.5f}, {0, 0}, {110, 110});
+        UiKit::Icon(tab, name + "-icon", d.iconPathName, 110).transform =
+            RectTransform::At({0.5f, 0.5f}, {0, 0}, {110, 110});
         auto& item = world().CreateObject(name, &transform()).AddComponent<WearableTypeListItem>();
         item.wearableType = d.type;
         item.selectedBackground = &chosen;
@@ -195,14 +200,16 @@ void DresserUI::ChangeList(WearableType type) {
         card.outlineWidth = 3;
         card.pressedScale = 0.96f;
         engine::Panel& chosen = Highlight(card, name + "-selected", 0xE6F9DC, 0xC4EEB2, UiKit::GREEN_DARK);
-        UiKit::Icon(card, name + "-image", w.iconPathName, 128).transform = RectTransform::At({0.5f, 0}, {0, 22}, {128, 128});
+        UiKit::Icon(card, name + "-image", w.iconPathName, 128).transform =
+            RectTransform::At({0.5f, 0}, {0, 22}, {128, 128});
 
         auto& buy = card.Add<engine::Button>(name + "-buy");
         buy.transform = RectTransform::At({0.5f, 1}, {0, -16}, {196, 74});
         buy.transform.pivot = {0.5f, 1};
         buy.cornerRadius = 37;
         ShopTile::ColourPill(buy, 0x8BE36B, 0x41B64A);
-        auto& currency = UiKit::Icon(buy, name + "-currency", w.price.resource == Resource::DIAMONDS ? "icon-diamond" : "icon-coin", 50);
+        auto& currency = UiKit::Icon(buy, name + "-currency",
+                                     w.price.resource == Resource::DIAMONDS ? "icon-diamond" : "icon-coin", 50);
         currency.transform = RectTransform::At({0, 0.5f}, {12, 0}, {50, 50});
         currency.transform.pivot = {0, 0.5f};
         auto& price = UiKit::Text(buy, name + "-price", "", 38, 0xFFFFFF);
@@ -241,8 +248,10 @@ void DresserUI::ChangeList(WearableType type) {
     }
     if (auto* scroll = dynamic_cast<engine::ScrollView*>(grid.Parent())) scroll->ScrollToStart();
     for (WearableTypeListItem* t : typeItems_) {
-        if (t->wearableType == type) t->Select();
-        else t->UnSelect();
+        if (t->wearableType == type)
+            t->Select();
+        else
+            t->UnSelect();
     }
 }
 

@@ -35,8 +35,9 @@ void Drinker::Drink() {
     if (entrance) entrance->HideButton();
     walking_ = true;
     // Walking and facing the same point, so the dragon heads straight for the water's edge.
-    mover->SetDestination(destinationPoint, destinationPoint, [this](const glm::vec3& d) { return IsInDistance(d); },
-                          Guard([this] { DrinkAction(); }));
+    mover->SetDestination(
+        destinationPoint, destinationPoint, [this](const glm::vec3& d) { return IsInDistance(d); },
+        Guard([this] { DrinkAction(); }));
 }
 
 void Drinker::Update() {
@@ -80,8 +81,10 @@ engine::Routine Drinker::Drinking() {
 engine::Routine Drinker::Fill(bool hunger, int32_t steps) {
     for (int32_t i = 0; i < steps; ++i) {
         co_await engine::WaitForSeconds(DrinkingFill::STEP_SECONDS);
-        if (hunger) DragonMemory::updateHunger(1.0f);
-        else DragonMemory::updateEnergy(1.0f);
+        if (hunger)
+            DragonMemory::updateHunger(1.0f);
+        else
+            DragonMemory::updateEnergy(1.0f);
     }
 }
 

@@ -32,8 +32,10 @@ void DyePotion::Update() {
     transform().SetPosition(p);
     transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(0.0f, spin_, 18.0f))));
     engine::GameObject* egg = egg_.get();
-    if (egg && p.y <= eggTop_) OnContact(*egg);
-    else if (!egg && p.y < -20.0f) world().Destroy(gameObject()); // nothing to land on
+    if (egg && p.y <= eggTop_)
+        OnContact(*egg);
+    else if (!egg && p.y < -20.0f)
+        world().Destroy(gameObject()); // nothing to land on
 }
 
 void DyePotion::OnContact(engine::GameObject& other) {
@@ -48,7 +50,8 @@ void DyePotion::OnContact(engine::GameObject& other) {
             if (r->materials().size() > slot) r->materials()[slot].color = fluidColor;
         }
     if (engine::GameObject* splash = world().Instantiate(explosion, transform().position(), glm::quat(1, 0, 0, 0)))
-        for (auto* s : splash->GetComponentsInChildren<PotionSplash>(true)) s->SetColor(PotionSplash::VisibleOn(fluidColor, behind));
+        for (auto* s : splash->GetComponentsInChildren<PotionSplash>(true))
+            s->SetColor(PotionSplash::VisibleOn(fluidColor, behind));
     CareSound::Play(breakPotionSound, 3.0f);
     // The glass is gone at once; the object waits for its sound.
     for (size_t i = 0; i < transform().childCount(); ++i) transform().GetChild(i)->gameObject().SetActive(false);

@@ -214,8 +214,10 @@ bool Egg::TapShell(const glm::vec3& point) {
         if (auto* cracks = e->GetComponentInChildren<EggCracks>(true)) cracks->Show(tapsCounter, EGG_TAPS_BEFORE_HATCH);
     if (GameObject* e = egg_.get())
         if (auto* anim = e->GetComponent<EggAnimator>()) {
-            if (tapsCounter >= 2 && tapsCounter <= 5) anim->Play(EggAnimator::IDLE);
-            else if (tapsCounter == 6) anim->Play(EggAnimator::IDLE_LOOPED);
+            if (tapsCounter >= 2 && tapsCounter <= 5)
+                anim->Play(EggAnimator::IDLE);
+            else if (tapsCounter == 6)
+                anim->Play(EggAnimator::IDLE_LOOPED);
         }
     return true;
 }
@@ -233,7 +235,8 @@ void Egg::Burst(GameObject& egg) {
         burst->transform().SetPosition(egg.transform().position());
         if (auto* shards = burst->GetComponent<ShellShards>()) {
             if (engine::Transform* shell = egg.transform().Find(DyePotion::SHELL_OBJECT))
-                if (auto* r = shell->gameObject().GetComponent<engine::MeshRenderer>(); r && r->materials().size() > 1) {
+                if (auto* r = shell->gameObject().GetComponent<engine::MeshRenderer>();
+                    r && r->materials().size() > 1) {
                     shards->shellColour = r->materials()[0].color;
                     shards->spotsColour = r->materials()[1].color;
                 }
@@ -256,7 +259,8 @@ engine::Routine Egg::Hatch() {
     co_await engine::WaitForSeconds(1.0f);
     if (GameObject* e = egg_.get()) {
         Burst(*e);
-        for (size_t i = 0; i < e->transform().childCount(); ++i) e->transform().GetChild(i)->gameObject().SetActive(false);
+        for (size_t i = 0; i < e->transform().childCount(); ++i)
+            e->transform().GetChild(i)->gameObject().SetActive(false);
         if (GameObject* born = Create(newborn)) born->transform().SetPosition(e->transform().position());
     }
     if (PREVIEW_DELAY > length) co_await engine::WaitForSeconds(PREVIEW_DELAY - length);

@@ -17,9 +17,7 @@ void EggAnimator::Play(std::string_view state) {
     time_ = 0.0f;
 }
 
-void EggAnimator::shakeEgg() {
-    std::swap(shake_, nothing_);
-}
+void EggAnimator::shakeEgg() { std::swap(shake_, nothing_); }
 
 void EggAnimator::playBrokenBottleSound() { CareSound::Play(vaporSound, 1.0f); }
 

@@ -14,7 +14,8 @@ constexpr float kPi = 3.14159265f;
 engine::LathePoint At(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     const float a = t * kPi;
-    return {std::sin(a) * (1.0f - 0.18f * t), (1.0f - std::cos(a)) * EggShape::HEIGHT * 0.5f, std::sin(a), -std::cos(a)};
+    return {std::sin(a) * (1.0f - 0.18f * t), (1.0f - std::cos(a)) * EggShape::HEIGHT * 0.5f, std::sin(a),
+            -std::cos(a)};
 }
 } // namespace
 

@@ -21,9 +21,7 @@ inline constexpr std::array<std::string_view, 8> kElementNames = {
     "FIRE", "ICE", "AIR", "THUNDER", "POISON", "WATER", "EARTH", "NONE",
 };
 
-constexpr std::string_view ElementName(Elements element) {
-    return kElementNames[static_cast<size_t>(element)];
-}
+constexpr std::string_view ElementName(Elements element) { return kElementNames[static_cast<size_t>(element)]; }
 
 // The element named `name`; anything else (empty text included) is NONE.
 constexpr Elements ParseElement(std::string_view name) {

@@ -144,8 +144,10 @@ void Feeder::UpdateSpinningProgress(float spinning, float) {
         if (GameObject* oldest = instantiatedFoods_.front().get()) world().Destroy(oldest);
         instantiatedFoods_.pop_front();
     } else if (CauldronHelper* c = cauldronHelper_.get()) {
-        if (step.showSteam && !c->IsSteamActive()) c->ShowSteamEffects();
-        else if (step.showLiquid && !c->IsLiquidActive()) c->ShowLiquid();
+        if (step.showSteam && !c->IsSteamActive())
+            c->ShowSteamEffects();
+        else if (step.showLiquid && !c->IsLiquidActive())
+            c->ShowLiquid();
     }
     if (step.toBell) PrepareBellPhase();
 }

@@ -145,7 +145,8 @@ void FeederUI::PrepareForLadleSpinning() {
     }
     if (ladleLayerObj) ladleLayerObj->active = true;
     if (ladleLayer && feeder && feeder->Cauldron())
-        ladleLayer->Init(feeder->Ladle(), feeder->Cauldron()->GetBoundsCentre(), feeder->Cauldron()->GetBoundsExtents());
+        ladleLayer->Init(feeder->Ladle(), feeder->Cauldron()->GetBoundsCentre(),
+                         feeder->Cauldron()->GetBoundsExtents());
     SetHint(TextKey("feeder/stir"));
 }
 
@@ -171,17 +172,25 @@ void FeederUI::ShowHungerAttributePanel() {
     if (hungerAttributePanel) hungerAttributePanel->active = true;
     SetHint(TextKey("feeder/eating"));
 }
-void FeederUI::HideHungerAttributePanel() { if (hungerAttributePanel) hungerAttributePanel->active = false; }
-void FeederUI::ShowHappinessAttributePanel() { if (happinessAttributePanel) happinessAttributePanel->active = true; }
-void FeederUI::HideHappinessAttributePanel() { if (happinessAttributePanel) happinessAttributePanel->active = false; }
+void FeederUI::HideHungerAttributePanel() {
+    if (hungerAttributePanel) hungerAttributePanel->active = false;
+}
+void FeederUI::ShowHappinessAttributePanel() {
+    if (happinessAttributePanel) happinessAttributePanel->active = true;
+}
+void FeederUI::HideHappinessAttributePanel() {
+    if (happinessAttributePanel) happinessAttributePanel->active = false;
+}
 
 void FeederUI::OnCloseFeeder() {
     if (!DelayedTouch::TryTouch()) return;
     Feeder* f = feeder;
     engine::GameObject* hud = world().FindWithTag(Tags::GAME_UI_ACTIONS);
     // The HUD gives its panels back and stops the feeder; without a HUD the feeder stops alone.
-    if (auto* ui = hud ? hud->GetComponentInChildren<UIGame>() : nullptr) ui->StopFeeding();
-    else if (f) f->StopFeeding();
+    if (auto* ui = hud ? hud->GetComponentInChildren<UIGame>() : nullptr)
+        ui->StopFeeding();
+    else if (f)
+        f->StopFeeding();
 }
 
 } // namespace tolvane

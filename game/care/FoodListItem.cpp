@@ -44,8 +44,10 @@ void FoodListItem::Buy() {
 }
 
 void FoodListItem::Play(const std::string& clip) {
-    if (audioSource) audioSource->PlayOneShot(clip);
-    else CareSound::Play(clip);
+    if (audioSource)
+        audioSource->PlayOneShot(clip);
+    else
+        CareSound::Play(clip);
 }
 
 } // namespace tolvane

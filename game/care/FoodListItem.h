@@ -21,7 +21,8 @@ namespace tolvane {
 class FoodListItem : public engine::Component {
 public:
     static constexpr engine::Color regularColor = engine::Color::FromRgba(engine::PackRgba(255, 255, 255, 255));
-    static constexpr engine::Color transparentWhiteColor = engine::Color::FromRgba(engine::PackRgba(255, 255, 255, 150));
+    static constexpr engine::Color transparentWhiteColor =
+        engine::Color::FromRgba(engine::PackRgba(255, 255, 255, 150));
     static constexpr engine::Color transparentRedColor = engine::Color::FromRgba(engine::PackRgba(255, 0, 0, 120));
 
     std::string successfulBuyClip = "coin";

@@ -45,7 +45,8 @@ void FoodShop::Build() {
         FeedbackSound::Button(self->world());
         self->ClosePanel();
     });
-    ShopTile::WalletChip(*shelf.card, "FoodShopCoins", Resource::COINS, RectTransform::At({0.5f, 0}, {0, 150}, {340, 76}));
+    ShopTile::WalletChip(*shelf.card, "FoodShopCoins", Resource::COINS,
+                         RectTransform::At({0.5f, 0}, {0, 150}, {340, 76}));
     engine::Widget& grid = *shelf.grid;
     listContent_ = &grid;
 

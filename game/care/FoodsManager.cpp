@@ -6,8 +6,7 @@ namespace tolvane {
 
 namespace {
 
-FoodDescription Make(Resource resource, const char* icon, const char* model, int32_t coins, float kcal,
-                     float filling) {
+FoodDescription Make(Resource resource, const char* icon, const char* model, int32_t coins, float kcal, float filling) {
     FoodDescription d;
     d.resource = resource;
     d.prize = {Resource::COINS, coins};

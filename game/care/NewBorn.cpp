@@ -23,8 +23,7 @@ void NewBorn::Build() {
     eyes.glossiness = 0.9f;
     const std::vector<Material> materials{scales, parts, detail, eyes};
     for (const DragonBone& bone : rig.bones) {
-        engine::Transform* parent =
-            bone.parent >= 0 ? &bones_[size_t(bone.parent)]->transform() : &transform();
+        engine::Transform* parent = bone.parent >= 0 ? &bones_[size_t(bone.parent)]->transform() : &transform();
         engine::GameObject& o = world().CreateObject(bone.name, parent);
         o.transform().SetLocalPosition(bone.position);
         o.transform().SetLocalEulerAngles(bone.euler);
@@ -36,11 +35,7 @@ void NewBorn::Build() {
 
 void NewBorn::Start() {
     InvokeRepeating(
-        "show",
-        [this] {
-            Play(std::bernoulli_distribution(0.5)(rng_) ? "eat" : "happy1");
-        },
-        FIRST_SHOW, SHOW_PERIOD);
+        "show", [this] { Play(std::bernoulli_distribution(0.5)(rng_) ? "eat" : "happy1"); }, FIRST_SHOW, SHOW_PERIOD);
 }
 
 void NewBorn::Play(const std::string& state) {

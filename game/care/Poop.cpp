@@ -41,7 +41,8 @@ bool Poop::DestroyPoop() {
     if (engine::GameObject* poops = world().Find(Names::POOPS))
         if (auto* manager = poops->GetComponent<PoopManager>()) manager->UpdatePoopsMemory(length + 0.5f);
     if (!fxDestroyPoop.empty())
-        world().Instantiate(fxDestroyPoop, transform().position() + glm::vec3(0.0f, 1.0f, 0.0f), transform().rotation());
+        world().Instantiate(fxDestroyPoop, transform().position() + glm::vec3(0.0f, 1.0f, 0.0f),
+                            transform().rotation());
     return true;
 }
 

@@ -41,7 +41,9 @@ bool PoopManager::TryToHitPoop(const glm::vec2& canvasPoint) {
     return poop && poop->DestroyPoop();
 }
 
-void PoopManager::UpdatePoopsMemory(float delay) { Invoke([this] { StorePoops(); }, delay); }
+void PoopManager::UpdatePoopsMemory(float delay) {
+    Invoke([this] { StorePoops(); }, delay);
+}
 
 void PoopManager::StorePoops() {
     std::vector<glm::vec3> positions;

@@ -23,7 +23,7 @@ public:
     engine::Button* button = nullptr;
     engine::Widget* image = nullptr;
     float udpatedDurationSeconds = 0.0f;
-    int64_t updatedDelay = 0;  // ms
+    int64_t updatedDelay = 0; // ms
     int64_t lastUseTimestamp = 0;
     int64_t pauseTimestamp = 0;
 

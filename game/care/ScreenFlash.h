@@ -13,8 +13,8 @@ namespace tolvane {
 class ScreenFlash : public engine::Component {
 public:
     engine::Color colour{1.0f, 0.98f, 0.9f, 1.0f};
-    float peak = 0.9f;     // opacity at the start
-    float seconds = 0.8f;  // fade time
+    float peak = 0.9f; // opacity at the start
+    float seconds = 0.8f; // fade time
 
     void Start() override;
     void Update() override;

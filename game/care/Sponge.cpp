@@ -60,7 +60,8 @@ bool Sponge::Rub(glm::vec2 canvasPoint) {
     if (now - lastBubbles > BUBBLES_DELAY_MS) {
         world().Instantiate(bubbles, dragon->point, glm::quat(glm::radians(glm::vec3(-90.0f, 0.0f, 0.0f))));
         lastBubbles = now;
-        DragonMemory::updateHealth(DragonParams::DRAGON_PARAMS_CHANGER * DragonParams::DRAGON_PARAMS_INTERACTION_CHANGER);
+        DragonMemory::updateHealth(DragonParams::DRAGON_PARAMS_CHANGER *
+                                   DragonParams::DRAGON_PARAMS_INTERACTION_CHANGER);
         made = true;
     }
     if (now - lastBubblesSound > BUBBLES_SOUND_DELAY_MS) {

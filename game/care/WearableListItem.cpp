@@ -62,8 +62,10 @@ void WearableListItem::BuyItem() {
 }
 
 void WearableListItem::Play(const std::string& clip) {
-    if (audioSource) audioSource->PlayOneShot(clip);
-    else CareSound::Play(clip);
+    if (audioSource)
+        audioSource->PlayOneShot(clip);
+    else
+        CareSound::Play(clip);
 }
 
 } // namespace tolvane

@@ -15,19 +15,27 @@ WearableId Read(const std::string& key) {
 }
 } // namespace
 
-std::string WearablesMemory::BoughtKey(WearableId id) { return std::string(BOUGHT_MEM) + std::string(WearableIdName(id)); }
+std::string WearablesMemory::BoughtKey(WearableId id) {
+    return std::string(BOUGHT_MEM) + std::string(WearableIdName(id));
+}
 std::string WearablesMemory::SelectedKey(WearableType type) {
     return std::string(SELECTED_MEM) + std::string(WearableTypeName(type));
 }
-std::string WearablesMemory::TriedKey(WearableType type) { return std::string(TRIED_MEM) + std::string(WearableTypeName(type)); }
+std::string WearablesMemory::TriedKey(WearableType type) {
+    return std::string(TRIED_MEM) + std::string(WearableTypeName(type));
+}
 
 void WearablesMemory::Buy(WearableId id) { TLMemory::setBool(BoughtKey(id), true); }
 bool WearablesMemory::IsBought(WearableId id) { return TLMemory::getBool(BoughtKey(id), false); }
 
-void WearablesMemory::Select(WearableId id, WearableType type) { TLMemory::setString(SelectedKey(type), WearableIdName(id)); }
+void WearablesMemory::Select(WearableId id, WearableType type) {
+    TLMemory::setString(SelectedKey(type), WearableIdName(id));
+}
 WearableId WearablesMemory::GetSelected(WearableType type) { return Read(SelectedKey(type)); }
 
-void WearablesMemory::TryItem(WearableId id, WearableType type) { TLMemory::setString(TriedKey(type), WearableIdName(id)); }
+void WearablesMemory::TryItem(WearableId id, WearableType type) {
+    TLMemory::setString(TriedKey(type), WearableIdName(id));
+}
 WearableId WearablesMemory::GetTriedOn(WearableType type) { return Read(TriedKey(type)); }
 
 void WearablesMemory::ResetTriedOn() {

@@ -49,7 +49,7 @@ engine::Color Colors::stringToColor(std::string_view text) {
     for (size_t c = 0; c < channels; ++c)
         bytes[c] = shortForm ? digits[c] * 17 : digits[2 * c] * 16 + digits[2 * c + 1];
     return engine::Color(float(bytes[0]) / 255.0f, float(bytes[1]) / 255.0f, float(bytes[2]) / 255.0f,
-                     float(bytes[3]) / 255.0f);
+                         float(bytes[3]) / 255.0f);
 }
 
 } // namespace tolvane

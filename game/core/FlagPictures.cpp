@@ -32,11 +32,20 @@ std::uint32_t UnionFlag(float u, float v) {
 
 std::optional<engine::Image> FlagPictures::Draw(std::string_view code) {
     Pattern pattern;
-    if (code == "de") pattern = [](float, float v) { return Stripes(v, {{1.0f / 3, 0x2B2B2BFFu}, {2.0f / 3, 0xE53935FFu}, {1.0f, 0xFFCE3AFFu}}); };
-    else if (code == "pl") pattern = [](float, float v) { return Stripes(v, {{0.5f, 0xFFFFFFFFu}, {1.0f, 0xE8344AFFu}}); };
-    else if (code == "es") pattern = [](float, float v) { return Stripes(v, {{0.25f, 0xD62B2BFFu}, {0.75f, 0xFFC83AFFu}, {1.0f, 0xD62B2BFFu}}); };
-    else if (code == "en") pattern = UnionFlag;
-    else return std::nullopt;
+    if (code == "de")
+        pattern = [](float, float v) {
+            return Stripes(v, {{1.0f / 3, 0x2B2B2BFFu}, {2.0f / 3, 0xE53935FFu}, {1.0f, 0xFFCE3AFFu}});
+        };
+    else if (code == "pl")
+        pattern = [](float, float v) { return Stripes(v, {{0.5f, 0xFFFFFFFFu}, {1.0f, 0xE8344AFFu}}); };
+    else if (code == "es")
+        pattern = [](float, float v) {
+            return Stripes(v, {{0.25f, 0xD62B2BFFu}, {0.75f, 0xFFC83AFFu}, {1.0f, 0xD62B2BFFu}});
+        };
+    else if (code == "en")
+        pattern = UnionFlag;
+    else
+        return std::nullopt;
 
     engine::Image img(kWidth, kHeight, 0x00000000u);
     const float radius = 14.0f, border = 3.0f;
@@ -57,13 +66,18 @@ std::optional<engine::Image> FlagPictures::Draw(std::string_view code) {
                     if (dist > -border) {
                         c = 0xFFFFFFFFu; // a white rim like a sticker
                     } else {
-                        const float u = (px - border) / (kWidth - 2 * border), v = (py - border) / (kHeight - 2 * border);
+                        const float u = (px - border) / (kWidth - 2 * border),
+                                    v = (py - border) / (kHeight - 2 * border);
                         c = pattern(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f));
                         // A soft gloss on the upper half.
                         if (v < 0.45f) {
                             const float g = 0.16f * (1.0f - v / 0.45f);
-                            auto lift = [g](std::uint32_t ch) { return static_cast<std::uint32_t>(static_cast<float>(ch) + (255.0f - static_cast<float>(ch)) * g); };
-                            c = (lift(c >> 24) << 24) | (lift((c >> 16) & 0xFF) << 16) | (lift((c >> 8) & 0xFF) << 8) | 0xFFu;
+                            auto lift = [g](std::uint32_t ch) {
+                                return static_cast<std::uint32_t>(static_cast<float>(ch) +
+                                                                  (255.0f - static_cast<float>(ch)) * g);
+                            };
+                            c = (lift(c >> 24) << 24) | (lift((c >> 16) & 0xFF) << 16) | (lift((c >> 8) & 0xFF) << 8) |
+                                0xFFu;
                         }
                     }
                     acc[0] += static_cast<float>(c >> 24);

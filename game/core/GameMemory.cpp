@@ -10,7 +10,9 @@ namespace tolvane {
 
 void GameMemory::setLastGameRunTime(int64_t time) { TLMemory::setLongNoFlush(MemKeys::GAME_LAST_RUN_TIME, time); }
 
-int64_t GameMemory::getLastGameRunTime() { return TLMemory::getLong(MemKeys::GAME_LAST_RUN_TIME, GameClock::GetTime()); }
+int64_t GameMemory::getLastGameRunTime() {
+    return TLMemory::getLong(MemKeys::GAME_LAST_RUN_TIME, GameClock::GetTime());
+}
 
 bool GameMemory::IsDragonRestored() { return TLMemory::getBool(KEY_IS_DRAGON_RESTORED); }
 void GameMemory::SetDragonAsRestored() { TLMemory::setBoolNoFlush(KEY_IS_DRAGON_RESTORED, true); }

@@ -10,7 +10,7 @@ namespace tolvane {
 // One named picture of the game's icon list.
 struct IconEntry {
     std::string name;
-    std::string source;                // an emoji, or "flag:xx"
+    std::string source; // an emoji, or "flag:xx"
     std::optional<std::uint32_t> tint; // 0xRRGGBB recolouring, when given
 };
 

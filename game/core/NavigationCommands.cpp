@@ -58,12 +58,13 @@ void NavigationCommands::Register() {
             selector.OnValueChanged(Languages::IndexOf(l.args[0]));
             return {};
         });
-    engine::ScenarioCommands::Register("expect-hidden-object", "expect-hidden-object NAME",
-                                       [](const L& l) -> std::string { return l.text.empty() ? "a name" : ""; },
-                                       [](C& c, const L& l) -> std::string {
-                                           if (c.world().Find(l.text)) return "it is shown";
-                                           return c.world().Find(l.text, true) ? "" : "there is no object of that name";
-                                       });
+    engine::ScenarioCommands::Register(
+        "expect-hidden-object", "expect-hidden-object NAME",
+        [](const L& l) -> std::string { return l.text.empty() ? "a name" : ""; },
+        [](C& c, const L& l) -> std::string {
+            if (c.world().Find(l.text)) return "it is shown";
+            return c.world().Find(l.text, true) ? "" : "there is no object of that name";
+        });
     engine::ScenarioCommands::Register("expect-language", "expect-language NAME", OneWord,
                                        [](C&, const L& l) -> std::string {
                                            const std::string now = engine::Localization::CurrentLanguage();

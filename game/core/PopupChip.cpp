@@ -23,8 +23,10 @@ PopupChip::PopupChip(std::string name, const std::string& iconName, const std::s
     icon.transform = RectTransform::At({0, 0.5f}, {20.0f, 0}, {96.0f, 96.0f});
     icon.raycastTarget = false;
     const engine::TextureHandle picture = IconSource::Find(iconName);
-    if (picture != engine::kWhiteTexture) icon.Icon(picture);
-    else icon.Card(accent, 48.0f, Color(0, 0, 0, 0));
+    if (picture != engine::kWhiteTexture)
+        icon.Icon(picture);
+    else
+        icon.Card(accent, 48.0f, Color(0, 0, 0, 0));
     icon_ = &icon;
     auto& label = Add<engine::Label>("counterLabel", text, 60.0f);
     label.transform = RectTransform::Stretch(130.0f, 0, 24.0f, 0);

@@ -31,7 +31,8 @@ void RangeMusicMuter::Start() {
     }
     // By default the scene's own music is the one turned down.
     if (!audioSourceOfMusicToMute)
-        if (engine::Component* music = world().FindObjectOfType<BackgroundMusic>()) audioSourceOfMusicToMute = music->Weak(music);
+        if (engine::Component* music = world().FindObjectOfType<BackgroundMusic>())
+            audioSourceOfMusicToMute = music->Weak(music);
     if (!setMusicVolume) {
         auto target = audioSourceOfMusicToMute;
         setMusicVolume = [target](float v) {

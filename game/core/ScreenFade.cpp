@@ -30,8 +30,7 @@ bool ScreenFade::Advance(float dt) {
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

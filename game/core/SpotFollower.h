@@ -16,7 +16,7 @@ class SpotFollower : public engine::Component {
 public:
     engine::WeakRef<engine::GameObject> target;
     glm::vec3 offset{0.0f, 2.5f, 0.0f}; // above the target, in world units
-    float lift = 250.0f;                 // and this far higher on screen, canvas units: the spot stays uncovered
+    float lift = 250.0f; // and this far higher on screen, canvas units: the spot stays uncovered
     // The free part of the canvas for the widget's centre: from the left/top and from the right/bottom edges.
     glm::vec2 marginTopLeft{170.0f, 500.0f};
     glm::vec2 marginBottomRight{170.0f, 640.0f};

@@ -96,6 +96,8 @@ engine::Color TLMemory::getColor(std::string_view key, const engine::Color& def)
     if (text.empty()) return def;
     return Colors::stringToColor(text);
 }
-void TLMemory::setColor(std::string_view key, const engine::Color& value) { setString(key, Colors::colorToString(value)); }
+void TLMemory::setColor(std::string_view key, const engine::Color& value) {
+    setString(key, Colors::colorToString(value));
+}
 
 } // namespace tolvane

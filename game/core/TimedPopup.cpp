@@ -8,8 +8,8 @@
 
 namespace tolvane {
 
-void TimedPopup::Begin(const std::string& name, const std::string& sprite, const std::string& text,
-                       engine::Color color, float y) {
+void TimedPopup::Begin(const std::string& name, const std::string& sprite, const std::string& text, engine::Color color,
+                       float y) {
     shown_ = true;
     timer_.Restart();
     if (auto* element = GetComponent<engine::UiElement>()) {

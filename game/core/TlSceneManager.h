@@ -39,9 +39,19 @@ public:
     static constexpr std::string_view TREASURE_CAVE = "TreasureCave";
 
     // Every scene name of TlScenes, in value order.
-    static constexpr std::array<std::string_view, 13> SCENE_NAMES{
-        ARENA,       ARENA_MENU, ARENA_MENU_ENEMIES_GRID, GAMES_BOOK, DRESSER,   DRAGON_RUNNER_MENU, DRAGON_RUNNER_GAME,
-        GAME_REGULAR, GAME_EGG,  FIRE_SHOOTER,            EXPLORER,   MAIN_MENU, TREASURE_CAVE};
+    static constexpr std::array<std::string_view, 13> SCENE_NAMES{ARENA,
+                                                                  ARENA_MENU,
+                                                                  ARENA_MENU_ENEMIES_GRID,
+                                                                  GAMES_BOOK,
+                                                                  DRESSER,
+                                                                  DRAGON_RUNNER_MENU,
+                                                                  DRAGON_RUNNER_GAME,
+                                                                  GAME_REGULAR,
+                                                                  GAME_EGG,
+                                                                  FIRE_SHOOTER,
+                                                                  EXPLORER,
+                                                                  MAIN_MENU,
+                                                                  TREASURE_CAVE};
 
     // Where the main menu's back button returns; empty at each start, never stored.
     static std::string PREVIOUS_SCENE_NAME;

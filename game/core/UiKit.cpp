@@ -12,8 +12,8 @@ namespace tolvane {
 
 using engine::Color;
 
-engine::Button& UiKit::TextButton(engine::Widget& parent, const std::string& name, std::string_view text,
-                                  uint32_t top, uint32_t bottom, glm::vec2 size) {
+engine::Button& UiKit::TextButton(engine::Widget& parent, const std::string& name, std::string_view text, uint32_t top,
+                                  uint32_t bottom, glm::vec2 size) {
     auto& b = parent.Add<engine::Button>(name);
     b.color = Color::FromRgb(top);
     b.bottomColor = Color::FromRgb(bottom);
@@ -32,8 +32,8 @@ engine::Button& UiKit::TextButton(engine::Widget& parent, const std::string& nam
     return b;
 }
 
-engine::Button& UiKit::IconButton(engine::Widget& parent, const std::string& name, std::string_view icon,
-                                  uint32_t top, uint32_t bottom, float diameter) {
+engine::Button& UiKit::IconButton(engine::Widget& parent, const std::string& name, std::string_view icon, uint32_t top,
+                                  uint32_t bottom, float diameter) {
     auto& b = parent.Add<engine::Button>(name);
     b.color = Color::FromRgb(top);
     b.bottomColor = Color::FromRgb(bottom);
@@ -55,8 +55,8 @@ void UiKit::MarkChoice(engine::Panel& tile, const Choice& look, bool chosen) {
     tile.outlineWidth = chosen ? 10.0f : 4.0f;
 }
 
-engine::Button& UiKit::IconTile(engine::Widget& parent, const std::string& name, std::string_view icon,
-                                uint32_t top, uint32_t bottom, float diameter, glm::vec2 slot, float captionSize,
+engine::Button& UiKit::IconTile(engine::Widget& parent, const std::string& name, std::string_view icon, uint32_t top,
+                                uint32_t bottom, float diameter, glm::vec2 slot, float captionSize,
                                 engine::Label** caption) {
     auto& tile = parent.Add<engine::Widget>(name + "-slot");
     tile.transform.sizeDelta = slot;
@@ -101,7 +101,7 @@ engine::Panel& UiKit::Backdrop(engine::Widget& parent, float alpha) {
     auto& dim = parent.Add<engine::Panel>("backdrop");
     dim.transform = engine::RectTransform::Stretch();
     dim.color = Color::FromRgb(DIM).WithAlpha(alpha);
-    dim.onClick = [] {};  // swallows taps meant for what is behind
+    dim.onClick = [] {}; // swallows taps meant for what is behind
     return dim;
 }
 
@@ -136,12 +136,12 @@ engine::Button& UiKit::CloseCross(engine::Widget& card) {
     close.outlineWidth = CLOSE_EDGE;
     close.GetLabel().style.size = CLOSE_TEXT_SIZE;
     close.GetLabel().style.color = Color(1, 1, 1, 1);
-    close.SetLabel("\xC3\x97");  // ×
+    close.SetLabel("\xC3\x97"); // ×
     return close;
 }
 
 engine::Label& UiKit::KeyText(engine::GameObject& owner, engine::Widget& parent, const std::string& name,
-                             std::string_view key, const engine::RectTransform& rect, float size, uint32_t rgb) {
+                              std::string_view key, const engine::RectTransform& rect, float size, uint32_t rgb) {
     auto& label = Text(parent, name, "", size, rgb);
     label.transform = rect;
     Localize(owner.world(), owner, label, key);

@@ -28,14 +28,14 @@ public:
     static constexpr uint32_t BRONZE = 0xCD7F32, SILVER = 0xC0C7D0;
     // The warm tiles of the feeder's food row.
     static constexpr uint32_t WARM_TILE = 0xFFFFFF, WARM_TILE_DARK = 0xFFE9C7;
-    static constexpr uint32_t TILE = 0xFFFFFF, TILE_DARK = 0xEDE3FF;  // light round buttons and tiles
-    static constexpr uint32_t CHOSEN_FRAME = 0xFF9F1C;                // the frame round a chosen option
-    static constexpr uint32_t PROGRESS = 0xFFD65C, PROGRESS_DARK = 0xF29A1F;  // a filling bar
+    static constexpr uint32_t TILE = 0xFFFFFF, TILE_DARK = 0xEDE3FF; // light round buttons and tiles
+    static constexpr uint32_t CHOSEN_FRAME = 0xFF9F1C; // the frame round a chosen option
+    static constexpr uint32_t PROGRESS = 0xFFD65C, PROGRESS_DARK = 0xF29A1F; // a filling bar
     // Cards: cream with a honey edge; the brown ink written on them.
     static constexpr uint32_t CREAM = 0xFFF6E4, CREAM_DARK = 0xF3DDB4;
     static constexpr uint32_t CARD_EDGE = 0xE0B877;
     static constexpr uint32_t INK = 0x5A3A22;
-    static constexpr uint32_t INK_SOFT = 0x8A6A4A;  // a card's second line (what a building is for)
+    static constexpr uint32_t INK_SOFT = 0x8A6A4A; // a card's second line (what a building is for)
     static constexpr uint32_t WHITE = 0xFFFFFF;
     // A row of a list on a card: cream with a thin sandy edge.
     static constexpr uint32_t ROW_EDGE = 0xE8D3B0;
@@ -43,7 +43,7 @@ public:
     // The parchment of the backpack, the achievements and the book of games, and its dark
     // leather ink.
     static constexpr uint32_t PARCHMENT = 0xFBE9C9, PARCHMENT_EDGE = 0xC99A5B;
-    static constexpr uint32_t PAGE = 0xF6E7C8, PAGE_DARK = 0xE2C592;  // the book of games' page
+    static constexpr uint32_t PAGE = 0xF6E7C8, PAGE_DARK = 0xE2C592; // the book of games' page
     static constexpr uint32_t LEATHER_INK = 0x6B4423;
     static constexpr float PARCHMENT_DIM_ALPHA = 0.45f;
     static constexpr float PARCHMENT_BUTTON_RADIUS = 60;
@@ -57,8 +57,8 @@ public:
     static constexpr uint32_t SHADOW = 0x000000;
     static constexpr float SHADOW_ALPHA = 0.2f, SHADOW_STRONG_ALPHA = 0.35f;
     static constexpr float WHITE_EDGE_ALPHA = 0.7f;
-    static constexpr float GLASS_ALPHA = 0.7f;  // a see-through white page over the world
-    static constexpr uint32_t ICON_DISC = 0x8FD3FF;  // the disc shown where a picture is missing
+    static constexpr float GLASS_ALPHA = 0.7f; // a see-through white page over the world
+    static constexpr uint32_t ICON_DISC = 0x8FD3FF; // the disc shown where a picture is missing
     // The night-blue that dims the screen behind a card, and how strongly: a panel that takes
     // the screen, and a dialog that leaves the corner buttons reachable.
     static constexpr uint32_t DIM = 0x0D0A1F;
@@ -81,35 +81,35 @@ public:
 
     // Corner radii: of a card, of a chip or bar, and a button's as a share of its height.
     static constexpr float CARD_RADIUS = 56;
-    static constexpr float TILE_RADIUS = 56;  // a big tile of a bottom bar
+    static constexpr float TILE_RADIUS = 56; // a big tile of a bottom bar
     static constexpr float BAR_RADIUS = 60;
     static constexpr float BUTTON_RADIUS_SHARE = 0.32f;
 
     // Font sizes: a card's title, a dialog's heading, body text, captions under icons, and a
     // button's caption as a share of its height.
-    static constexpr float LOGO_SIZE = 170;     // the game's name on the main menu
-    static constexpr float DISPLAY_SIZE = 92;   // a whole-screen title (a house ad)
-    static constexpr float BIG_BUTTON_TEXT_SIZE = 88;  // the main menu's play button
+    static constexpr float LOGO_SIZE = 170; // the game's name on the main menu
+    static constexpr float DISPLAY_SIZE = 92; // a whole-screen title (a house ad)
+    static constexpr float BIG_BUTTON_TEXT_SIZE = 88; // the main menu's play button
     static constexpr float BIG_TITLE_SIZE = 84; // a level inside its ring, the book of games' title
     static constexpr float TITLE_SIZE = 72;
-    static constexpr float DIALOG_TITLE_SIZE = 64;  // a small dialog's title (rating, account services)
+    static constexpr float DIALOG_TITLE_SIZE = 64; // a small dialog's title (rating, account services)
     static constexpr float HEADING_SIZE = 58;
-    static constexpr float LEAD_SIZE = 52;      // a line under a big title, a wide button's caption
+    static constexpr float LEAD_SIZE = 52; // a line under a big title, a wide button's caption
     static constexpr float BODY_SIZE = 50;
     static constexpr float ROW_TITLE_SIZE = 46; // a list row's title, a settings line
-    static constexpr float MESSAGE_SIZE = 44;   // a dialog's message under its title
-    static constexpr float ROW_TEXT_SIZE = 38;  // a list row's text, a tile's caption
-    static constexpr float LABEL_SIZE = 36;     // a tag, a caption under a big slot, a small button
+    static constexpr float MESSAGE_SIZE = 44; // a dialog's message under its title
+    static constexpr float ROW_TEXT_SIZE = 38; // a list row's text, a tile's caption
+    static constexpr float LABEL_SIZE = 36; // a tag, a caption under a big slot, a small button
     static constexpr float CAPTION_SIZE = 34;
     static constexpr float BUTTON_TEXT_SHARE = 0.36f;
     static constexpr float CLOSE_TEXT_SIZE = 64;
 
     // Spacing and edges.
-    static constexpr float CAPTION_GAP = 4;           // between an icon button and its caption
+    static constexpr float CAPTION_GAP = 4; // between an icon button and its caption
     static constexpr float BUTTON_EDGE = 4, ICON_EDGE = 5, CLOSE_EDGE = 6, CARD_EDGE_WIDTH = 8;
     static constexpr float BUTTON_SHADOW_DROP = 10, CARD_SHADOW_DROP = 18, CARD_SHADOW_BLUR = 40;
-    static constexpr float CLOSE_SIZE = 120, CLOSE_INSET = 28;  // the close cross at a card's corner
-    static constexpr float ICON_SHARE = 0.6f;          // an icon's size inside its round button
+    static constexpr float CLOSE_SIZE = 120, CLOSE_INSET = 28; // the close cross at a card's corner
+    static constexpr float ICON_SHARE = 0.6f; // an icon's size inside its round button
 };
 
 } // namespace tolvane

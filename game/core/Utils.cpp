@@ -38,9 +38,7 @@ void Utils::Log(std::string_view) {}
 
 std::string Utils::Translate(std::string_view key) { return engine::Localization::Get(key); }
 
-std::string Utils::FormatNumber(int64_t value) {
-    return engine::NumberFormat::Integer(value);
-}
+std::string Utils::FormatNumber(int64_t value) { return engine::NumberFormat::Integer(value); }
 
 std::string Utils::FormatTranslation(std::string_view key, int32_t value) {
     return engine::PluralText::Format(Translate(key), value);

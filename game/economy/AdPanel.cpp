@@ -20,7 +20,8 @@ void AdPanel::OnReward(const AdValue&) { rewardIsAvailable = true; }
 void AdPanel::InitAd() {
     initialised_ = true;
     if (!IsInvoking(BUTTON_REFRESH))
-        InvokeRepeating(BUTTON_REFRESH, [this] { UpdateVideoAdButton(); }, 0.1f, REFRESH_PERIOD);
+        InvokeRepeating(
+            BUTTON_REFRESH, [this] { UpdateVideoAdButton(); }, 0.1f, REFRESH_PERIOD);
     InitializeAdsSdk();
     LoadAd();
     UpdateVideoAdButton();
@@ -33,7 +34,8 @@ void AdPanel::ResumeAd() {
 void AdPanel::WatchAd() {
     if (!IsVideoAdAvailable()) return;
     if (!IsInvoking(REWARD_CHECK))
-        InvokeRepeating(REWARD_CHECK, [this] { TryToGrantReward(); }, REFRESH_PERIOD, REFRESH_PERIOD);
+        InvokeRepeating(
+            REWARD_CHECK, [this] { TryToGrantReward(); }, REFRESH_PERIOD, REFRESH_PERIOD);
     watchAd();
 }
 
@@ -49,7 +51,8 @@ void AdPanel::TryToGrantReward() {
 void AdPanel::OnAdLoaded() {
     // The next video after a reward brings the button back.
     if (initialised_ && isActiveAndEnabled() && !IsInvoking(BUTTON_REFRESH))
-        InvokeRepeating(BUTTON_REFRESH, [this] { UpdateVideoAdButton(); }, 0.1f, REFRESH_PERIOD);
+        InvokeRepeating(
+            BUTTON_REFRESH, [this] { UpdateVideoAdButton(); }, 0.1f, REFRESH_PERIOD);
 }
 
 void AdPanel::UpdateVideoAdButton() {

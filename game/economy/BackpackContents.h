@@ -12,7 +12,7 @@ struct BackpackEntry {
     Resource resource = Resource::COINS;
     std::string sprite;
     int32_t quantity = 0;
-    bool isCollected = false;  // shows a haul's amount, not the wallet's
+    bool isCollected = false; // shows a haul's amount, not the wallet's
 };
 
 // What the backpack lists: the wallet (what the player owns first, then the rest), or a haul

@@ -39,16 +39,14 @@ enum class Resource : int32_t {
 inline constexpr int kResourceCount = 25;
 
 inline constexpr std::array<std::string_view, kResourceCount> kResourceNames = {
-    "COINS", "DIAMONDS", "WOOD", "STONE", "FAIRY_DUST", "APPLE", "FISH", "MILK", "CHEESE",
-    "WATERMELON", "AVOCADO", "PUMPKIN", "MEAT_WITH_BONE", "HAMBURGER_STEAK", "CAKE", "DONUTS",
-    "HAMBURGER", "HAM_EGG", "ICE_CREAM", "SAUSAGE", "BEEF_STEAK", "WIENER", "CHICKEN_THIGH",
-    "WAFFLE", "RUNNER_COIN",
+    "COINS",  "DIAMONDS",      "WOOD",       "STONE",       "FAIRY_DUST", "APPLE",          "FISH",
+    "MILK",   "CHEESE",        "WATERMELON", "AVOCADO",     "PUMPKIN",    "MEAT_WITH_BONE", "HAMBURGER_STEAK",
+    "CAKE",   "DONUTS",        "HAMBURGER",  "HAM_EGG",     "ICE_CREAM",  "SAUSAGE",        "BEEF_STEAK",
+    "WIENER", "CHICKEN_THIGH", "WAFFLE",     "RUNNER_COIN",
 };
 
 // The name saves, catalogues and scenario files use for a resource.
-constexpr std::string_view ResourceName(Resource resource) {
-    return kResourceNames[static_cast<size_t>(resource)];
-}
+constexpr std::string_view ResourceName(Resource resource) { return kResourceNames[static_cast<size_t>(resource)]; }
 
 // The member whose name is `name`, if any (catalogues and scenario files name resources).
 constexpr std::optional<Resource> ParseResource(std::string_view name) {

@@ -21,10 +21,14 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 }
 
 bool ParseType(const std::string& text, ResourceType& type) {
-    if (text == "MATERIAL") type = ResourceType::MATERIAL;
-    else if (text == "CURRENCY") type = ResourceType::CURRENCY;
-    else if (text == "FOOD") type = ResourceType::FOOD;
-    else return false;
+    if (text == "MATERIAL")
+        type = ResourceType::MATERIAL;
+    else if (text == "CURRENCY")
+        type = ResourceType::CURRENCY;
+    else if (text == "FOOD")
+        type = ResourceType::FOOD;
+    else
+        return false;
     return true;
 }
 } // namespace

@@ -19,8 +19,10 @@ ResourceListItem::ResourceListItem(const BackpackEntry& entry) : Panel("Resource
     icon.transform = RectTransform::At({0, 0.5f}, {16.0f, 0}, {88.0f, 88.0f});
     icon.raycastTarget = false;
     const engine::TextureHandle picture = IconSource::Find(entry.sprite);
-    if (picture != engine::kWhiteTexture) icon.Icon(picture);
-    else icon.Card(Color::FromRgb(UiTheme::GOLD), 44.0f, Color(0, 0, 0, 0));
+    if (picture != engine::kWhiteTexture)
+        icon.Icon(picture);
+    else
+        icon.Card(Color::FromRgb(UiTheme::GOLD), 44.0f, Color(0, 0, 0, 0));
 
     auto& label = Add<engine::Label>("quantityLabel", BackpackContents::AmountText(entry.quantity), 44.0f);
     label.transform = RectTransform::Stretch(118.0f, 0, 12.0f, 0);

@@ -56,9 +56,7 @@ bool ResourcesMemory::CanAfford(std::span<const ResourceRequirement> requirement
 }
 
 void ResourcesMemory::Pay(Resource resource, int32_t quantity) { SubtractResource(resource, quantity); }
-void ResourcesMemory::Pay(const ResourceRequirement& requirement) {
-    Pay(requirement.resource, requirement.quantity);
-}
+void ResourcesMemory::Pay(const ResourceRequirement& requirement) { Pay(requirement.resource, requirement.quantity); }
 void ResourcesMemory::Pay(std::span<const ResourceRequirement> requirements) {
     for (const ResourceRequirement& r : requirements) Pay(r);
 }

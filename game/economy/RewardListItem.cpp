@@ -15,8 +15,10 @@ RewardListItem::RewardListItem(Resource resource, int32_t rewardQuantity, const 
     icon.transform = engine::RectTransform::At({0, 0.5f}, {0, 0}, {HEIGHT, HEIGHT});
     icon.transform.pivot = {0, 0.5f};
     const engine::TextureHandle picture = IconSource::Find(sprite);
-    if (picture != engine::kWhiteTexture) icon.Icon(picture);
-    else icon.Card(engine::Color::FromRgb(UiTheme::GOLD), HEIGHT / 2, engine::Color(0, 0, 0, 0));
+    if (picture != engine::kWhiteTexture)
+        icon.Icon(picture);
+    else
+        icon.Card(engine::Color::FromRgb(UiTheme::GOLD), HEIGHT / 2, engine::Color(0, 0, 0, 0));
     icon.raycastTarget = false;
     resourceImage_ = &icon;
 

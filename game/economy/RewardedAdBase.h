@@ -45,7 +45,7 @@ protected:
 private:
     void RegisterEventHandlers(RewardedAd& ad);
     void HandleLoaded(uint64_t token, std::shared_ptr<RewardedAd> ad, const std::string* error);
-    uint64_t loadToken_ = 0;  // completions of an older request are dropped
+    uint64_t loadToken_ = 0; // completions of an older request are dropped
 };
 
 } // namespace tolvane

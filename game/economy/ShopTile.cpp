@@ -16,7 +16,7 @@ using engine::Color;
 using engine::RectTransform;
 
 ShopTile::Shelf ShopTile::MakeShelf(engine::Widget& root, const std::string& name, std::string_view title,
-                                   std::function<void()> onClose) {
+                                    std::function<void()> onClose) {
     Shelf shelf;
     root.transform = RectTransform::Stretch();
     UiKit::Backdrop(root);
@@ -147,8 +147,8 @@ engine::Label& ShopTile::WalletChip(engine::Widget& parent, const std::string& n
     auto& picture = UiKit::Icon(chip, name + "-icon", icon, at.sizeDelta.y - 16);
     picture.transform = RectTransform::At({0, 0.5f}, {10, 0}, {at.sizeDelta.y - 16, at.sizeDelta.y - 16});
     picture.transform.pivot = {0, 0.5f};
-    auto& amount = chip.Add<ResourceLabel>(resource, at.sizeDelta.y * 0.5f,
-                                           [](int32_t n) { return Utils::FormatNumber(n); });
+    auto& amount =
+        chip.Add<ResourceLabel>(resource, at.sizeDelta.y * 0.5f, [](int32_t n) { return Utils::FormatNumber(n); });
     amount.SetName(name);
     amount.style.color = Color::FromRgb(UiKit::INK);
     amount.transform = RectTransform::Stretch(at.sizeDelta.y, 0, 20, 0);

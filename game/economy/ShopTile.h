@@ -27,11 +27,11 @@ public:
     // The pieces of one tile; the caller fills them.
     struct Parts {
         engine::Button* tile = nullptr;
-        engine::Panel* selected = nullptr;  // a green ground and frame under everything, hidden at first
+        engine::Panel* selected = nullptr; // a green ground and frame under everything, hidden at first
         engine::Panel* image = nullptr;
         engine::Label* title = nullptr;
-        engine::Label* badge = nullptr;   // top-right ("x 3"), empty at first
-        engine::Panel* pill = nullptr;    // the price or action at the foot
+        engine::Label* badge = nullptr; // top-right ("x 3"), empty at first
+        engine::Panel* pill = nullptr; // the price or action at the foot
         engine::Panel* pillIcon = nullptr;
         engine::Label* pillLabel = nullptr;
     };

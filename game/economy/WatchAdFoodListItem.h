@@ -27,9 +27,9 @@ public:
 
     // `rewardText` is shown as the tile's badge ("+ 500"), `resourceSprite` is its picture and
     // `titleKey` names what it gives ("freeCoins", "freeDiamonds").
-    static WatchAdFoodListItem Make(engine::Widget& parent, std::string_view rewardText, std::string_view resourceSprite,
-                                    std::function<void()> watchAdAction, const std::string& name = NAME,
-                                    std::string_view titleKey = TextKey("freeCoins"));
+    static WatchAdFoodListItem Make(engine::Widget& parent, std::string_view rewardText,
+                                    std::string_view resourceSprite, std::function<void()> watchAdAction,
+                                    const std::string& name = NAME, std::string_view titleKey = TextKey("freeCoins"));
     // "+ 500": the reward as the tile shows it, with the language's separators.
     static std::string RewardText(int32_t reward);
 };

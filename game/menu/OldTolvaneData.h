@@ -16,7 +16,7 @@ struct DragonSkin {
 struct OldTolvaneData {
     bool hasDragon = false;
     std::string name;
-    int64_t age = 0;  // birth time, Unix milliseconds
+    int64_t age = 0; // birth time, Unix milliseconds
     int32_t coins = 0;
     DragonSkin skin;
     Elements element = Elements::FIRE;

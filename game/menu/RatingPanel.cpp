@@ -35,10 +35,12 @@ void RatingPanel::Start() {
     for (int i = 0; i < 5; ++i) {
         auto& star = UiKit::Icon(card, "rating-star-" + std::to_string(i), "ui-star", i == 2 ? 150 : 120);
         const float size = i == 2 ? 150.0f : 120.0f;
-        star.transform = engine::RectTransform::At({0.5f, 0}, {float(i - 2) * 150.0f, i == 2 ? 70.0f : 95.0f}, {size, size});
+        star.transform =
+            engine::RectTransform::At({0.5f, 0}, {float(i - 2) * 150.0f, i == 2 ? 70.0f : 95.0f}, {size, size});
         star.transform.pivot = {0.5f, 0};
     }
-    auto& title = UiKit::Text(card, "rating-title", Utils::Translate(TextKey("rating/title")), UiKit::DIALOG_TITLE_SIZE);
+    auto& title =
+        UiKit::Text(card, "rating-title", Utils::Translate(TextKey("rating/title")), UiKit::DIALOG_TITLE_SIZE);
     title.transform = engine::RectTransform::At({0.5f, 0}, {0, 260}, {800, 100});
     title.transform.pivot = {0.5f, 0};
     auto& text = UiKit::Text(card, "rating-text", Utils::Translate(TextKey("rating/message")), UiKit::MESSAGE_SIZE);

@@ -9,7 +9,7 @@ namespace tolvane {
 class RestorePanelRestoring {
 public:
     static constexpr int32_t max = 5;
-    static constexpr int64_t maxTime = 30000;  // milliseconds
+    static constexpr int64_t maxTime = 30000; // milliseconds
     static constexpr float PERIOD_SECONDS = 0.5f;
 
     explicit RestorePanelRestoring(int64_t startTime) : startTime_(startTime) {}

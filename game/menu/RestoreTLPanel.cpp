@@ -59,15 +59,14 @@ RestoreTLPanel* RestoreTLPanel::Open(engine::World& world) {
 }
 
 namespace {
-engine::Color Rgb(int32_t rgb) {
-    return engine::Color::FromRgb(uint32_t(rgb) & 0xFFFFFFu);
-}
+engine::Color Rgb(int32_t rgb) { return engine::Color::FromRgb(uint32_t(rgb) & 0xFFFFFFu); }
 } // namespace
 
 void RestoreTLPanel::RegisterPicture() {
     auto skin = [] { return OldTolvaneData::Read().skin; };
     engine::Assets::RegisterVaryingPicture(
-        OLD_DRAGON_PICTURE, [skin] { return (uint64_t(uint32_t(skin().colorParts)) << 32) | uint32_t(skin().colorBase); },
+        OLD_DRAGON_PICTURE,
+        [skin] { return (uint64_t(uint32_t(skin().colorParts)) << 32) | uint32_t(skin().colorBase); },
         [skin] {
             const DragonSkin s = skin();
             return std::optional<engine::Image>(
@@ -82,9 +81,11 @@ void RestoreTLPanel::Start() {
     restoring_.emplace(GameClock::GetTime());
     StepLoading();
     auto self = Weak(this);
-    InvokeRepeating([self] {
-        if (self) self->StepLoading();
-    }, RestorePanelRestoring::PERIOD_SECONDS, RestorePanelRestoring::PERIOD_SECONDS);
+    InvokeRepeating(
+        [self] {
+            if (self) self->StepLoading();
+        },
+        RestorePanelRestoring::PERIOD_SECONDS, RestorePanelRestoring::PERIOD_SECONDS);
     LoadGame();
 }
 
@@ -128,7 +129,7 @@ void RestoreTLPanel::Build() {
     nameLabel = &UiKit::Text(content, "name-label", "", 60);
     nameLabel->transform = RectTransform::At({0.5f, 0}, {0, 420}, {780, 90});
     nameLabel->transform.pivot = {0.5f, 0};
-    nameLabel->style.literal = true;  // the old name is the player's own text
+    nameLabel->style.literal = true; // the old name is the player's own text
     nameLabel->style.minSize = 30;
     ageLabel = &UiKit::Text(content, "age-label", "", 44);
     ageLabel->transform = RectTransform::At({0.5f, 0}, {0, 510}, {780, 80});
@@ -187,10 +188,11 @@ void RestoreTLPanel::LoadGame() {
                                   self->Show(self->sectionNotFound);
                                   return;
                               }
-                              client->ReadSavedGame(slot, [self](SavedGameStatus read, const GameServices::Bytes& bytes) {
-                                  if (!self || read != SavedGameStatus::Success) return;
-                                  self->OnSnapshot(TolvaneDataProcessor::ProcessSlot(bytes));
-                              });
+                              client->ReadSavedGame(slot,
+                                                    [self](SavedGameStatus read, const GameServices::Bytes& bytes) {
+                                                        if (!self || read != SavedGameStatus::Success) return;
+                                                        self->OnSnapshot(TolvaneDataProcessor::ProcessSlot(bytes));
+                                                    });
                           });
 }
 

@@ -19,28 +19,50 @@ namespace {
 
 // In the first edition's order: the first potion set to true decides the colours.
 constexpr std::array<TolvaneDataProcessor::SkinPotion, 45> kPotions{{
-    {"insXPURPLE_GOLDENX01", false, 0x62097B, 0xFFE500},  {"insXBLACK_PINKX01", false, 0x111111, 0xE723F3},
-    {"insXHATCH_COLORX01", true, 0, 0},                   {"insXBLACK_WHITEX01", false, 0x111111, 0xEEEEEE},
-    {"insXRED_TURKUSX01", false, 0xCE0000, 0x31D3FF},     {"insXDGREEN_PEACHX01", false, 0x044B00, 0xD78500},
-    {"insXBLACK_PEACHX01", false, 0x111111, 0xD78500},    {"insXORIG_REDX01", false, 0xCE0000, 0xD78500},
-    {"insXPURPLE_BLACKX01", false, 0x62097B, 0x111111},   {"insXDBLUE_WHITEX01", false, 0x1C37FF, 0xEEEEEE},
-    {"insXBROWN_BLACKX01", false, 0x9D4B00, 0x111111},    {"insXORIG_SILVERX01", false, 0xFFFFFF, 0x3077FF},
-    {"insXRED_BLACKX01", false, 0xCE0000, 0x111111},      {"insXPURPLE_WHITEX01", false, 0x62097B, 0xEEEEEE},
-    {"insXRED_WHITEX01", false, 0xCE0000, 0xEEEEEE},      {"insXORIG_GREENX01", false, 0x3BBD17, 0xC8C500},
-    {"insXWHITE_PEACHX01", false, 0xEEEEEE, 0xD78500},    {"insXPINK_GOLDENX01", false, 0xE723F3, 0xFFE500},
-    {"insXBROWN_WHITEX01", false, 0x9D4B00, 0xEEEEEE},    {"insXDBLUE_BLACKX01", false, 0x1C37FF, 0x111111},
-    {"insXORIG_PURPLEX01", false, 0x62097B, 0xC07AD6},    {"insXPURPLE_BLUEX01", false, 0x62097B, 0x3034FF},
-    {"insXORIG_GRAYX01", false, 0x888383, 0x0000FF},      {"insXWHITE_BLACKX01", false, 0xEEEEEE, 0x111111},
-    {"insXORIG_PINKX01", false, 0xFF30A6, 0xD6D2FF},      {"insXDGREEN_WHITEX01", false, 0x038A00, 0xEEEEEE},
-    {"insXBROWN_PEACHX01", false, 0x9D4B00, 0xD78500},    {"insXPURPLE_PURPLEX01", false, 0x62097B, 0xC000E4},
-    {"insXORIG_GOLDENX01", false, 0xE38D00, 0x000000},    {"insXWHITE_WHITEX01", false, 0xEEEEEE, 0xEEEEEE},
-    {"insXKHAKI_BLACKX01", false, 0x869427, 0x111111},    {"insXPINK_WHITEX01", false, 0xE723F3, 0xEEEEEE},
-    {"insXKHAKI_PEACHX01", false, 0x869427, 0xD78500},    {"insXPINK_BLUEX01", false, 0xE723F3, 0x3034FF},
-    {"insXKHAKI_WHITEX01", false, 0x869427, 0xEEEEEE},    {"insXBLACK_TURKUSX01", false, 0x111111, 0x31D3FF},
-    {"insXDBLUE_TURKUSX01", false, 0x1C37FF, 0x31D3FF},   {"insXGREEN_WHITEX01", false, 0x038A00, 0xEEEEEE},
-    {"insXPINK_BLACKX01", false, 0xE723F3, 0x111111},     {"insXGREEN_BLACKX01", false, 0x038A00, 0x111111},
-    {"insXORIG_BLACKX01", false, 0x34373E, 0x3034FF},     {"insXDBLUE_PEACHX01", false, 0x1C37FF, 0xD78500},
-    {"insXPURPLE_PEACHX01", false, 0x62097B, 0xD78500},   {"insXORIG_BLUEX01", false, 0x0E7EA8, 0xCF5ECA},
+    {"insXPURPLE_GOLDENX01", false, 0x62097B, 0xFFE500},
+    {"insXBLACK_PINKX01", false, 0x111111, 0xE723F3},
+    {"insXHATCH_COLORX01", true, 0, 0},
+    {"insXBLACK_WHITEX01", false, 0x111111, 0xEEEEEE},
+    {"insXRED_TURKUSX01", false, 0xCE0000, 0x31D3FF},
+    {"insXDGREEN_PEACHX01", false, 0x044B00, 0xD78500},
+    {"insXBLACK_PEACHX01", false, 0x111111, 0xD78500},
+    {"insXORIG_REDX01", false, 0xCE0000, 0xD78500},
+    {"insXPURPLE_BLACKX01", false, 0x62097B, 0x111111},
+    {"insXDBLUE_WHITEX01", false, 0x1C37FF, 0xEEEEEE},
+    {"insXBROWN_BLACKX01", false, 0x9D4B00, 0x111111},
+    {"insXORIG_SILVERX01", false, 0xFFFFFF, 0x3077FF},
+    {"insXRED_BLACKX01", false, 0xCE0000, 0x111111},
+    {"insXPURPLE_WHITEX01", false, 0x62097B, 0xEEEEEE},
+    {"insXRED_WHITEX01", false, 0xCE0000, 0xEEEEEE},
+    {"insXORIG_GREENX01", false, 0x3BBD17, 0xC8C500},
+    {"insXWHITE_PEACHX01", false, 0xEEEEEE, 0xD78500},
+    {"insXPINK_GOLDENX01", false, 0xE723F3, 0xFFE500},
+    {"insXBROWN_WHITEX01", false, 0x9D4B00, 0xEEEEEE},
+    {"insXDBLUE_BLACKX01", false, 0x1C37FF, 0x111111},
+    {"insXORIG_PURPLEX01", false, 0x62097B, 0xC07AD6},
+    {"insXPURPLE_BLUEX01", false, 0x62097B, 0x3034FF},
+    {"insXORIG_GRAYX01", false, 0x888383, 0x0000FF},
+    {"insXWHITE_BLACKX01", false, 0xEEEEEE, 0x111111},
+    {"insXORIG_PINKX01", false, 0xFF30A6, 0xD6D2FF},
+    {"insXDGREEN_WHITEX01", false, 0x038A00, 0xEEEEEE},
+    {"insXBROWN_PEACHX01", false, 0x9D4B00, 0xD78500},
+    {"insXPURPLE_PURPLEX01", false, 0x62097B, 0xC000E4},
+    {"insXORIG_GOLDENX01", false, 0xE38D00, 0x000000},
+    {"insXWHITE_WHITEX01", false, 0xEEEEEE, 0xEEEEEE},
+    {"insXKHAKI_BLACKX01", false, 0x869427, 0x111111},
+    {"insXPINK_WHITEX01", false, 0xE723F3, 0xEEEEEE},
+    {"insXKHAKI_PEACHX01", false, 0x869427, 0xD78500},
+    {"insXPINK_BLUEX01", false, 0xE723F3, 0x3034FF},
+    {"insXKHAKI_WHITEX01", false, 0x869427, 0xEEEEEE},
+    {"insXBLACK_TURKUSX01", false, 0x111111, 0x31D3FF},
+    {"insXDBLUE_TURKUSX01", false, 0x1C37FF, 0x31D3FF},
+    {"insXGREEN_WHITEX01", false, 0x038A00, 0xEEEEEE},
+    {"insXPINK_BLACKX01", false, 0xE723F3, 0x111111},
+    {"insXGREEN_BLACKX01", false, 0x038A00, 0x111111},
+    {"insXORIG_BLACKX01", false, 0x34373E, 0x3034FF},
+    {"insXDBLUE_PEACHX01", false, 0x1C37FF, 0xD78500},
+    {"insXPURPLE_PEACHX01", false, 0x62097B, 0xD78500},
+    {"insXORIG_BLUEX01", false, 0x0E7EA8, 0xCF5ECA},
     {"insXDGREEN_BLACKX01", false, 0x038A00, 0x111111},
 }};
 
@@ -64,7 +86,9 @@ int32_t ReadInt32(const json* value) {
     return 0;
 }
 
-std::string ReadText(const json* value) { return value && value->is_string() ? value->get<std::string>() : std::string(); }
+std::string ReadText(const json* value) {
+    return value && value->is_string() ? value->get<std::string>() : std::string();
+}
 
 bool ReadTrue(const json* value) { return value && value->is_boolean() && value->get<bool>(); }
 
@@ -74,16 +98,21 @@ int NestingDepth(std::string_view text, int limit) {
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
+        if (c == '"')
+            inString = true;
         else if (c == '{' || c == '[') {
             deepest = std::max(deepest, ++depth);
             if (deepest > limit) return deepest;
-        } else if (c == '}' || c == ']') --depth;
+        } else if (c == '}' || c == ']')
+            --depth;
     }
     return deepest;
 }
@@ -184,11 +213,14 @@ uint64_t TolvaneDataProcessor::RestoreSkinColor(const json& pet, const json* pot
 }
 
 Elements TolvaneDataProcessor::ToElements(std::string_view text) {
-    for (Elements e : {Elements::ICE, Elements::AIR, Elements::FIRE, Elements::WATER, Elements::EARTH, Elements::THUNDER})
+    for (Elements e :
+         {Elements::ICE, Elements::AIR, Elements::FIRE, Elements::WATER, Elements::EARTH, Elements::THUNDER})
         if (ElementName(e) == text) return e;
     return Elements::NONE;
 }
 
-std::string TolvaneDataProcessor::CreateKey(std::string_view name) { return std::string(KEY_PREFIX) + std::string(name); }
+std::string TolvaneDataProcessor::CreateKey(std::string_view name) {
+    return std::string(KEY_PREFIX) + std::string(name);
+}
 
 } // namespace tolvane

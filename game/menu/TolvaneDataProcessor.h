@@ -24,7 +24,7 @@ public:
     // One potion of the first edition's skin table and the colours it gave.
     struct SkinPotion {
         std::string_view key;
-        bool fromStats;  // the colours come from the dragon's own stats
+        bool fromStats; // the colours come from the dragon's own stats
         int32_t base;
         int32_t parts;
     };

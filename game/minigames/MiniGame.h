@@ -8,8 +8,8 @@ namespace tolvane {
 
 // One entry of the book of games (scene content).
 struct MiniGame {
-    std::string title;   // text key
-    std::string icon;    // picture name
+    std::string title; // text key
+    std::string icon; // picture name
     int32_t trainerLevel = 0;
     bool isDependentOnBuiltItem = false;
     std::string dependentItemId; // the building slot that must be built first

@@ -19,7 +19,8 @@ void MiniGameItem::Start() {
     const bool needsBuilding =
         description.isDependentOnBuiltItem && BuildItemLock::SlotLevel(description.dependentItemId) <= 0;
     if (needsBuilding) {
-        if (auto* lock = gameObject().GetComponentInChildren<BuildItemLock>(true)) lock->SetSlot(description.dependentItemId);
+        if (auto* lock = gameObject().GetComponentInChildren<BuildItemLock>(true))
+            lock->SetSlot(description.dependentItemId);
     } else if (auto* lock = gameObject().GetComponentInChildren<TrainerLock>(true)) {
         lock->SetRequiredLevel(description.trainerLevel);
     }
@@ -42,7 +43,8 @@ engine::Panel& Cover(engine::Widget& row, const std::string& name, engine::Label
     auto& cover = row.Add<engine::Panel>(name);
     cover.Card(engine::Color::FromRgb(UiTheme::LOCK).WithAlpha(UiTheme::LOCK_ALPHA), 40, engine::Color(0, 0, 0, 0));
     cover.transform = engine::RectTransform::Stretch();
-    UiKit::Icon(cover, "lock-icon", "icon-lock", 90).transform = engine::RectTransform::At({0, 0.5f}, {70, 0}, {90, 90});
+    UiKit::Icon(cover, "lock-icon", "icon-lock", 90).transform =
+        engine::RectTransform::At({0, 0.5f}, {70, 0}, {90, 90});
     *text = &UiKit::Text(cover, "lock-text", "", UiTheme::LOCK_TEXT_SIZE, UiTheme::WHITE);
     (*text)->transform = engine::RectTransform::Stretch(150, 0, 20, 0);
     cover.active = false;
@@ -53,7 +55,8 @@ engine::Panel& Cover(engine::Widget& row, const std::string& name, engine::Label
 void MiniGameItem::BuildWidget(engine::Widget& list) {
     const std::string name = "book-row-" + std::string(TlSceneManager::GetSceneName(description.scene));
     engine::Button& row = UiKit::TextButton(list, name, "", UiKit::ORANGE, UiKit::ORANGE_DARK, {760, 170});
-    UiKit::Icon(row, "icon", description.icon, 110).transform = engine::RectTransform::At({0, 0.5f}, {40, 0}, {110, 110});
+    UiKit::Icon(row, "icon", description.icon, 110).transform =
+        engine::RectTransform::At({0, 0.5f}, {40, 0}, {110, 110});
     // The title keeps clear of the icon at the left, in every language.
     row.GetLabel().transform = engine::RectTransform::Stretch(170, 8, 40, 8);
     UiKit::Localize(world(), gameObject(), row.GetLabel(), description.title);

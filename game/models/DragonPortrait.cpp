@@ -56,7 +56,8 @@ engine::Image DragonPortrait::DrawBattle(const Look& look, std::string_view mome
     // Turned a little more towards the monster on the right, and framed on the ready pose with room
     // to spare, so a bite or a fall stays inside the picture at the same size.
     const glm::vec3 toEye(0.95f, 0.35f, 0.8f);
-    const float halfSize = ModelPicture::FitHalfSize(Posed(look, DragonPoses::Evaluate("battle_idle", 0.0f, 0.0f)), toEye) * 1.25f;
+    const float halfSize =
+        ModelPicture::FitHalfSize(Posed(look, DragonPoses::Evaluate("battle_idle", 0.0f, 0.0f)), toEye) * 1.25f;
     return ModelPicture::Draw(Posed(look, DragonPoses::Evaluate(moment, 0.0f, 0.0f)), toEye, size, halfSize);
 }
 
@@ -78,14 +79,17 @@ void DragonPortrait::Register() {
     for (const DragonModel::Form form : {DragonModel::Form::BABY, DragonModel::Form::TEEN, DragonModel::Form::ADULT})
         engine::Assets::RegisterVaryingPicture(
             std::string(Name(form)), [] { return DragonColours::Key(); },
-            [form] { return std::optional<engine::Image>(Draw({form, DragonColours::Scales(), DragonColours::Belly()})); },
+            [form] {
+                return std::optional<engine::Image>(Draw({form, DragonColours::Scales(), DragonColours::Belly()}));
+            },
             engine::TextureOptions{true, false, true});
     for (const DragonModel::Form form : {DragonModel::Form::BABY, DragonModel::Form::TEEN, DragonModel::Form::ADULT})
         for (std::string_view moment : BATTLE_MOMENTS)
             engine::Assets::RegisterVaryingPicture(
                 std::string(Name(form)) + "-" + std::string(moment), [] { return DragonColours::Key(); },
                 [form, moment] {
-                    return std::optional<engine::Image>(DrawBattle({form, DragonColours::Scales(), DragonColours::Belly()}, moment));
+                    return std::optional<engine::Image>(
+                        DrawBattle({form, DragonColours::Scales(), DragonColours::Belly()}, moment));
                 },
                 engine::TextureOptions{true, false, true});
 }

@@ -79,14 +79,16 @@ const std::unordered_map<std::string, PoseFn>& Table() {
         {"idle", [](float t, float) { return Idle(t); }},
         {"walk", [](float t, float) { return Walk(t); }},
         // Looks around, left then right.
-        {"idle2", [](float t, float n) {
+        {"idle2",
+         [](float t, float n) {
              DragonPose p = Idle(t);
              p.headYaw = 45.0f * std::sin(n * kTau) * Bell(n);
              p.neckPitch = -6.0f * Bell(n);
              return p;
          }},
         // A big stretch and a yawn.
-        {"idle3", [](float t, float n) {
+        {"idle3",
+         [](float t, float n) {
              DragonPose p = Idle(t);
              const float s = Bell(n);
              p.wingSpread = s;
@@ -98,7 +100,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              return p;
          }},
         // Sits down and wags its tail.
-        {"idle4", [](float t, float n) {
+        {"idle4",
+         [](float t, float n) {
              DragonPose p = Idle(t);
              const float s = Bell(n);
              p.crouch = 0.18f * s;
@@ -108,7 +111,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              return p;
          }},
         // Happy reactions to a tap.
-        {"happy1", [](float t, float n) { // a joyful jump
+        {"happy1",
+         [](float t, float n) { // a joyful jump
              DragonPose p = Idle(t);
              p.lift = 0.8f * Hop(n, 0.2f, 0.55f);
              p.crouch = 0.12f * (Bell(Ramp(n, 0.0f, 0.2f) * 0.5f + 0.0f) * (n < 0.2f ? 1.0f : 0.0f));
@@ -118,7 +122,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.jaw = 18.0f * Bell(n);
              return p;
          }},
-        {"happy2", [](float t, float n) { // flutters its wings
+        {"happy2",
+         [](float t, float n) { // flutters its wings
              DragonPose p = Idle(t);
              p.wingSpread = Bell(n);
              p.wingFlap = 35.0f * Wave(t, 0.25f) * Bell(n);
@@ -126,20 +131,23 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.headPitch = -12.0f * Bell(n);
              return p;
          }},
-        {"happy3", [](float t, float n) { // spins round once
+        {"happy3",
+         [](float t, float n) { // spins round once
              DragonPose p = Walk(t);
              p.bodyYaw = 360.0f * Smooth(n);
              p.jaw = 14.0f * Bell(n);
              p.tailYaw = 35.0f * Bell(n);
              return p;
          }},
-        {"happy4", [](float t, float n) { // nods eagerly
+        {"happy4",
+         [](float t, float n) { // nods eagerly
              DragonPose p = Idle(t);
              p.headPitch = 22.0f * std::abs(Wave(t, 0.5f)) * Bell(n);
              p.jaw = 10.0f * Bell(n);
              return p;
          }},
-        {"happy5", [](float t, float n) { // a proud little roar
+        {"happy5",
+         [](float t, float n) { // a proud little roar
              DragonPose p = Idle(t);
              const float s = Bell(n);
              p.bodyPitch = -12.0f * s;
@@ -150,7 +158,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.eyeOpen = 1.0f - 0.6f * s;
              return p;
          }},
-        {"happy6", [](float t, float n) { // angry: head low, snapping jaw, lashing tail
+        {"happy6",
+         [](float t, float n) { // angry: head low, snapping jaw, lashing tail
              DragonPose p;
              const float s = Bell(n);
              p.crouch = 0.12f * s;
@@ -165,7 +174,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.breathe = Wave(t, 0.5f);
              return p;
          }},
-        {"happy7", [](float t, float n) { // wags and bounces
+        {"happy7",
+         [](float t, float n) { // wags and bounces
              DragonPose p = Idle(t);
              p.tailYaw = 40.0f * Wave(t, 0.3f) * Bell(n);
              p.tailPitch = 18.0f * Bell(n);
@@ -173,7 +183,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.headRoll = 10.0f * Wave(t, 0.6f) * Bell(n);
              return p;
          }},
-        {"happy8", [](float t, float n) { // wiggles side to side
+        {"happy8",
+         [](float t, float n) { // wiggles side to side
              DragonPose p = Idle(t);
              p.bodyRoll = 14.0f * Wave(t, 0.5f) * Bell(n);
              p.headRoll = -18.0f * Wave(t, 0.5f) * Bell(n);
@@ -181,7 +192,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.eyeOpen = 1.0f - 0.8f * Bell(n);
              return p;
          }},
-        {"happy9", [](float t, float n) { // stands up on its hind legs
+        {"happy9",
+         [](float t, float n) { // stands up on its hind legs
              DragonPose p = Idle(t);
              const float s = Bell(n);
              p.bodyPitch = -32.0f * s;
@@ -192,7 +204,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.jaw = 15.0f * s;
              return p;
          }},
-        {"happy10", [](float t, float n) { // two little hops
+        {"happy10",
+         [](float t, float n) { // two little hops
              DragonPose p = Idle(t);
              p.lift = 0.45f * (Hop(n, 0.05f, 0.4f) + Hop(n, 0.5f, 0.4f));
              p.wingFlap = 25.0f * (Hop(n, 0.05f, 0.4f) + Hop(n, 0.5f, 0.4f));
@@ -200,7 +213,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.legTuck = 0.3f * (Hop(n, 0.05f, 0.4f) + Hop(n, 0.5f, 0.4f));
              return p;
          }},
-        {"happy11", [](float t, float n) { // shakes its head in delight, eyes squeezed shut
+        {"happy11",
+         [](float t, float n) { // shakes its head in delight, eyes squeezed shut
              DragonPose p = Idle(t);
              p.headYaw = 25.0f * Wave(t, 0.25f) * Bell(n);
              p.eyeOpen = 1.0f - Bell(n);
@@ -209,7 +223,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              return p;
          }},
         // Refuses: a slow shake of the head and a step back.
-        {"negation", [](float t, float n) {
+        {"negation",
+         [](float t, float n) {
              DragonPose p = Idle(t);
              p.headYaw = 30.0f * std::sin(n * kTau * 2.0f) * Bell(n);
              p.headPitch = 8.0f * Bell(n);
@@ -219,7 +234,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              return p;
          }},
         // Snaps at something in front of it (grabbing a ball).
-        {"eat", [](float t, float n) {
+        {"eat",
+         [](float t, float n) {
              DragonPose p = Idle(t);
              p.neckPitch = 35.0f * Bell(Ramp(n, 0.0f, 0.6f));
              p.headPitch = 25.0f * Bell(Ramp(n, 0.0f, 0.6f));
@@ -228,7 +244,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              return p;
          }},
         // Bends down to the cauldron or the water...
-        {"startEating", [](float t, float n) {
+        {"startEating",
+         [](float t, float n) {
              DragonPose p = Idle(t);
              const float s = Smooth(n);
              p.neckPitch = 38.0f * s;
@@ -238,7 +255,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              return p;
          }},
         // ...and munches.
-        {"eating", [](float t, float) {
+        {"eating",
+         [](float t, float) {
              DragonPose p = Idle(t);
              p.neckPitch = 38.0f + 4.0f * Wave(t, 0.5f);
              p.headPitch = 30.0f;
@@ -249,20 +267,23 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              return p;
          }},
         // Lies down, eyes growing heavy.
-        {"fallAsleep", [](float t, float n) {
+        {"fallAsleep",
+         [](float t, float n) {
              DragonPose p = DragonPose::Lerp(Idle(t), Curled(), Smooth(n));
              p.jaw = 25.0f * Bell(Ramp(n, 0.0f, 0.4f)); // a yawn on the way down
              return p;
          }},
         // Curled up, breathing slowly.
-        {"sleep", [](float t, float) {
+        {"sleep",
+         [](float t, float) {
              DragonPose p = Curled();
              p.breathe = 1.6f * Wave(t, 4.0f);
              p.wingFlap = -6.0f + 3.0f * Wave(t, 4.0f);
              return p;
          }},
         // Gets up and stretches.
-        {"wakeUp", [](float t, float n) {
+        {"wakeUp",
+         [](float t, float n) {
              DragonPose p = DragonPose::Lerp(Curled(), Idle(t), Smooth(Ramp(n, 0.0f, 0.6f)));
              p.wingSpread = Bell(Ramp(n, 0.45f, 1.0f));
              p.wingFlap = 25.0f * Bell(Ramp(n, 0.45f, 1.0f));
@@ -271,7 +292,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              return p;
          }},
         // Flight: up, flapping, and down again.
-        {"flyUp", [](float t, float n) {
+        {"flyUp",
+         [](float t, float n) {
              DragonPose p;
              p.lift = 3.2f * Smooth(n);
              p.crouch = 0.15f * (1.0f - Ramp(n, 0.0f, 0.25f)) * (n < 0.25f ? 1.0f : 0.0f);
@@ -282,7 +304,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.tailPitch = -10.0f * Smooth(n);
              return p;
          }},
-        {"fly", [](float t, float) {
+        {"fly",
+         [](float t, float) {
              DragonPose p;
              p.lift = 3.2f + 0.25f * Wave(t, 0.7f);
              p.wingSpread = 1.0f;
@@ -295,7 +318,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.eyeOpen = Blink(t);
              return p;
          }},
-        {"landing", [](float t, float n) {
+        {"landing",
+         [](float t, float n) {
              DragonPose p;
              p.lift = 3.2f * (1.0f - Smooth(Ramp(n, 0.0f, 0.8f)));
              p.crouch = 0.16f * Bell(Ramp(n, 0.7f, 1.0f));
@@ -306,7 +330,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              return p;
          }},
         // The arena: ready to fight, a bite with wings spread, braced behind its wings, and beaten.
-        {"battle_idle", [](float t, float) {
+        {"battle_idle",
+         [](float t, float) {
              DragonPose p = Idle(t);
              p.crouch = 0.05f;
              p.headPitch = -8.0f;
@@ -315,7 +340,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.tailPitch = 10.0f;
              return p;
          }},
-        {"battle_attack", [](float t, float n) {
+        {"battle_attack",
+         [](float t, float n) {
              DragonPose p = Idle(t);
              const float b = n > 0.0f ? Bell(n) : 1.0f;
              p.bodyPitch = -8.0f * b;
@@ -328,7 +354,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.frontLegsRaise = 0.3f * b;
              return p;
          }},
-        {"defense", [](float t, float n) {
+        {"defense",
+         [](float t, float n) {
              DragonPose p = Idle(t);
              const float b = n > 0.0f ? Bell(n) : 1.0f;
              p.crouch = 0.18f * b;
@@ -340,7 +367,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.bodyRoll = -6.0f * b;
              return p;
          }},
-        {"death", [](float, float n) {
+        {"death",
+         [](float, float n) {
              DragonPose p = Curled();
              const float b = n > 0.0f ? Ramp(n, 0.0f, 0.6f) : 1.0f;
              p.headYaw = 0.0f;
@@ -354,7 +382,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              return p;
          }},
         // Feeding moves: eager lean towards the cauldron, then sniffing at the food.
-        {"toCauldron", [](float t, float n) {
+        {"toCauldron",
+         [](float t, float n) {
              DragonPose p = Walk(t);
              p.bodyPitch = 10.0f * Bell(n);
              p.neckPitch = 15.0f * Bell(n);
@@ -362,7 +391,8 @@ const std::unordered_map<std::string, PoseFn>& Table() {
              p.jaw = 12.0f * Bell(n);
              return p;
          }},
-        {"toFood", [](float t, float n) {
+        {"toFood",
+         [](float t, float n) {
              DragonPose p = Idle(t);
              p.neckPitch = 30.0f * Bell(n);
              p.headPitch = 20.0f * Bell(n);

@@ -33,7 +33,7 @@ void DragonPoser::Place(const DragonRig& rig, const DragonPose& p, std::vector<B
         } else if (n == M::JAW) {
             o.euler.x += p.jaw * 0.7f;
         } else if (n == M::EYE_LID_LEFT || n == M::EYE_LID_RIGHT) {
-                        const float open = p.eyeOpen < 0.0f ? 0.0f : (p.eyeOpen > 1.0f ? 1.0f : p.eyeOpen);
+            const float open = p.eyeOpen < 0.0f ? 0.0f : (p.eyeOpen > 1.0f ? 1.0f : p.eyeOpen);
             // Open lids slide up and back inside the head; closed ones cover the eyes.
             o.position += glm::vec3(0.0f, rig.eyeRadius * 0.9f, -rig.eyeRadius * 1.1f) * open;
             o.scale = glm::vec3(1.0f - 0.3f * open, 1.0f - 0.6f * open, 1.0f - 0.3f * open);
@@ -50,7 +50,8 @@ void DragonPoser::Place(const DragonRig& rig, const DragonPose& p, std::vector<B
             const float yaw = 55.0f + (0.0f - 55.0f) * s;
             const float roll = 50.0f + (12.0f - 50.0f) * s + p.wingFlap;
             o.euler = glm::vec3(b.euler.x, yaw * side, roll * side);
-        } else if (n == M::LEG_FRONT_LEFT || n == M::LEG_FRONT_RIGHT || n == M::LEG_BACK_LEFT || n == M::LEG_BACK_RIGHT) {
+        } else if (n == M::LEG_FRONT_LEFT || n == M::LEG_FRONT_RIGHT || n == M::LEG_BACK_LEFT ||
+                   n == M::LEG_BACK_RIGHT) {
             const bool front = n == M::LEG_FRONT_LEFT || n == M::LEG_FRONT_RIGHT;
             // Diagonal pairs step together.
             const bool leadPair = n == M::LEG_FRONT_LEFT || n == M::LEG_BACK_RIGHT;

@@ -13,9 +13,9 @@ namespace tolvane {
 // The material slots of a dragon model. The three first take the colours of ApplyColors.
 enum class DragonMaterialSlot : int {
     SCALES = 0, // "_Color2": the egg's scales colour
-    BELLY = 1,  // "_Color1": the egg's body-parts colour (belly, wing skin, tail spade)
+    BELLY = 1, // "_Color1": the egg's body-parts colour (belly, wing skin, tail spade)
     DETAIL = 2, // "_Color0": horns, claws and spikes keep their own ivory
-    EYES = 3,   // eyes, nostrils and cheeks: never recoloured
+    EYES = 3, // eyes, nostrils and cheeks: never recoloured
 };
 
 // One movable part of a dragon: where it sits on its parent when at rest and what it shows.

@@ -11,15 +11,18 @@
 namespace tolvane {
 
 void GameAssets::Recolour(engine::Image& image, std::uint32_t rgb) {
-    const float tr = static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, tg = static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                tb = static_cast<float>(rgb & 0xFF) / 255.0f;
+    const float tr = static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                tg = static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, tb = static_cast<float>(rgb & 0xFF) / 255.0f;
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x) {
             const std::uint32_t p = image.GetPixel(x, y);
-            const float r = static_cast<float>(p >> 24), g = static_cast<float>((p >> 16) & 0xFF), b = static_cast<float>((p >> 8) & 0xFF);
+            const float r = static_cast<float>(p >> 24), g = static_cast<float>((p >> 16) & 0xFF),
+                        b = static_cast<float>((p >> 8) & 0xFF);
             // Luminance, lifted so mid tones land on the tint itself.
             const float l = std::min(1.0f, (0.299f * r + 0.587f * g + 0.114f * b) / 255.0f * 1.35f);
-            auto ch = [l](float t) { return static_cast<std::uint32_t>(std::clamp(l * t * 255.0f, 0.0f, 255.0f) + 0.5f); };
+            auto ch = [l](float t) {
+                return static_cast<std::uint32_t>(std::clamp(l * t * 255.0f, 0.0f, 255.0f) + 0.5f);
+            };
             image.SetPixel(x, y, (ch(tr) << 24) | (ch(tg) << 16) | (ch(tb) << 8) | (p & 0xFFu));
         }
 }
@@ -35,7 +38,8 @@ void GameAssets::Register() {
     for (const IconEntry& e : IconTable::LoadDefault()) {
         engine::TextureOptions options;
         options.mipmaps = true; // icons are shown at many sizes
-        engine::Assets::RegisterPicture(e.name, [e] { return Draw(e); }, options);
+        engine::Assets::RegisterPicture(
+            e.name, [e] { return Draw(e); }, options);
     }
     FoodModels::Register();
     WearableModels::Register();

@@ -45,7 +45,8 @@ float ModelPicture::FitHalfSize(const engine::RenderFrame& frame, const glm::vec
     return o.count ? std::max(o.hi.x - o.lo.x, o.hi.y - o.lo.y) * 0.5f * 1.06f : 1.0f;
 }
 
-engine::Image ModelPicture::Draw(const engine::RenderFrame& frame, const glm::vec3& toEyeIn, int size, float halfHeight) {
+engine::Image ModelPicture::Draw(const engine::RenderFrame& frame, const glm::vec3& toEyeIn, int size,
+                                 float halfHeight) {
     engine::Camera camera;
     camera.projection = engine::Camera::Projection::Orthographic;
     const glm::vec3 toEye = glm::normalize(toEyeIn);

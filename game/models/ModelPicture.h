@@ -14,7 +14,8 @@ public:
     // otherwise the view is that many units above and below the centre (a fixed scale).
     // Half the larger side of the model's outline seen from `toEye` (what Draw frames with halfHeight 0).
     static float FitHalfSize(const engine::RenderFrame& frame, const glm::vec3& toEye);
-    static engine::Image Draw(const engine::RenderFrame& frame, const glm::vec3& toEye, int size, float halfHeight = 0.0f);
+    static engine::Image Draw(const engine::RenderFrame& frame, const glm::vec3& toEye, int size,
+                              float halfHeight = 0.0f);
 };
 
 } // namespace tolvane

@@ -26,9 +26,13 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 Color Rgb(uint32_t rgb) { return Color::FromRgb(rgb); }
 Mesh Ball(const Color& c, int detail = 16) { return Geometry::Sphere(1.0f, detail, detail * 2 / 3 + 2, c); }
-Mesh Disc(float r, float h, const Color& c, int segments = 32) { return Geometry::Cylinder(r, h, segments, h * 0.3f, c); }
+Mesh Disc(float r, float h, const Color& c, int segments = 32) {
+    return Geometry::Cylinder(r, h, segments, h * 0.3f, c);
+}
 Mesh Ring(float r, float thickness, const Color& c) { return Geometry::Torus(r, thickness, 40, 10, c); }
-Mesh Slab(vec3 size, const Color& c) { return Geometry::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.35f, 3, c); }
+Mesh Slab(vec3 size, const Color& c) {
+    return Geometry::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.35f, 3, c);
+}
 
 const Color kGold = Rgb(0xF2C04A), kGoldDark = Rgb(0xC8922E);
 const Color kSilver = Rgb(0xDCE2EA), kSteel = Rgb(0xA6AFBA), kSteelDark = Rgb(0x6E7783);
@@ -54,10 +58,11 @@ void CowboyHat(ModelBuilder& b) {
     b.Add(Disc(1.0f, 0.06f, felt), vec3(0.0f, 0.02f, 0.0f), vec3(0.0f), vec3(1.32f, 1.0f, 1.15f), CLOTH);
     // The brim's sides curl up.
     for (float side : {1.0f, -1.0f})
-        b.Add(Ball(felt), vec3(side * 1.18f, 0.1f, 0.0f), vec3(0.0f, 0.0f, side * -35.0f), vec3(0.2f, 0.05f, 0.78f), CLOTH);
+        b.Add(Ball(felt), vec3(side * 1.18f, 0.1f, 0.0f), vec3(0.0f, 0.0f, side * -35.0f), vec3(0.2f, 0.05f, 0.78f),
+              CLOTH);
     b.Add(Disc(0.64f, 0.5f, felt), vec3(0.0f, 0.3f, 0.0f), vec3(0.0f), vec3(1.0f, 1.0f, 1.08f), CLOTH);
     b.Add(Ball(felt), vec3(0.0f, 0.55f, 0.0f), vec3(0.0f), vec3(0.62f, 0.16f, 0.66f), CLOTH);
-    b.Add(Ball(dark), vec3(0.0f, 0.66f, 0.0f), vec3(0.0f), vec3(0.14f, 0.06f, 0.5f), CLOTH);  // the pinch
+    b.Add(Ball(dark), vec3(0.0f, 0.66f, 0.0f), vec3(0.0f), vec3(0.14f, 0.06f, 0.5f), CLOTH); // the pinch
     b.Add(Disc(0.66f, 0.11f, dark), vec3(0.0f, 0.12f, 0.0f), vec3(0.0f), vec3(1.0f, 1.0f, 1.08f), CLOTH);
     b.Add(Ball(kGold), vec3(0.0f, 0.12f, 0.71f), vec3(0.0f), vec3(0.09f), METAL);
 }
@@ -98,7 +103,8 @@ void VikingHelmet(ModelBuilder& b) {
     const Color brass = Rgb(0xC8953A);
     b.Add(Ball(kSteel, 24), vec3(0.0f), vec3(0.0f), vec3(0.8f, 0.68f, 0.86f), METAL);
     b.Add(Ring(0.8f, 0.075f, brass), vec3(0.0f, 0.04f, 0.0f), vec3(0.0f), vec3(1.0f, 1.0f, 1.07f), METAL);
-    b.Add(Geometry::Torus(1.0f, 0.07f, 40, 10, brass), vec3(0.0f), vec3(0.0f, 0.0f, 90.0f), vec3(0.69f, 1.0f, 0.87f), METAL);
+    b.Add(Geometry::Torus(1.0f, 0.07f, 40, 10, brass), vec3(0.0f), vec3(0.0f, 0.0f, 90.0f), vec3(0.69f, 1.0f, 0.87f),
+          METAL);
     b.Add(Slab({0.16f, 0.46f, 0.07f}, kSteelDark), vec3(0.0f, -0.1f, 0.85f), vec3(8.0f, 0.0f, 0.0f), vec3(1.0f), METAL);
     for (float side : {1.0f, -1.0f}) {
         b.Add(Geometry::Cone(0.2f, 0.75f, 16, kIvory), vec3(side * 0.92f, 0.32f, 0.0f), vec3(0.0f, 0.0f, side * -62.0f),
@@ -113,13 +119,15 @@ void RomanHelmet(ModelBuilder& b) {
     b.Add(Ball(bronze, 24), vec3(0.0f), vec3(0.0f), vec3(0.8f, 0.66f, 0.86f), METAL);
     b.Add(Ring(0.8f, 0.06f, kGoldDark), vec3(0.0f, 0.03f, 0.0f), vec3(0.0f), vec3(1.0f, 1.0f, 1.07f), METAL);
     for (float side : {1.0f, -1.0f})
-        b.Add(Slab({0.08f, 0.5f, 0.4f}, bronze), vec3(side * 0.76f, -0.2f, 0.2f), vec3(0.0f, 0.0f, side * 8.0f), vec3(1.0f), METAL);
-    b.Add(Disc(0.86f, 0.05f, bronze), vec3(0.0f, -0.04f, -0.36f), vec3(-18.0f, 0.0f, 0.0f), vec3(0.9f, 1.0f, 0.55f), METAL);
+        b.Add(Slab({0.08f, 0.5f, 0.4f}, bronze), vec3(side * 0.76f, -0.2f, 0.2f), vec3(0.0f, 0.0f, side * 8.0f),
+              vec3(1.0f), METAL);
+    b.Add(Disc(0.86f, 0.05f, bronze), vec3(0.0f, -0.04f, -0.36f), vec3(-18.0f, 0.0f, 0.0f), vec3(0.9f, 1.0f, 0.55f),
+          METAL);
     b.Add(Slab({0.1f, 0.12f, 1.0f}, kGoldDark), vec3(0.0f, 0.64f, -0.02f), vec3(0.0f), vec3(1.0f), METAL);
     for (int i = 0; i < 11; ++i) {
         const float t = float(i) / 10.0f;
-        b.Add(Ball(plume), vec3(0.0f, 0.78f + 0.2f * std::sin(kPi * t), 0.58f - 1.3f * t), vec3(0.0f), vec3(0.09f, 0.22f, 0.14f),
-              CLOTH);
+        b.Add(Ball(plume), vec3(0.0f, 0.78f + 0.2f * std::sin(kPi * t), 0.58f - 1.3f * t), vec3(0.0f),
+              vec3(0.09f, 0.22f, 0.14f), CLOTH);
     }
 }
 
@@ -127,7 +135,8 @@ void WizardHat(ModelBuilder& b) {
     const Color blue = Rgb(0x3B4CCA), band = Rgb(0x8E44AD), star = Rgb(0xFFD23F);
     b.Add(Disc(1.12f, 0.05f, blue), vec3(0.0f, 0.02f, 0.0f), vec3(0.0f), vec3(1.0f), CLOTH);
     b.Add(Geometry::Cone(0.72f, 1.3f, 28, blue), vec3(0.0f, 0.66f, -0.05f), vec3(-8.0f, 0.0f, 0.0f), vec3(1.0f), CLOTH);
-    b.Add(Geometry::Cone(0.3f, 0.62f, 18, blue), vec3(0.0f, 1.42f, -0.32f), vec3(-42.0f, 0.0f, 0.0f), vec3(1.0f), CLOTH);
+    b.Add(Geometry::Cone(0.3f, 0.62f, 18, blue), vec3(0.0f, 1.42f, -0.32f), vec3(-42.0f, 0.0f, 0.0f), vec3(1.0f),
+          CLOTH);
     b.Add(Disc(0.71f, 0.12f, band), vec3(0.0f, 0.1f, 0.0f), vec3(0.0f), vec3(1.0f), CLOTH);
     const vec3 stars[] = {{0.0f, 0.5f, 0.62f}, {0.42f, 0.8f, 0.3f}, {-0.38f, 0.36f, 0.55f}, {-0.3f, 0.95f, 0.12f}};
     for (const vec3& p : stars)
@@ -139,13 +148,15 @@ void WizardHat(ModelBuilder& b) {
 void BowTie(ModelBuilder& b, const Color& c, const Color* dots) {
     b.Add(Ball(c), vec3(0.0f, 0.0f, 1.12f), vec3(0.0f), vec3(0.26f, 0.24f, 0.2f), CLOTH);
     for (float side : {1.0f, -1.0f}) {
-        b.Add(Ball(c, 20), vec3(side * 0.62f, 0.0f, 1.06f), vec3(0.0f, side * -18.0f, side * 6.0f), vec3(0.52f, 0.4f, 0.16f), CLOTH);
+        b.Add(Ball(c, 20), vec3(side * 0.62f, 0.0f, 1.06f), vec3(0.0f, side * -18.0f, side * 6.0f),
+              vec3(0.52f, 0.4f, 0.16f), CLOTH);
         b.Add(Geometry::Cone(0.34f, 0.6f, 16, c), vec3(side * 0.36f, 0.0f, 1.1f), vec3(0.0f, 0.0f, side * 90.0f),
               vec3(1.0f, 1.0f, 0.5f), CLOTH);
         if (!dots) continue;
         const glm::vec2 spots[] = {{0.5f, 0.18f}, {0.78f, -0.1f}, {0.55f, -0.2f}, {0.9f, 0.16f}, {0.32f, 0.02f}};
         for (const auto& s : spots)
-            b.Add(Ball(*dots, 8), vec3(side * s.x, s.y, 1.2f - 0.12f * s.x), vec3(0.0f), vec3(0.07f, 0.07f, 0.04f), CLOTH);
+            b.Add(Ball(*dots, 8), vec3(side * s.x, s.y, 1.2f - 0.12f * s.x), vec3(0.0f), vec3(0.07f, 0.07f, 0.04f),
+                  CLOTH);
     }
 }
 
@@ -160,7 +171,8 @@ glm::mat4 Jewel() { return ModelBuilder::Trs(vec3(0.0f, -0.78f, 1.32f), vec3(-12
 void Gem(ModelBuilder& b, const Color& stone, const Color& rim, vec3 size) {
     b.Push(Jewel());
     b.Add(Geometry::Sphere(1.0f, 8, 5, stone), vec3(0.0f, 0.0f, 0.03f), vec3(0.0f), size, GEM);
-    b.Add(Geometry::Torus(1.0f, 0.12f, 24, 6, rim), vec3(0.0f), vec3(90.0f, 0.0f, 0.0f), vec3(size.x, 1.0f, size.y), METAL);
+    b.Add(Geometry::Torus(1.0f, 0.12f, 24, 6, rim), vec3(0.0f), vec3(90.0f, 0.0f, 0.0f), vec3(size.x, 1.0f, size.y),
+          METAL);
     b.Pop();
 }
 
@@ -211,8 +223,8 @@ void DragonEmblem(ModelBuilder& b, const glm::mat4& at) {
     b.Add(Ball(kGold, 16), vec3(0.0f), vec3(0.0f), vec3(0.24f, 0.21f, 0.18f), METAL);
     b.Add(Ball(kGold, 12), vec3(0.0f, -0.06f, 0.15f), vec3(0.0f), vec3(0.13f, 0.1f, 0.14f), METAL);
     for (float side : {1.0f, -1.0f}) {
-        b.Add(Geometry::Cone(0.05f, 0.24f, 10, kGoldDark), vec3(side * 0.13f, 0.2f, -0.04f), vec3(-30.0f, 0.0f, side * -25.0f),
-              vec3(1.0f), METAL);
+        b.Add(Geometry::Cone(0.05f, 0.24f, 10, kGoldDark), vec3(side * 0.13f, 0.2f, -0.04f),
+              vec3(-30.0f, 0.0f, side * -25.0f), vec3(1.0f), METAL);
         b.Add(Ball(Rgb(0xE0182D), 8), vec3(side * 0.1f, 0.05f, 0.14f), vec3(0.0f), vec3(0.04f), GEM);
     }
     b.Pop();
@@ -231,8 +243,10 @@ void FireCrystalPendant(ModelBuilder& b) {
     for (int i = 0; i < 6; ++i) {
         const float a = float(i) * 60.0f;
         b.Push(ModelBuilder::Trs(vec3(0.0f), vec3(0.0f, a, 0.0f)));
-        b.Add(Slab({0.035f, 0.34f, 0.035f}, glass), vec3(0.0f, 0.12f, 0.13f), vec3(-20.0f, 0.0f, 0.0f), vec3(1.0f), GEM);
-        b.Add(Slab({0.035f, 0.34f, 0.035f}, glass), vec3(0.0f, -0.16f, 0.13f), vec3(20.0f, 0.0f, 0.0f), vec3(1.0f), GEM);
+        b.Add(Slab({0.035f, 0.34f, 0.035f}, glass), vec3(0.0f, 0.12f, 0.13f), vec3(-20.0f, 0.0f, 0.0f), vec3(1.0f),
+              GEM);
+        b.Add(Slab({0.035f, 0.34f, 0.035f}, glass), vec3(0.0f, -0.16f, 0.13f), vec3(20.0f, 0.0f, 0.0f), vec3(1.0f),
+              GEM);
         b.Pop();
     }
     b.Add(Geometry::Cone(0.1f, 0.26f, 12, flame), vec3(0.0f, 0.0f, 0.0f), vec3(0.0f), vec3(1.0f), GEM);
@@ -264,7 +278,8 @@ void NeckArmour(ModelBuilder& b, const Color& plate, const Color& trim, bool riv
 
 // A band around the tail (which runs along z), `width` along the tail.
 void Band(ModelBuilder& b, const Color& c, float width, float radius = 1.06f) {
-    b.Add(Geometry::Torus(radius, 0.2f, 36, 12, c), vec3(0.0f), vec3(90.0f, 0.0f, 0.0f), vec3(1.0f, width / 0.4f, 1.0f), CLOTH);
+    b.Add(Geometry::Torus(radius, 0.2f, 36, 12, c), vec3(0.0f), vec3(90.0f, 0.0f, 0.0f), vec3(1.0f, width / 0.4f, 1.0f),
+          CLOTH);
 }
 
 void Bandana(ModelBuilder& b, const Color& cloth, const Color& pattern) {
@@ -277,14 +292,16 @@ void Bandana(ModelBuilder& b, const Color& cloth, const Color& pattern) {
     // The knot on top and its two ends fluttering back.
     b.Add(Ball(cloth), vec3(0.0f, 1.28f, 0.0f), vec3(0.0f), vec3(0.3f, 0.24f, 0.26f), CLOTH);
     for (float side : {1.0f, -1.0f})
-        b.Add(Geometry::Cone(0.26f, 0.9f, 14, cloth), vec3(side * 0.25f, 1.3f, -0.45f), vec3(-112.0f, side * 18.0f, 0.0f),
-              vec3(1.0f, 1.0f, 0.32f), CLOTH);
+        b.Add(Geometry::Cone(0.26f, 0.9f, 14, cloth), vec3(side * 0.25f, 1.3f, -0.45f),
+              vec3(-112.0f, side * 18.0f, 0.0f), vec3(1.0f, 1.0f, 0.32f), CLOTH);
 }
 
 // A leather collar with metal rims and spikes pointing out all round.
 void Collar(ModelBuilder& b, const Color& leather, const Color& spike, int spikes, float spikeSize, bool twoRows) {
     Band(b, leather, 0.55f, 1.05f);
-    for (float z : {0.26f, -0.26f}) b.Add(Geometry::Torus(1.07f, 0.05f, 36, 8, spike), vec3(0.0f, 0.0f, z), vec3(90.0f, 0.0f, 0.0f), vec3(1.0f), METAL);
+    for (float z : {0.26f, -0.26f})
+        b.Add(Geometry::Torus(1.07f, 0.05f, 36, 8, spike), vec3(0.0f, 0.0f, z), vec3(90.0f, 0.0f, 0.0f), vec3(1.0f),
+              METAL);
     const int rows = twoRows ? 2 : 1;
     for (int row = 0; row < rows; ++row)
         for (int i = 0; i < spikes; ++i) {
@@ -292,8 +309,8 @@ void Collar(ModelBuilder& b, const Color& leather, const Color& spike, int spike
             const float r = glm::radians(a);
             const float z = twoRows ? (row == 0 ? 0.13f : -0.13f) : 0.0f;
             const float out = 1.22f + spikeSize * 0.45f;
-            b.Add(Geometry::Cone(spikeSize * 0.34f, spikeSize, 12, spike), vec3(std::cos(r) * out, std::sin(r) * out, z),
-                  vec3(0.0f, 0.0f, a - 90.0f), vec3(1.0f), METAL);
+            b.Add(Geometry::Cone(spikeSize * 0.34f, spikeSize, 12, spike),
+                  vec3(std::cos(r) * out, std::sin(r) * out, z), vec3(0.0f, 0.0f, a - 90.0f), vec3(1.0f), METAL);
         }
 }
 
@@ -317,8 +334,16 @@ const std::vector<std::pair<std::string, Maker>>& Makers() {
         {"Neck/BowTieRedDots", [](ModelBuilder& b) { BowTie(b, Rgb(0xD62828), &kWhiteDots); }},
         {"Neck/Pendant1", GoldPendant},
         {"Neck/Pendant2", GlassPendant},
-        {"Neck/Pendant3", [](ModelBuilder& b) { Chain(b, kGold); Gem(b, Rgb(0xD3122F), kGold, vec3(0.24f, 0.3f, 0.14f)); }},
-        {"Neck/Pendant4", [](ModelBuilder& b) { Chain(b, kGold); Gem(b, Rgb(0x17B25A), kGold, vec3(0.26f, 0.3f, 0.14f)); }},
+        {"Neck/Pendant3",
+         [](ModelBuilder& b) {
+             Chain(b, kGold);
+             Gem(b, Rgb(0xD3122F), kGold, vec3(0.24f, 0.3f, 0.14f));
+         }},
+        {"Neck/Pendant4",
+         [](ModelBuilder& b) {
+             Chain(b, kGold);
+             Gem(b, Rgb(0x17B25A), kGold, vec3(0.26f, 0.3f, 0.14f));
+         }},
         {"Neck/PendantBlueCrystal", CrystalPendant},
         {"Neck/PendantHorusEye", HorusPendant},
         {"Neck/PendantDragon", DragonPendant},
@@ -334,14 +359,17 @@ const std::vector<std::pair<std::string, Maker>>& Makers() {
         {"Neck/NeckArmorSteel",
          [](ModelBuilder& b) {
              NeckArmour(b, kGold, kGoldDark, false);
-             b.Add(Geometry::Sphere(1.0f, 8, 5, Rgb(0xD3122F)), vec3(0.0f, -0.28f, 1.42f), vec3(0.0f), vec3(0.13f, 0.16f, 0.08f), GEM);
+             b.Add(Geometry::Sphere(1.0f, 8, 5, Rgb(0xD3122F)), vec3(0.0f, -0.28f, 1.42f), vec3(0.0f),
+                   vec3(0.13f, 0.16f, 0.08f), GEM);
          }},
         {"Tail/BandanaRed", [](ModelBuilder& b) { Bandana(b, Rgb(0xD62828), kWhite); }},
         {"Tail/BandanaPink", [](ModelBuilder& b) { Bandana(b, Rgb(0xFF7EB6), kWhite); }},
         {"Tail/BandanaYellow", [](ModelBuilder& b) { Bandana(b, Rgb(0xFFC928), Rgb(0xC4541E)); }},
         {"Tail/BandanaSilver", [](ModelBuilder& b) { Bandana(b, Rgb(0xC3CAD3), Rgb(0x5C6572)); }},
-        {"Tail/CollarWithMiniSpikesBlackSilver", [](ModelBuilder& b) { Collar(b, Rgb(0x232128), kSilver, 14, 0.3f, false); }},
-        {"Tail/CollarWithMiniSpikesRedSteel", [](ModelBuilder& b) { Collar(b, Rgb(0xB3202A), kSteel, 14, 0.3f, false); }},
+        {"Tail/CollarWithMiniSpikesBlackSilver",
+         [](ModelBuilder& b) { Collar(b, Rgb(0x232128), kSilver, 14, 0.3f, false); }},
+        {"Tail/CollarWithMiniSpikesRedSteel",
+         [](ModelBuilder& b) { Collar(b, Rgb(0xB3202A), kSteel, 14, 0.3f, false); }},
         {"Tail/CollarSpikedSteel", [](ModelBuilder& b) { Collar(b, Rgb(0x5B3A24), kSteel, 8, 0.55f, true); }},
         {"Tail/CollarSpikedDark", [](ModelBuilder& b) { Collar(b, Rgb(0x2A2730), Rgb(0x4A4756), 8, 0.55f, true); }},
     };
@@ -391,7 +419,8 @@ glm::mat4 WearableModels::Socket(Part part, DragonModel::Form form) {
         return ModelBuilder::Trs(vec3(0.0f, 0.0f, -m.tailSegment * t), vec3(0.0f), vec3(r));
     }
     case Part::HEAD:
-    default: return ModelBuilder::Trs(vec3(0.0f, 0.62f * m.head, -0.05f * m.head), vec3(-10.0f, 0.0f, 0.0f), vec3(m.head));
+    default:
+        return ModelBuilder::Trs(vec3(0.0f, 0.62f * m.head, -0.05f * m.head), vec3(-10.0f, 0.0f, 0.0f), vec3(m.head));
     }
 }
 

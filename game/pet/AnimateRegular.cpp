@@ -22,7 +22,8 @@ Game* AnimateRegular::FindGame() const {
 }
 
 void AnimateRegular::Start() {
-    InvokeRepeating("performRandomIdle", [this] { performRandomIdle(); }, FIRST_IDLE_DELAY, RANDOM_IDLE_DELAY);
+    InvokeRepeating(
+        "performRandomIdle", [this] { performRandomIdle(); }, FIRST_IDLE_DELAY, RANDOM_IDLE_DELAY);
 }
 
 void AnimateRegular::performRandomIdle() {
@@ -78,10 +79,13 @@ void AnimateRegular::setAnimation(std::string_view trigger) {
 
 void AnimateRegular::grabAction(engine::GameObject& ball) {
     setAnimation(Animations::eatHash);
-    Invoke("grab", [grabbed = ball.Weak()] {
-        engine::GameObject* b = grabbed.get();
-        if (auto* pickup = b ? b->GetComponent<BallPickup>() : nullptr) pickup->PickUp();
-    }, GRAB_DELAY);
+    Invoke(
+        "grab",
+        [grabbed = ball.Weak()] {
+            engine::GameObject* b = grabbed.get();
+            if (auto* pickup = b ? b->GetComponent<BallPickup>() : nullptr) pickup->PickUp();
+        },
+        GRAB_DELAY);
 }
 
 } // namespace tolvane

@@ -25,9 +25,8 @@ public:
     static constexpr std::string_view TO_CAULDRON = "toCauldron";
     static constexpr std::string_view TO_FOOD = "toFood";
     // The eleven tap reactions.
-    static constexpr std::array<std::string_view, 11> happyHash{"Happy1", "Happy2", "Happy3", "Happy4",
-                                                                "Happy5", "Happy6", "Happy7", "Happy8",
-                                                                "Happy9", "Happy10", "Happy11"};
+    static constexpr std::array<std::string_view, 11> happyHash{
+        "Happy1", "Happy2", "Happy3", "Happy4", "Happy5", "Happy6", "Happy7", "Happy8", "Happy9", "Happy10", "Happy11"};
 
     // Flags.
     static constexpr std::string_view EATING = "Eating";

@@ -36,7 +36,8 @@ void BlackMarket::Start() {
         };
         auto& title = UiKit::Text(card, "black-market-title", Utils::Translate(TextKey("menu/market")), 68);
         title.transform = RectTransform::StretchWidth(0, 40, 100, 140, 140);
-        ShopTile::WalletChip(card, "BlackMarketDiamonds", Resource::DIAMONDS, RectTransform::At({0.5f, 0}, {0, 150}, {300, 76}));
+        ShopTile::WalletChip(card, "BlackMarketDiamonds", Resource::DIAMONDS,
+                             RectTransform::At({0.5f, 0}, {0, 150}, {300, 76}));
         auto& hint = UiKit::Text(card, "black-market-hint", Utils::Translate(TextKey("shop/marketHint")), 42);
         hint.transform = RectTransform::StretchWidth(0, 250, 160, 70, 70);
         hint.style.minSize = 28;

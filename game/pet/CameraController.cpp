@@ -10,8 +10,10 @@ engine::CameraComponent* CameraController::Lens() const {
 }
 
 void CameraController::Toggle(bool state) {
-    if (state) EnableCamera();
-    else DisableCamera();
+    if (state)
+        EnableCamera();
+    else
+        DisableCamera();
     ToggleScript(state);
 }
 

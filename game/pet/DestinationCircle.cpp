@@ -18,7 +18,8 @@ bool DestinationCircle::CanBeDismissed() const {
 
 void DestinationCircle::OnDragonContact() {
     engine::GameObject* dragon = world().FindWithTag(Tags::DRAGON);
-    if (auto* a = dragon ? dragon->GetComponentInChildren<engine::Animator>() : nullptr) a->SetBool(Animations::WALK, false);
+    if (auto* a = dragon ? dragon->GetComponentInChildren<engine::Animator>() : nullptr)
+        a->SetBool(Animations::WALK, false);
 }
 
 void DestinationCircle::OnTriggerEnter(engine::Collider& other) {

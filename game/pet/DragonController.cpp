@@ -20,7 +20,8 @@ void DragonController::Start() {
     }
 }
 
-void DragonController::SetDestination(const glm::vec3& destination, RangeCondition condition, AdditionalAction onArrival) {
+void DragonController::SetDestination(const glm::vec3& destination, RangeCondition condition,
+                                      AdditionalAction onArrival) {
     // One walk at a time: a straight walk in progress gives way without its arrival action.
     if (auto* mover = GetComponent<DragonMover>()) mover->Cancel();
     if (!condition) condition = [this](const glm::vec3& d) { return IsNotInRange(d); };

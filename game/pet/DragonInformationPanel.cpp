@@ -26,7 +26,9 @@ float DragonInformationPanel::GrowthPercentage(float progress) {
 
 std::string DragonInformationPanel::FormatN2(double value) { return engine::NumberFormat::Decimal(value, 2); }
 
-std::string_view DragonInformationPanel::StadiumPicture() { return DragonPortrait::NameOf(DragonMemory::getDragonStadium()); }
+std::string_view DragonInformationPanel::StadiumPicture() {
+    return DragonPortrait::NameOf(DragonMemory::getDragonStadium());
+}
 
 void DragonInformationPanel::Refresh() {
     const float progress = DragonMemory::getEvolutionProgress();
@@ -48,9 +50,11 @@ void DragonInformationPanel::Refresh() {
     const MinMax weight = DragonMemory::GetStadiumMinMaxWeight(stage);
     const MinMax height = DragonMemory::GetStadiumMinMaxHeight(stage);
     if (weightLabel)
-        weightLabel->SetText(engine::NumberFormat::Measure(DragonMath::GetWeight(weight.min, weight.max, growth, 1.0f), 2, "kilogram"));
+        weightLabel->SetText(
+            engine::NumberFormat::Measure(DragonMath::GetWeight(weight.min, weight.max, growth, 1.0f), 2, "kilogram"));
     if (heightLabel)
-        heightLabel->SetText(engine::NumberFormat::Measure(DragonMath::GetHeight(height.min, height.max, growth), 2, "meter"));
+        heightLabel->SetText(
+            engine::NumberFormat::Measure(DragonMath::GetHeight(height.min, height.max, growth), 2, "meter"));
     if (bmiLabel) bmiLabel->SetText(FormatN2(DragonMath::GetBMI2(1.0f)));
 }
 

@@ -33,7 +33,8 @@ bool DragonMemory::HasDragon() {
 }
 
 DragonStadium DragonMemory::getDragonStadium() {
-    return DragonStadiumFromCode(TLMemory::getInt(MemKeys::DRAGON_STADIUM, *DragonStadiumToCode(DragonStadium::NO_DRAGON)));
+    return DragonStadiumFromCode(
+        TLMemory::getInt(MemKeys::DRAGON_STADIUM, *DragonStadiumToCode(DragonStadium::NO_DRAGON)));
 }
 
 void DragonMemory::setDragonStadium(DragonStadium stage) {
@@ -145,7 +146,9 @@ MinMax DragonMemory::GetStadiumMinMaxWeight(DragonStadium stage) {
     }
 }
 
-std::string_view DragonMemory::GetDragonStadiumTranslationKey() { return GetDragonStadiumTranslationKey(getDragonStadium()); }
+std::string_view DragonMemory::GetDragonStadiumTranslationKey() {
+    return GetDragonStadiumTranslationKey(getDragonStadium());
+}
 
 std::string_view DragonMemory::GetDragonStadiumTranslationKey(DragonStadium stage) {
     switch (stage) {

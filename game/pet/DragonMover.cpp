@@ -22,7 +22,8 @@ void DragonMover::SetDestination(const glm::vec3& destination, const glm::vec3& 
     SetDestinationPoint(destination, lookPoint, std::move(onArrival));
 }
 
-void DragonMover::SetDestinationPoint(const glm::vec3& destination, const glm::vec3& lookPoint, AdditionalAction onArrival) {
+void DragonMover::SetDestinationPoint(const glm::vec3& destination, const glm::vec3& lookPoint,
+                                      AdditionalAction onArrival) {
     // One walk at a time: the path-following walk, if any, gives way without its arrival action.
     if (auto* controller = GetComponent<DragonController>()) controller->Cancel();
     destinationPoint = destination;
@@ -86,7 +87,8 @@ float DragonMover::TurnSpeed(float d) {
     return k / (d + 1.0f) + 1.5f;
 }
 
-glm::quat DragonMover::TurnTowards(const glm::quat& current, const glm::vec3& from, const glm::vec3& target, float fraction) {
+glm::quat DragonMover::TurnTowards(const glm::quat& current, const glm::vec3& from, const glm::vec3& target,
+                                   float fraction) {
     glm::vec3 look(target.x - from.x, 0.0f, target.z - from.z);
     const float length = glm::length(look);
     if (length <= 1e-5f) return current;

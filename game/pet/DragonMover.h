@@ -12,7 +12,7 @@ namespace tolvane {
 // look point, and runs an action when it gets there. Care actions and the ball game use it.
 class DragonMover : public engine::Component {
 public:
-    static constexpr float WALK_SPEED = 6.0f;     // units per second of game time
+    static constexpr float WALK_SPEED = 6.0f; // units per second of game time
     static constexpr float FLY_PACE = 2.5f;
     static constexpr float ARRIVAL_RANGE = 0.25f; // collider to destination
 
@@ -37,7 +37,8 @@ public:
     static float TurnSpeed(float distance);
     // The rotation `fraction` of the way from `current` to facing the target at the same height;
     // a target straight above or on the spot keeps the rotation.
-    static glm::quat TurnTowards(const glm::quat& current, const glm::vec3& from, const glm::vec3& target, float fraction);
+    static glm::quat TurnTowards(const glm::quat& current, const glm::vec3& from, const glm::vec3& target,
+                                 float fraction);
 
     void Update() override;
 

@@ -27,7 +27,8 @@ void DragonPoseDriver::Pose() {
         if (animator->IsInTransition(0)) {
             const engine::AnimatorStateInfo next = animator->GetNextAnimatorStateInfo(0);
             const float w = animator->runtime() ? animator->runtime()->TransitionWeight(0) : 1.0f;
-            pose = DragonPose::Lerp(pose, DragonPoses::Evaluate(next.name, next.normalizedTime * next.length, next.normalizedTime), w);
+            pose = DragonPose::Lerp(
+                pose, DragonPoses::Evaluate(next.name, next.normalizedTime * next.length, next.normalizedTime), w);
         }
     }
     DragonPoser::Place(*rig_, pose, placements_);

@@ -19,7 +19,8 @@ void DragonRegular::Start() {
     if (auto* agent = made->GetComponent<engine::NavMeshAgent>()) agent->Warp(home);
     // The HUD (when the scene has one) puts a sleeping dragon to bed itself as it starts, in its night
     // look; without a HUD the dragon still lies down at once.
-    if (DragonMemory::isDragonSleeping() && !world().FindWithTag(Tags::GAME_UI_ACTIONS)) Dragons::goSleepInstantly(*made);
+    if (DragonMemory::isDragonSleeping() && !world().FindWithTag(Tags::GAME_UI_ACTIONS))
+        Dragons::goSleepInstantly(*made);
 }
 
 } // namespace tolvane

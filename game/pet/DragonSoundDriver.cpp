@@ -23,7 +23,8 @@ void DragonSoundDriver::Update() {
     Sounds* voice = GetComponent<Sounds>();
     engine::Animator* animator = GetComponent<engine::Animator>();
     if (!voice || !animator) return;
-    const bool sleeping = animator->GetBool(Animations::SLEEP_FLAG) || animator->GetBool(Animations::INITIAL_SLEEP_FLAG);
+    const bool sleeping =
+        animator->GetBool(Animations::SLEEP_FLAG) || animator->GetBool(Animations::INITIAL_SLEEP_FLAG);
     const bool flying = animator->GetBool(Animations::FLY_FLAG);
     const bool walking = !flying && animator->GetBool(Animations::WALK);
     if (sleeping) voice->snore();

@@ -39,7 +39,8 @@ void DragonTouchMover::Start() {
             if (engine::GameObject* cam = izo->GetCameraObject()) {
                 izoCamera_ = cam->Weak();
                 engine::Transform* rig = cam->transform().parent();
-                if (auto* touch = rig ? rig->gameObject().GetComponent<TouchCamera>() : nullptr) touchCamera_ = touch->Weak(touch);
+                if (auto* touch = rig ? rig->gameObject().GetComponent<TouchCamera>() : nullptr)
+                    touchCamera_ = touch->Weak(touch);
             }
     if (engine::GameObject* dragon = world().FindWithTag(Tags::DRAGON)) {
         dragon_ = dragon->Weak();
@@ -89,7 +90,8 @@ bool DragonTouchMover::SetDestination(const glm::vec2& screenPoint) {
         if (auto t = engine::Physics::Raycast(world(), ray, reach, Layers::Mask(Layers::TERRAIN))) ground = t->point;
     if (!ground) return false; // a tap on something with no ground behind it is ignored
     // A tree, a building, a dropping or the dragon in front of the spot takes the tap instead.
-    if (const auto hit = engine::Physics::Raycast(world(), ray, glm::length(*ground - ray.origin)); hit && hit->gameObject)
+    if (const auto hit = engine::Physics::Raycast(world(), ray, glm::length(*ground - ray.origin));
+        hit && hit->gameObject)
         for (std::string_view excluded : Tags::EXCLUDED_TARGET_SELECTION)
             if (hit->gameObject->tag().find(excluded) != std::string::npos) return false;
     return WalkTo(*ground);
@@ -112,10 +114,11 @@ bool DragonTouchMover::WalkTo(const glm::vec3& ground) {
     if (!selectCircle.empty()) world().Instantiate(selectCircle, destination, glm::quat(1, 0, 0, 0));
     if (TouchCamera* touch = touchCamera_.get()) touch->ToggleCameraFollowDragon();
     if (auto* controller = dragon->GetComponent<DragonController>())
-        controller->SetDestination(destination, [this](const glm::vec3& d) { return IsInDistance(d); },
-                                   [weak = Weak(this)] {
-                                       if (DragonTouchMover* self = weak.get()) self->OnReachDestination();
-                                   });
+        controller->SetDestination(
+            destination, [this](const glm::vec3& d) { return IsInDistance(d); },
+            [weak = Weak(this)] {
+                if (DragonTouchMover* self = weak.get()) self->OnReachDestination();
+            });
     return true;
 }
 
@@ -132,8 +135,10 @@ void DragonTouchMover::RemoveMarkers() {
 
 void DragonTouchMover::OnReachDestination() {
     RemoveMarkers();
-    if (ExplorationHud* hud = Hud(world())) hud->HideAccelerationButton();
-    else TimeUtils::ResetTimeAccelerations();
+    if (ExplorationHud* hud = Hud(world()))
+        hud->HideAccelerationButton();
+    else
+        TimeUtils::ResetTimeAccelerations();
 }
 
 } // namespace tolvane

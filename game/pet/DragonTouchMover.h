@@ -27,11 +27,11 @@ public:
     // The template of the marker left on the tapped spot.
     static constexpr std::string_view SELECT_CIRCLE = "home/selectCircle";
 
-    std::string selectCircle;   // marker template
+    std::string selectCircle; // marker template
     // The clip that answers a tap on the ground; it plays through `sound`, or else the scene's
     // feedback sound.
     static constexpr const char* TARGET_SOUND = "pop-high";
-    std::string soundTarget;    // clip
+    std::string soundTarget; // clip
     engine::SoundPlayer* sound = nullptr;
     glm::vec3 destinationPosition{0.0f};
 

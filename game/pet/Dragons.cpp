@@ -39,7 +39,8 @@ void Dragons::SaveDragonPosition(engine::World& world) {
 
 void Dragons::SaveDragonPoops(engine::World& world) {
     std::vector<glm::vec3> positions;
-    for (engine::GameObject* poop : world.FindGameObjectsWithTag(Tags::POOP)) positions.push_back(poop->transform().position());
+    for (engine::GameObject* poop : world.FindGameObjectsWithTag(Tags::POOP))
+        positions.push_back(poop->transform().position());
     DragonMemory::SetPoopsPositions(positions);
 }
 

@@ -12,7 +12,10 @@ public:
     AdditionalAction drinker;
 
     void OnActivationButtonClick() override;
-    void ShowButton() { AreaEntranceBase::ShowButton(); ApplyVisibility(); }
+    void ShowButton() {
+        AreaEntranceBase::ShowButton();
+        ApplyVisibility();
+    }
     void HideButton() { RemoveButton(); }
 };
 

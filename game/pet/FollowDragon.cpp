@@ -10,7 +10,8 @@ void FollowDragon::Start() { dragon_ = DragonLookup::Find(world()); }
 void FollowDragon::LateUpdate() {
     engine::GameObject* d = dragon_.get();
     if (!d) return;
-    transform().SetPositionAndRotation(d->transform().position() + glm::vec3(xShift, yShift, zShift), d->transform().rotation());
+    transform().SetPositionAndRotation(d->transform().position() + glm::vec3(xShift, yShift, zShift),
+                                       d->transform().rotation());
 }
 
 } // namespace tolvane

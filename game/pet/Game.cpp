@@ -64,9 +64,11 @@ void Game::Start() {
     FogUtils::SetDefaultDistances(fog);
     DragonParams::Update();
     redrawPoops();
-    InvokeRepeating("UpdateDragonParams", [this] { UpdateDragonParams(); }, 0.0f,
-                    DragonParams::GAME_PARAMS_UPDATE_FREQUENCY_IN_SECONDS);
-    InvokeRepeating("gameUpdateActions", [this] { gameUpdateActions(); }, FIRST_ACTION_DELAY, MAKE_ACTION_DELAY);
+    InvokeRepeating(
+        "UpdateDragonParams", [this] { UpdateDragonParams(); }, 0.0f,
+        DragonParams::GAME_PARAMS_UPDATE_FREQUENCY_IN_SECONDS);
+    InvokeRepeating(
+        "gameUpdateActions", [this] { gameUpdateActions(); }, FIRST_ACTION_DELAY, MAKE_ACTION_DELAY);
     mode_ = GameMode::REGULAR;
     EnsureSceneUnloadedHook();
     engine::BackKey::Clear();
@@ -78,8 +80,10 @@ void Game::Update() {
 }
 
 void Game::OnApplicationPause(bool paused) {
-    if (paused) UpdateGameState();
-    else DragonParams::Update();
+    if (paused)
+        UpdateGameState();
+    else
+        DragonParams::Update();
 }
 
 void Game::UpdateDragonParams() {

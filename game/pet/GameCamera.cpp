@@ -54,8 +54,8 @@ void GameCamera::NormalizeAngles() {
 }
 
 glm::vec3 GameCamera::OrbitPosition(const glm::vec3& dragonPosition) const {
-    const glm::quat rotation = glm::angleAxis(glm::radians(x), glm::vec3(0, 1, 0)) *
-                               glm::angleAxis(glm::radians(y), glm::vec3(1, 0, 0));
+    const glm::quat rotation =
+        glm::angleAxis(glm::radians(x), glm::vec3(0, 1, 0)) * glm::angleAxis(glm::radians(y), glm::vec3(1, 0, 0));
     return dragonPosition + rotation * glm::vec3(negDistance.x, negDistance.y, -distance) +
            glm::vec3(0.0f, dragonHeight * 0.5f, 0.0f);
 }
@@ -124,8 +124,8 @@ void GameCamera::Place() {
     engine::GameObject* dragon = target.get();
     if (!dragon) return;
     const glm::vec3 focus = dragon->transform().position();
-    const glm::quat rotation = glm::angleAxis(glm::radians(x), glm::vec3(0, 1, 0)) *
-                               glm::angleAxis(glm::radians(y), glm::vec3(1, 0, 0));
+    const glm::quat rotation =
+        glm::angleAxis(glm::radians(x), glm::vec3(0, 1, 0)) * glm::angleAxis(glm::radians(y), glm::vec3(1, 0, 0));
     transform().SetPositionAndRotation(OrbitPosition(focus), rotation);
 }
 

@@ -15,8 +15,7 @@
 namespace tolvane {
 
 namespace {
-template <class... Components>
-void RegisterPanel(const char* name) {
+template <class... Components> void RegisterPanel(const char* name) {
     engine::Templates::Register(name, [](engine::GameObject& root) {
         root.AddComponent<engine::UiElement>();
         (root.AddComponent<Components>(), ...);

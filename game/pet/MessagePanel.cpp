@@ -64,8 +64,8 @@ void MessagePanel::Start() {
         row.spacing = 40;
         auto& no = UiKit::TextButton(row, "no-button", Utils::Translate(TextKey("no")), UiKit::GREY, UiKit::GREY_DARK,
                                      {360, 150});
-        auto& yes = UiKit::TextButton(row, "yes-button", Utils::Translate(TextKey("yes")), UiKit::RED,
-                                      UiKit::RED_DARK, {360, 150});
+        auto& yes = UiKit::TextButton(row, "yes-button", Utils::Translate(TextKey("yes")), UiKit::RED, UiKit::RED_DARK,
+                                      {360, 150});
         no.onClick = [confirmRef] {
             if (confirmRef && DelayedTouch::TryTouch()) confirmRef->OnCancel();
         };

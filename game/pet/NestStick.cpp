@@ -13,7 +13,8 @@ void NestStick::Collect(bool tapped) {
     if (tapped && !collectStickFlare.empty())
         world().Instantiate(collectStickFlare, transform().position(), glm::quat(1, 0, 0, 0));
     // The stick goes when its sound has played.
-    Invoke("Remove", [this] { world().Destroy(gameObject()); }, collectStickLength);
+    Invoke(
+        "Remove", [this] { world().Destroy(gameObject()); }, collectStickLength);
 }
 
 void NestStick::Update() {

@@ -10,9 +10,9 @@ namespace tolvane {
 // is gone when its sound ends.
 class NestStick : public engine::Component, public Tappable {
 public:
-    std::string collectStick;        // clip
+    std::string collectStick; // clip
     float collectStickLength = 0.8f; // seconds of that clip
-    std::string collectStickFlare;   // template made where a tapped stick was
+    std::string collectStickFlare; // template made where a tapped stick was
     void Collect(bool tapped);
     bool collecting() const { return collecting_; }
     void OnTapped() override { Collect(true); }

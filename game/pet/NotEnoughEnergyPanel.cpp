@@ -33,8 +33,10 @@ void NotEnoughEnergyPanel::Start() {
         auto& icon = UiKit::Icon(card, "no-energy-icon", "icon-energy", 160);
         icon.transform = RectTransform::At({0.5f, 0}, {0, 180}, {160, 160});
         icon.transform.pivot = {0.5f, 0};
-        auto& text = UiKit::Text(card, "no-energy-text",
-                                 Utils::FormatTranslation(TextKey("dragonIsTired"), PlayerText::NameInMarkup(DragonMemory::getDragonName())), 44);
+        auto& text = UiKit::Text(
+            card, "no-energy-text",
+            Utils::FormatTranslation(TextKey("dragonIsTired"), PlayerText::NameInMarkup(DragonMemory::getDragonName())),
+            44);
         // Room for five lines above the video button, the longest name in any language included.
         text.transform = RectTransform::At({0.5f, 0}, {0, 360}, {820, 300});
         text.transform.pivot = {0.5f, 0};

@@ -21,7 +21,8 @@ float Property::Fill(float need) {
 
 void Property::OnEnable() {
     Refresh();
-    InvokeRepeating(REFRESH, [this] { Refresh(); }, 0.1f, 0.1f);
+    InvokeRepeating(
+        REFRESH, [this] { Refresh(); }, 0.1f, 0.1f);
 }
 
 void Property::OnDisable() { CancelInvoke(REFRESH); }

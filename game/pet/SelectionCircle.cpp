@@ -8,7 +8,8 @@ namespace tolvane {
 void SelectionCircle::Start() { dragon_ = DragonLookup::Find(world()); }
 
 void SelectionCircle::LateUpdate() {
-    if (engine::GameObject* d = dragon_.get()) transform().SetPosition(d->transform().position() + glm::vec3(0, 0.1f, 0));
+    if (engine::GameObject* d = dragon_.get())
+        transform().SetPosition(d->transform().position() + glm::vec3(0, 0.1f, 0));
 }
 
 } // namespace tolvane

@@ -28,7 +28,8 @@ void TapRouter::OnEnable() {
         engine::CameraComponent* camera = engine::CameraComponent::Main(*w);
         engine::UiRoot* root = engine::UiRoot::Find(*w);
         if (!camera || !root) return std::nullopt;
-        return camera->WorldToScreenPoint(o.transform().position() + glm::vec3(0.0f, 1.0f, 0.0f), root->Canvas().Size());
+        return camera->WorldToScreenPoint(o.transform().position() + glm::vec3(0.0f, 1.0f, 0.0f),
+                                          root->Canvas().Size());
     };
 }
 
@@ -38,8 +39,11 @@ void TapRouter::OnDisable() {
         ui->Gestures().RemoveListener(this);
         // Back to the interface's own picking for the scenes that follow.
         engine::World* w = &world();
-        ui->Gestures().SetRayCast([ui, w](glm::vec2 p) { return engine::ScenePicker::Pick(*w, p, ui->Canvas().Size()); });
-        ui->projectToCanvas = [ui, w](const engine::GameObject& o) { return engine::ScenePicker::Project(*w, o, ui->Canvas().Size()); };
+        ui->Gestures().SetRayCast(
+            [ui, w](glm::vec2 p) { return engine::ScenePicker::Pick(*w, p, ui->Canvas().Size()); });
+        ui->projectToCanvas = [ui, w](const engine::GameObject& o) {
+            return engine::ScenePicker::Project(*w, o, ui->Canvas().Size());
+        };
     }
     listening_ = false;
 }

@@ -52,7 +52,8 @@ void TouchCamera::ToggleCameraFollowDragon() {
 }
 
 void TouchCamera::OnEnable() {
-    if (engine::GameObject* dragon = world().FindWithTag(Tags::DRAGON)) transform().SetPosition(dragon->transform().position());
+    if (engine::GameObject* dragon = world().FindWithTag(Tags::DRAGON))
+        transform().SetPosition(dragon->transform().position());
     engine::UiRoot::Of(world()).Gestures().AddListener(this);
     listening_ = true;
 }
@@ -66,7 +67,9 @@ void TouchCamera::OnDisable() {
     lastTouchPosition.reset();
 }
 
-void TouchCamera::OnTwist(const engine::TwistGesture& twist) { transform().Rotate(glm::vec3(0.0f, twist.deltaAngle * 0.5f, 0.0f), true); }
+void TouchCamera::OnTwist(const engine::TwistGesture& twist) {
+    transform().Rotate(glm::vec3(0.0f, twist.deltaAngle * 0.5f, 0.0f), true);
+}
 
 void TouchCamera::OnFinger(const engine::FingerGesture& f) {
     fingers_ = std::max(0, fingers_ + (f.down ? 1 : -1));
@@ -102,8 +105,8 @@ void TouchCamera::LateUpdate() {
             if (!lastTouchPosition) {
                 lastTouchPosition = currentTouch_;
             } else {
-                const glm::vec3 move = PanMove(*currentTouch_ - *lastTouchPosition, lens->lens.orthographicSize, viewport.y,
-                                               transform().right(), transform().forward());
+                const glm::vec3 move = PanMove(*currentTouch_ - *lastTouchPosition, lens->lens.orthographicSize,
+                                               viewport.y, transform().right(), transform().forward());
                 if (InsideBounds(groundPoint + move)) {
                     transform().SetPosition(transform().position() + move);
                     lastTouchPosition = currentTouch_;
@@ -114,7 +117,8 @@ void TouchCamera::LateUpdate() {
     engine::GameObject* dragon = world().FindWithTag(Tags::DRAGON);
     auto* animator = dragon ? dragon->GetComponentInChildren<engine::Animator>() : nullptr;
     if (dragon && animator && animator->GetBool(Animations::WALK) && shouldCameraFollowDragon)
-        transform().SetPosition(FollowStep(transform().position(), dragon->transform().position(), engine::Time::deltaTime()));
+        transform().SetPosition(
+            FollowStep(transform().position(), dragon->transform().position(), engine::Time::deltaTime()));
 }
 
 } // namespace tolvane

@@ -88,9 +88,11 @@ void UIGame::Start() {
         ShowSleepingPanels();
         mode_ = Mode::SLEEPING;
         // The dragon is loaded by now or within the frame; it lies down without the sequence.
-        Invoke([this] {
-            if (engine::GameObject* d = Dragon(); d && mode_ == Mode::SLEEPING) GoToSleepInstantly(d);
-        }, 0.0f);
+        Invoke(
+            [this] {
+                if (engine::GameObject* d = Dragon(); d && mode_ == Mode::SLEEPING) GoToSleepInstantly(d);
+            },
+            0.0f);
     } else {
         DaySettings();
     }

@@ -5,7 +5,8 @@
 namespace tolvane {
 
 void VerticalSafeBoundaries::OnEnable() {
-    InvokeRepeating("Check", [this] { Check(); }, CHECK_DELAY, CHECK_DELAY);
+    InvokeRepeating(
+        "Check", [this] { Check(); }, CHECK_DELAY, CHECK_DELAY);
 }
 
 void VerticalSafeBoundaries::OnDisable() { CancelInvoke("Check"); }

@@ -14,13 +14,13 @@ namespace tolvane {
 struct Achievement {
     AchievementId id = AchievementId::EVOLUTION_FIRST_BABY;
     AchievementGrade grade = AchievementGrade::NONE;
-    std::string title;        // translation key
-    std::string description;  // translation key of a text with one placeholder for the threshold
+    std::string title; // translation key
+    std::string description; // translation key of a text with one placeholder for the threshold
     std::string iconPathName;
     std::vector<ResourceRequirement> reward;
     int32_t valueToAchieve = 0;
-    std::string androidId;    // the game services' identifier
-    std::string iosId;        // kept for the record format; never read
+    std::string androidId; // the game services' identifier
+    std::string iosId; // kept for the record format; never read
     Stat stat = Stat::RUNNER_SCORE;
 
     // From this many steps on, the game services count the achievement's progress step by

@@ -37,7 +37,8 @@ AchievementBanner::AchievementBanner(const AchievementDescription& d) : Widget("
     caption.transform = RectTransform::Stretch();
     caption.style.color = engine::Color::FromRgb(UiTheme::WHITE);
     auto& item = Add<AchievementListItem>(d, AchievementList::Progress(d), true);
-    item.transform = RectTransform::At({0.5f, 0}, {0, 70.0f}, {AchievementListItem::WIDTH, AchievementListItem::HEIGHT});
+    item.transform =
+        RectTransform::At({0.5f, 0}, {0, 70.0f}, {AchievementListItem::WIDTH, AchievementListItem::HEIGHT});
     item.shadowColor = engine::Color(0, 0, 0, UiTheme::SHADOW_STRONG_ALPHA);
     item_ = &item;
 }

@@ -115,8 +115,6 @@ inline constexpr std::array<std::string_view, kAchievementCount> kAchievementIdN
 };
 
 // The name saves and the translation catalogue use for an achievement.
-constexpr std::string_view AchievementIdName(AchievementId id) {
-    return kAchievementIdNames[static_cast<size_t>(id)];
-}
+constexpr std::string_view AchievementIdName(AchievementId id) { return kAchievementIdNames[static_cast<size_t>(id)]; }
 
 } // namespace tolvane

@@ -49,8 +49,10 @@ AchievementListItem::AchievementListItem(const AchievementDescription& d, int32_
     border.raycastTarget = false;
     if (borderName) {
         const engine::TextureHandle picture = IconSource::Find(*borderName);
-        if (picture != engine::kWhiteTexture) border.Icon(picture);
-        else border.Card(GradeColor(d.grade), (kIcon + 20.0f) / 2, Color(0, 0, 0, UiTheme::SHADOW_ALPHA));
+        if (picture != engine::kWhiteTexture)
+            border.Icon(picture);
+        else
+            border.Card(GradeColor(d.grade), (kIcon + 20.0f) / 2, Color(0, 0, 0, UiTheme::SHADOW_ALPHA));
         border_ = &border;
     } else {
         border.active = false;
@@ -59,8 +61,10 @@ AchievementListItem::AchievementListItem(const AchievementDescription& d, int32_
     icon.transform = RectTransform::At({0, 0}, {kPad + 10.0f, kPad + 10.0f}, {kIcon, kIcon});
     icon.raycastTarget = false;
     const engine::TextureHandle iconPicture = IconSource::Find(d.iconSprite);
-    if (iconPicture != engine::kWhiteTexture) icon.Icon(iconPicture);
-    else icon.Card(Color::FromRgb(UiTheme::ICON_DISC), kIcon / 2, Color(0, 0, 0, 0));
+    if (iconPicture != engine::kWhiteTexture)
+        icon.Icon(iconPicture);
+    else
+        icon.Card(Color::FromRgb(UiTheme::ICON_DISC), kIcon / 2, Color(0, 0, 0, 0));
 
     const float textLeft = kPad * 2 + kIcon + 20.0f;
     auto& title = Add<engine::Label>("titleLabel", d.title, UiTheme::ROW_TITLE_SIZE);
@@ -87,7 +91,8 @@ AchievementListItem::AchievementListItem(const AchievementDescription& d, int32_
         bar.fillBottomColor = achievementDoneColor;
     }
     progressFill_ = &bar;
-    auto& counterText = Add<engine::Label>("progressCounter", AchievementList::ProgressText(counter, d.valueToAchieve), UiTheme::CAPTION_SIZE);
+    auto& counterText = Add<engine::Label>("progressCounter", AchievementList::ProgressText(counter, d.valueToAchieve),
+                                           UiTheme::CAPTION_SIZE);
     counterText.transform = RectTransform::At({1, 0}, {-kPad, kPad + 146.0f}, {190.0f, 52.0f});
     counterText.style.color = kInk;
     counterText.style.minSize = 20.0f;

@@ -37,8 +37,8 @@ AchievementsPanelView::AchievementsPanelView(std::function<void()> onClose, std:
 
     if (onReset) {
         auto& reset = ParchmentCard::Button(card, "resetButton", "panel/resetAchievements",
-                                            RectTransform::At({0.28f, 1.0f}, {0, -40.0f}, {400.0f, 120.0f}), UiTheme::RED_DARK,
-                                            UiTheme::LABEL_SIZE);
+                                            RectTransform::At({0.28f, 1.0f}, {0, -40.0f}, {400.0f, 120.0f}),
+                                            UiTheme::RED_DARK, UiTheme::LABEL_SIZE);
         reset.onClick = std::move(onReset);
         resetButton_ = &reset;
     }

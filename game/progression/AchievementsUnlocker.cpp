@@ -52,8 +52,8 @@ std::vector<Delivery>& Deliveries() {
         g_deliveryRead = true;
         // Never more than the backlog itself: a damaged value cannot hold back what was gathered.
         for (size_t i = 0; i < table.size(); ++i)
-            g_delivery[i].confirmed =
-                std::clamp(TLMemory::getInt(ConfirmedKey(table[i])), 0, std::max(0, StatsMemory::GetDesynchStat(table[i].stat)));
+            g_delivery[i].confirmed = std::clamp(TLMemory::getInt(ConfirmedKey(table[i])), 0,
+                                                 std::max(0, StatsMemory::GetDesynchStat(table[i].stat)));
     }
     return g_delivery;
 }
@@ -103,7 +103,8 @@ void AchievementsUnlocker::UpdateAchievements(Stat stat, int32_t value, int32_t 
         const bool achieved = AchievementsMemory::IsAchieved(a.id);
         // Less than one step (a counter set lower, or unchanged) has nothing to report.
         if (!achieved && a.Incremental() && steps >= 1)
-            if (AchievementsPublisher* services = AchievementsPublisher::Available()) services->Increment(a.androidId, steps, {});
+            if (AchievementsPublisher* services = AchievementsPublisher::Available())
+                services->Increment(a.androidId, steps, {});
         if (achieved || value < a.valueToAchieve) continue;
         if (AchievementsPublisher* services = AchievementsPublisher::Available()) services->Unlock(a.androidId);
         AchievementsMemory::Achieve(a.id);

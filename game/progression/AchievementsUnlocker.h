@@ -16,8 +16,8 @@ public:
     // services identifier after this prefix; gone once the backlog has settled.
     static constexpr std::string_view BACKLOG_CONFIRMED_KEY = "tl2XXachiev-backlog-confirmedXX-";
     // Counters whose service steps are counted in tens.
-    static constexpr std::array<Stat, 3> statsWithReducedValue = {
-        Stat::RUNNER_EXPENSES, Stat::RUNNER_COLLECTED_COINS, Stat::RUNNER_COLLECTED_RESOURCES};
+    static constexpr std::array<Stat, 3> statsWithReducedValue = {Stat::RUNNER_EXPENSES, Stat::RUNNER_COLLECTED_COINS,
+                                                                  Stat::RUNNER_COLLECTED_RESOURCES};
 
     static void UpdateAchievements(Stat stat, int32_t value, int32_t previousValue);
     // Sends the backlog counters and the unlocks the service may have missed. Each

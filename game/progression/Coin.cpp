@@ -49,8 +49,10 @@ void Coin::OnDisable() {
 }
 
 void Coin::PlayCollectSound() {
-    if (audioSource) audioSource->PlayOneShot(collectCoin);
-    else Utils::Log("AudioSource is null when trying to play collect sound");
+    if (audioSource)
+        audioSource->PlayOneShot(collectCoin);
+    else
+        Utils::Log("AudioSource is null when trying to play collect sound");
 }
 
 void Coin::OnContact(engine::GameObject& other) {
@@ -59,8 +61,7 @@ void Coin::OnContact(engine::GameObject& other) {
     shrink = true;
     PlayCollectSound();
     if (disableCollider) disableCollider();
-    if (!fxOnCollect.empty())
-        world().Instantiate(fxOnCollect, transform().position(), transform().rotation());
+    if (!fxOnCollect.empty()) world().Instantiate(fxOnCollect, transform().position(), transform().rotation());
     Invoke([this] { world().Destroy(gameObject()); }, collectCoinLength);
 }
 

@@ -20,9 +20,9 @@ class Coin : public engine::Component, public engine::GestureListener {
 public:
     engine::SoundPlayer* audioSource = nullptr;
     std::string collectCoin = "coin";
-    float collectCoinLength = 0.4f;  // seconds the collect sound plays
+    float collectCoinLength = 0.4f; // seconds the collect sound plays
     CoinType coinType = CoinType::REGULAR;
-    std::string fxOnCollect;         // effect template made where the coin was (contact only)
+    std::string fxOnCollect; // effect template made where the coin was (contact only)
     // Switches the coin's collider off once it is picked up by contact (by default the
     // collider on the coin's own object, taken when it starts).
     std::function<void()> disableCollider;

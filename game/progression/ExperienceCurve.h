@@ -15,7 +15,7 @@ public:
 
     struct Climb {
         int32_t levels = 0; // levels gained
-        int32_t exp = 0;    // experience left towards the next one
+        int32_t exp = 0; // experience left towards the next one
     };
     // What `grant` does to `exp` gathered at `level`: as many levels as it reaches (never past
     // INT32_MAX), the rest kept.

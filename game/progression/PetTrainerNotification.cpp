@@ -8,7 +8,8 @@ namespace tolvane {
 void PetTrainerNotification::Show(int32_t exp) {
     valueText_ = Utils::FormatNumber(exp);
     hiding_ = false;
-    Begin("PetTrainerNotification", "icon-trainer", valueText_, engine::Color::FromRgb(UiTheme::EXPERIENCE_DARK), 780.0f);
+    Begin("PetTrainerNotification", "icon-trainer", valueText_, engine::Color::FromRgb(UiTheme::EXPERIENCE_DARK),
+          780.0f);
 }
 
 } // namespace tolvane

@@ -26,8 +26,7 @@ namespace tolvane {
 
 namespace {
 
-template <class T>
-void RegisterPanel(const char* name) {
+template <class T> void RegisterPanel(const char* name) {
     engine::Templates::Register(name, [](engine::GameObject& root) {
         root.AddComponent<engine::UiElement>();
         root.AddComponent<T>();
@@ -36,7 +35,8 @@ void RegisterPanel(const char* name) {
 
 // show achievements | backpack | trainer-level-up: opens a panel as its button would.
 std::string CheckShow(const engine::ScenarioLine& l) {
-    if (l.args.size() == 1 && (l.args[0] == "achievements" || l.args[0] == "backpack" || l.args[0] == "trainer-level-up"))
+    if (l.args.size() == 1 &&
+        (l.args[0] == "achievements" || l.args[0] == "backpack" || l.args[0] == "trainer-level-up"))
         return {};
     return "achievements, backpack or trainer-level-up";
 }
@@ -45,9 +45,12 @@ std::string RunShow(engine::ScenarioContext& ctx, const engine::ScenarioLine& l)
     engine::World& world = ctx.world();
     const std::string& what = l.args[0];
     bool opened = false;
-    if (what == "achievements") opened = AchievementsPanel::Open(world) != nullptr;
-    else if (what == "backpack") opened = Backpack::Open(world) != nullptr;
-    else opened = world.Instantiate(TrainerLevelUpPanel::TEMPLATE) != nullptr;
+    if (what == "achievements")
+        opened = AchievementsPanel::Open(world) != nullptr;
+    else if (what == "backpack")
+        opened = Backpack::Open(world) != nullptr;
+    else
+        opened = world.Instantiate(TrainerLevelUpPanel::TEMPLATE) != nullptr;
     return opened ? std::string() : "the " + what + " panel could not be made";
 }
 
@@ -64,9 +67,12 @@ std::string CheckGrant(const engine::ScenarioLine& l) {
 
 std::string RunGrant(engine::ScenarioContext&, const engine::ScenarioLine& l) {
     const int32_t n = std::stoi(l.args[1]);
-    if (l.args[0] == "trainer-exp") Granter::grantTrainerExp(n);
-    else if (l.args[0] == "dragon-exp") Granter::grantDragonExp(n);
-    else Granter::grantResource(*ParseResource(l.args[0]), n);
+    if (l.args[0] == "trainer-exp")
+        Granter::grantTrainerExp(n);
+    else if (l.args[0] == "dragon-exp")
+        Granter::grantDragonExp(n);
+    else
+        Granter::grantResource(*ParseResource(l.args[0]), n);
     return {};
 }
 

@@ -9,12 +9,8 @@ namespace tolvane {
 
 using engine::Prefs;
 
-std::string StatsMemory::StatKey(Stat stat) {
-    return std::string(STATS_MEM) + std::string(StatName(stat));
-}
-std::string StatsMemory::DesynchKey(Stat stat) {
-    return std::string(DESYNCH_STATS_MEM) + std::string(StatName(stat));
-}
+std::string StatsMemory::StatKey(Stat stat) { return std::string(STATS_MEM) + std::string(StatName(stat)); }
+std::string StatsMemory::DesynchKey(Stat stat) { return std::string(DESYNCH_STATS_MEM) + std::string(StatName(stat)); }
 
 int32_t StatsMemory::GetStat(Stat stat) { return Prefs().GetInt(StatKey(stat), 0); }
 

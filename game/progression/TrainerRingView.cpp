@@ -45,8 +45,10 @@ void TrainerRingView::UpdateRing(int32_t level, int32_t threshold, int32_t exp) 
 }
 
 void TrainerRingView::Update(float dt) {
-    if (current_ < target_) current_ = std::min(target_, current_ + fillSpeed_ * dt);
-    else if (current_ > target_) current_ = target_;
+    if (current_ < target_)
+        current_ = std::min(target_, current_ + fillSpeed_ * dt);
+    else if (current_ > target_)
+        current_ = target_;
     Show();
 }
 

@@ -41,27 +41,32 @@ engine::Panel& DialogCard(GameObject& root, const std::string& name, float heigh
     layer.color = Color::FromRgb(UiKit::DIM).WithAlpha(UiKit::DIM_DIALOG_ALPHA);
     // The pause button stays reachable under the dim layer.
     layer.raycastTarget = false;
-    return UiKit::Card(layer, name + "-card", RectTransform::At({0.5f, 1.0f}, {0, -fromBottom - height * 0.5f}, {960, height}));
+    return UiKit::Card(layer, name + "-card",
+                       RectTransform::At({0.5f, 1.0f}, {0, -fromBottom - height * 0.5f}, {960, height}));
 }
 
 void ScalesDialog(GameObject& root, bool parts) {
     const std::string id = parts ? "ChooseDragonPartsDialog" : "ChooseDragonScalesDialog";
     root.SetName(id);
     auto& card = DialogCard(root, id, 520);
-    UiKit::KeyText(root, card, id + "Title",
-         parts ? TextKey("egg/partsDialog") : TextKey("egg/scalesDialog"), RectTransform::Stretch(60, 50, 60, 190), UiKit::BODY_SIZE);
-    auto& ok = UiKit::KeyButton(root, card, id + "Ok", TextKey("ok"), RectTransform::At({0.5f, 1}, {0, -50}, {420, 130}),
-                           UiKit::GREEN, UiKit::GREEN_DARK);
+    UiKit::KeyText(root, card, id + "Title", parts ? TextKey("egg/partsDialog") : TextKey("egg/scalesDialog"),
+                   RectTransform::Stretch(60, 50, 60, 190), UiKit::BODY_SIZE);
+    auto& ok = UiKit::KeyButton(root, card, id + "Ok", TextKey("ok"),
+                                RectTransform::At({0.5f, 1}, {0, -50}, {420, 130}), UiKit::GREEN, UiKit::GREEN_DARK);
     if (parts) {
         auto& button = root.AddComponent<PartsDialogButton>();
         button.buttonFeedback = EggDialogs::CLICK;
         auto self = button.Weak(&button);
-        ok.onClick = [self] { if (self) self->closeDialog(); };
+        ok.onClick = [self] {
+            if (self) self->closeDialog();
+        };
     } else {
         auto& button = root.AddComponent<ScalesDialogButton>();
         button.buttonFeedback = EggDialogs::CLICK;
         auto self = button.Weak(&button);
-        ok.onClick = [self] { if (self) self->closeDialog(); };
+        ok.onClick = [self] {
+            if (self) self->closeDialog();
+        };
     }
 }
 
@@ -91,7 +96,8 @@ void PotionsGrid(GameObject& root) {
 
 void ElementDialog(GameObject& root) {
     auto& card = DialogCard(root, "ChooseDragonElementDialog", 1100);
-    UiKit::KeyText(root, card, "ChooseElementTitle", TextKey("egg/chooseElement"), RectTransform::StretchWidth(0, 40, 140, 40, 40), UiKit::HEADING_SIZE);
+    UiKit::KeyText(root, card, "ChooseElementTitle", TextKey("egg/chooseElement"),
+                   RectTransform::StretchWidth(0, 40, 140, 40, 40), UiKit::HEADING_SIZE);
     auto& grid = card.Add<engine::GridLayout>("ElementCells");
     grid.transform = RectTransform::Stretch(40, 200, 40, 240);
     grid.cellSize = {290, 300};
@@ -105,11 +111,14 @@ void ElementDialog(GameObject& root) {
         slot.raycastTarget = false;
         chooser.panelTemplates.push_back(&slot);
     }
-    auto& close = UiKit::KeyButton(root, card, "ChooseElementOk", TextKey("ok"), RectTransform::At({0.5f, 1}, {0, -120}, {440, 130}),
-                              UiKit::GREEN, UiKit::GREEN_DARK);
+    auto& close =
+        UiKit::KeyButton(root, card, "ChooseElementOk", TextKey("ok"),
+                         RectTransform::At({0.5f, 1}, {0, -120}, {440, 130}), UiKit::GREEN, UiKit::GREEN_DARK);
     chooser.closeButton = &close;
     auto self = chooser.Weak(&chooser);
-    close.onClick = [self] { if (self) self->closeDialog(); };
+    close.onClick = [self] {
+        if (self) self->closeDialog();
+    };
     GameObject* rootPtr = &root;
     chooser.dragonElementPrefab = [rootPtr](ChooseDragonElement&, Elements e, engine::Widget& slot) -> DragonElement* {
         const std::string name = "Element-" + std::string(ElementName(e));
@@ -144,13 +153,16 @@ void ElementDialog(GameObject& root) {
 
 void HelpToCrackDialog(GameObject& root) {
     auto& card = DialogCard(root, "HelpToCrackDialog", 520);
-    UiKit::KeyText(root, card, "HelpToCrackText", TextKey("egg/helpToCrack"), RectTransform::Stretch(60, 50, 60, 190), UiKit::BODY_SIZE);
-    auto& ok = UiKit::KeyButton(root, card, "HelpToCrackOk", TextKey("ok"), RectTransform::At({0.5f, 1}, {0, -50}, {420, 130}),
-                           UiKit::ORANGE, UiKit::ORANGE_DARK);
+    UiKit::KeyText(root, card, "HelpToCrackText", TextKey("egg/helpToCrack"), RectTransform::Stretch(60, 50, 60, 190),
+                   UiKit::BODY_SIZE);
+    auto& ok = UiKit::KeyButton(root, card, "HelpToCrackOk", TextKey("ok"),
+                                RectTransform::At({0.5f, 1}, {0, -50}, {420, 130}), UiKit::ORANGE, UiKit::ORANGE_DARK);
     auto& button = root.AddComponent<CrackShellDialogButton>();
     button.buttonFeedback = EggDialogs::CLICK;
     auto self = button.Weak(&button);
-    ok.onClick = [self] { if (self) self->closeDialog(); };
+    ok.onClick = [self] {
+        if (self) self->closeDialog();
+    };
 }
 
 void ShellCrushWidget(GameObject& root) {
@@ -160,7 +172,8 @@ void ShellCrushWidget(GameObject& root) {
     layer.raycastTarget = false;
     auto& card = UiKit::Card(layer, "ShellCrushCard", RectTransform::At({0.5f, 1.0f}, {0, -230}, {900, 210}));
     card.raycastTarget = false;
-    UiKit::KeyText(root, card, "ShellCrushTitle", TextKey("egg/crackProgress"), RectTransform::StretchWidth(0, 20, 70, 40, 40), 44);
+    UiKit::KeyText(root, card, "ShellCrushTitle", TextKey("egg/crackProgress"),
+                   RectTransform::StretchWidth(0, 20, 70, 40, 40), 44);
     auto& bar = card.Add<engine::FillBar>("ShellCrushBar");
     bar.transform = RectTransform::At({0.5f, 1.0f}, {0, -60}, {800, 64});
     bar.fillColor = Color::FromRgb(UiKit::PROGRESS);
@@ -184,7 +197,8 @@ void ShellCrushHint(GameObject& root) {
     bubble.transform = RectTransform::At({0.5f, 0.5f}, {0, 380}, {300, 110});
     bubble.Card(Color::FromRgb(UiKit::WHITE), 55);
     bubble.raycastTarget = false;
-    UiKit::KeyText(root, bubble, "ShellCrushHintText", TextKey("egg/tapTheEgg"), RectTransform::Stretch(), 54, UiKit::ORANGE_DARK);
+    UiKit::KeyText(root, bubble, "ShellCrushHintText", TextKey("egg/tapTheEgg"), RectTransform::Stretch(), 54,
+                   UiKit::ORANGE_DARK);
 }
 
 void PreviewDialog(GameObject& root) {
@@ -197,12 +211,18 @@ void PreviewDialog(GameObject& root) {
     auto& dialog = root.AddComponent<NewbornPreviewDialog>();
     dialog.restartSound = "hatchery/restart";
     auto self = dialog.Weak(&dialog);
-    auto& accept = UiKit::KeyButton(root, layer, "PreviewAccept", TextKey("egg/accept"),
-                               RectTransform::At({0.5f, 1.0f}, {0, -330}, {860, 150}), UiKit::GREEN, UiKit::GREEN_DARK);
-    accept.onClick = [self] { if (self) self->handleAcceptButton(); };
-    auto& reset = UiKit::KeyButton(root, layer, "PreviewReset", TextKey("egg/reset"),
-                              RectTransform::At({0.5f, 1.0f}, {0, -150}, {520, 120}), UiKit::PURPLE, UiKit::PURPLE_DARK);
-    reset.onClick = [self] { if (self) self->handleResetButton(); };
+    auto& accept =
+        UiKit::KeyButton(root, layer, "PreviewAccept", TextKey("egg/accept"),
+                         RectTransform::At({0.5f, 1.0f}, {0, -330}, {860, 150}), UiKit::GREEN, UiKit::GREEN_DARK);
+    accept.onClick = [self] {
+        if (self) self->handleAcceptButton();
+    };
+    auto& reset =
+        UiKit::KeyButton(root, layer, "PreviewReset", TextKey("egg/reset"),
+                         RectTransform::At({0.5f, 1.0f}, {0, -150}, {520, 120}), UiKit::PURPLE, UiKit::PURPLE_DARK);
+    reset.onClick = [self] {
+        if (self) self->handleResetButton();
+    };
 }
 
 void PausePanel(GameObject& root) {
@@ -210,16 +230,22 @@ void PausePanel(GameObject& root) {
     layer.transform = RectTransform::Stretch();
     layer.color = Color::FromRgb(UiKit::DIM).WithAlpha(UiKit::DIM_PAUSE_ALPHA);
     auto& card = UiKit::Card(layer, "EggPauseCard", RectTransform::At({0.5f, 0.5f}, {0, 0}, {820, 640}));
-    UiKit::KeyText(root, card, "EggPauseTitle", TextKey("egg/pause"), RectTransform::StretchWidth(0, 40, 120, 30, 30), UiKit::TITLE_SIZE);
+    UiKit::KeyText(root, card, "EggPauseTitle", TextKey("egg/pause"), RectTransform::StretchWidth(0, 40, 120, 30, 30),
+                   UiKit::TITLE_SIZE);
     auto& panel = root.AddComponent<EggPausePanel>();
     panel.buttonFeedback = EggDialogs::CLICK;
     auto self = panel.Weak(&panel);
-    auto& resume = UiKit::KeyButton(root, card, "EggPauseResume", TextKey("egg/resume"),
-                               RectTransform::At({0.5f, 0.0f}, {0, 270}, {560, 140}), UiKit::GREEN, UiKit::GREEN_DARK);
-    resume.onClick = [self] { if (self) self->HandleResumeButton(); };
+    auto& resume =
+        UiKit::KeyButton(root, card, "EggPauseResume", TextKey("egg/resume"),
+                         RectTransform::At({0.5f, 0.0f}, {0, 270}, {560, 140}), UiKit::GREEN, UiKit::GREEN_DARK);
+    resume.onClick = [self] {
+        if (self) self->HandleResumeButton();
+    };
     auto& exit = UiKit::KeyButton(root, card, "EggPauseExit", TextKey("egg/exit"),
-                             RectTransform::At({0.5f, 0.0f}, {0, 450}, {560, 140}), UiKit::RED, UiKit::RED_DARK);
-    exit.onClick = [self] { if (self) self->HandleExitButton(); };
+                                  RectTransform::At({0.5f, 0.0f}, {0, 450}, {560, 140}), UiKit::RED, UiKit::RED_DARK);
+    exit.onClick = [self] {
+        if (self) self->HandleExitButton();
+    };
 }
 
 } // namespace

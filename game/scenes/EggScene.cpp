@@ -48,8 +48,8 @@ using engine::RectTransform;
 namespace {
 
 GameObject& Place(engine::World& world, const std::string& name, std::shared_ptr<const engine::Model> model,
-                  std::vector<Material> materials, glm::vec3 at, glm::vec3 euler = glm::vec3(0), glm::vec3 scale = glm::vec3(1),
-                  engine::Transform* parent = nullptr) {
+                  std::vector<Material> materials, glm::vec3 at, glm::vec3 euler = glm::vec3(0),
+                  glm::vec3 scale = glm::vec3(1), engine::Transform* parent = nullptr) {
     GameObject& o = world.CreateObject(name, parent);
     o.transform().SetLocalPosition(at);
     o.transform().SetLocalEulerAngles(euler);
@@ -62,7 +62,8 @@ void Shadow(engine::World& world, glm::vec3 at, float diameter, float darkness) 
     GameObject& o = world.CreateObject("Shadow");
     o.transform().SetLocalPosition({at.x + 0.1f * diameter, 0.02f, at.z + 0.1f * diameter});
     o.transform().SetLocalScale(glm::vec3(diameter, 1.0f, diameter));
-    o.AddComponent<engine::MeshRenderer>(engine::SoftShadow::DiscModel(), std::vector<Material>{engine::SoftShadow::DiscMaterial(darkness)});
+    o.AddComponent<engine::MeshRenderer>(engine::SoftShadow::DiscModel(),
+                                         std::vector<Material>{engine::SoftShadow::DiscMaterial(darkness)});
 }
 
 Material Glow(const Color& c, float strength) {
@@ -156,9 +157,7 @@ void ShellBurst(GameObject& root) {
     dust.AddComponent<PotionSplash>().lifetime = 1.6f;
 }
 
-void HatchFlash(GameObject& root) {
-    root.AddComponent<ScreenFlash>();
-}
+void HatchFlash(GameObject& root) { root.AddComponent<ScreenFlash>(); }
 
 void Newborn(GameObject& root) {
     root.SetName("Newborn");
@@ -212,7 +211,8 @@ void BuildEgg(engine::World& world) {
     Material shell = Material::Opaque(Color::FromRgb(0xFFF4E4));
     shell.glossiness = 0.6f;
     Material spots = Material::Opaque(Color::FromRgb(0xF3C9A0));
-    Place(world, DyePotion::SHELL_OBJECT, EggModels::Egg(), {shell, spots}, {0, 0, 0}, {0, 20, 0}, glm::vec3(1), &egg.transform())
+    Place(world, DyePotion::SHELL_OBJECT, EggModels::Egg(), {shell, spots}, {0, 0, 0}, {0, 20, 0}, glm::vec3(1),
+          &egg.transform())
         .AddComponent<EggCracks>();
     GameObject& aura = world.CreateObject("EggAura", &egg.transform());
     aura.transform().SetLocalPosition({0, 1.3f, 0});
@@ -224,12 +224,18 @@ void BuildEgg(engine::World& world) {
 
 // Crystals and flowers around the nest, and fireflies over it.
 void BuildGarden(engine::World& world) {
-    const struct { glm::vec3 at; uint32_t colour; float scale; float yaw; } crystals[] = {
-        {{-2.6f, 0, 1.2f}, 0x8FE3FF, 1.1f, 10}, {{2.8f, 0, 1.8f}, 0xFF9BE0, 1.3f, -20}, {{-3.8f, 0, 4.5f}, 0xB79BFF, 1.6f, 40},
-        {{3.6f, 0, 5.2f}, 0x9BFFC8, 1.4f, 5}};
+    const struct {
+        glm::vec3 at;
+        uint32_t colour;
+        float scale;
+        float yaw;
+    } crystals[] = {{{-2.6f, 0, 1.2f}, 0x8FE3FF, 1.1f, 10},
+                    {{2.8f, 0, 1.8f}, 0xFF9BE0, 1.3f, -20},
+                    {{-3.8f, 0, 4.5f}, 0xB79BFF, 1.6f, 40},
+                    {{3.6f, 0, 5.2f}, 0x9BFFC8, 1.4f, 5}};
     for (const auto& c : crystals) {
-        Place(world, "Crystal", EggModels::Crystal(Color::FromRgb(c.colour)), {Glow(Color::FromRgb(c.colour), 0.45f)}, c.at,
-              {0, c.yaw, 0}, glm::vec3(c.scale));
+        Place(world, "Crystal", EggModels::Crystal(Color::FromRgb(c.colour)), {Glow(Color::FromRgb(c.colour), 0.45f)},
+              c.at, {0, c.yaw, 0}, glm::vec3(c.scale));
         Shadow(world, c.at, 1.2f * c.scale, 0.3f);
     }
     const uint32_t petals[] = {0xFF8FB1, 0xFFFFFF, 0xFFD65C, 0xB79BFF, 0xFF8FB1, 0x8FD3FF};
@@ -238,7 +244,8 @@ void BuildGarden(engine::World& world) {
         const float r = 2.2f + float(i % 4) * 0.9f;
         const glm::vec3 at{std::cos(a) * r, 0.0f, std::sin(a) * r + 1.0f};
         if (at.z < -1.5f) continue;
-        Place(world, "Flower", EggModels::Flower(Color::FromRgb(petals[i % 6])), {Material{}}, at, {0, a * 50.0f, 0}, glm::vec3(1.2f));
+        Place(world, "Flower", EggModels::Flower(Color::FromRgb(petals[i % 6])), {Material{}}, at, {0, a * 50.0f, 0},
+              glm::vec3(1.2f));
     }
     GameObject& fireflies = world.CreateObject("Fireflies");
     fireflies.transform().SetLocalPosition({0, 2.0f, 2.0f});
@@ -293,7 +300,9 @@ void BuildHud(engine::World& world) {
     pause.GetLabel().style.color = Color::FromRgb(UiKit::INK);
     pause.shadowColor = Color(0, 0, 0, 0.25f);
     auto uiSelf = eggUi.Weak(&eggUi);
-    pause.onClick = [uiSelf] { if (uiSelf) uiSelf->OpenPauseEggPanel(); };
+    pause.onClick = [uiSelf] {
+        if (uiSelf) uiSelf->OpenPauseEggPanel();
+    };
     if (GetEgg::Available()) {
         auto& getEgg = world.CreateObject("GetEgg").AddComponent<GetEgg>();
         auto& button = hud.Add<engine::Button>("GetEgg", "Get Egg");
@@ -301,7 +310,9 @@ void BuildHud(engine::World& world) {
         button.transform.pivot = {0, 0};
         button.GetLabel().style.size = 1080 / 25.0f;
         auto self = getEgg.Weak(&getEgg);
-        button.onClick = [self] { if (self) self->OnClick(); };
+        button.onClick = [self] {
+            if (self) self->OnClick();
+        };
     }
 }
 

@@ -27,7 +27,9 @@ void GalleryController::ApplyPhase(bool night) {
     rs.fog = fog;
     rs.fog.color = night ? engine::Color::FromRgb(0x18224A) : engine::Color::FromRgb(0xBFE3F5);
     for (engine::GameObject* o : nightOnly) o->SetActive(night);
-    if (lantern) lantern->material().emissive = night ? engine::Color(1.0f, 0.78f, 0.35f, 1.0f) : engine::Color(1.0f, 0.78f, 0.35f, 0.15f);
+    if (lantern)
+        lantern->material().emissive =
+            night ? engine::Color(1.0f, 0.78f, 0.35f, 1.0f) : engine::Color(1.0f, 0.78f, 0.35f, 0.15f);
 }
 
 void GalleryController::Update() {

@@ -14,9 +14,9 @@ namespace tolvane {
 class GalleryController : public engine::Component {
 public:
     std::vector<engine::ParticleSystem*> oneShots; // re-fired every second
-    std::vector<engine::GameObject*> spinners;     // turned slowly
-    std::vector<engine::GameObject*> nightOnly;    // shown only at night (campfire glow)
-    engine::MeshRenderer* lantern = nullptr;       // glows at night
+    std::vector<engine::GameObject*> spinners; // turned slowly
+    std::vector<engine::GameObject*> nightOnly; // shown only at night (campfire glow)
+    engine::MeshRenderer* lantern = nullptr; // glows at night
 
     void Start() override;
     void Update() override;

@@ -22,7 +22,8 @@ using namespace engine;
 namespace {
 Panel& IconPanel(Widget& parent, const char* icon, RectTransform where) {
     auto& p = parent.Add<Panel>(icon);
-    if (auto s = Assets::LoadSprite(icon)) p.Icon(s->texture, s->height > 0 ? float(s->width) / float(s->height) : 1.0f);
+    if (auto s = Assets::LoadSprite(icon))
+        p.Icon(s->texture, s->height > 0 ? float(s->width) / float(s->height) : 1.0f);
     p.raycastTarget = false;
     p.transform = where;
     return p;
@@ -102,7 +103,8 @@ void GalleryHud::SetNight(World& world, bool night) {
         Widget* w = hud->Find(name);
         if (auto* p = dynamic_cast<Panel*>(w)) p->color = card;
         if (!w) continue;
-        if (auto* disc = dynamic_cast<Panel*>(w->Find("disc"))) disc->color = night ? Color::FromRgb(0x3B4A85) : Color::FromRgb(0xFFF3E6);
+        if (auto* disc = dynamic_cast<Panel*>(w->Find("disc")))
+            disc->color = night ? Color::FromRgb(0x3B4A85) : Color::FromRgb(0xFFF3E6);
         if (auto* bar = dynamic_cast<FillBar*>(w->Find("bar"))) bar->trackColor = track;
         if (auto* timer = dynamic_cast<RadialFill*>(w->Find("timer"))) timer->trackColor = track;
     }

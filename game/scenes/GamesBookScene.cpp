@@ -100,11 +100,16 @@ void Build(World& world) {
     };
     // The fire-shooter game does not exist, so the book offers no button for it.
     const Entry entries[] = {
-        {"ButtonHome", TextKey("gamesBook/home"), &GamesBook::ToMainGame, UiTheme::GREEN, UiTheme::GREEN_DARK, "ui-home"},
-        {"ButtonRunner", TextKey("gamesBook/runner"), &GamesBook::ToDragonRunner, UiTheme::ORANGE, UiTheme::ORANGE_DARK, "house-runner"},
-        {"ButtonArena", TextKey("gamesBook/arena"), &GamesBook::ToArenaMenu, UiTheme::RED, UiTheme::RED_DARK, "house-arena"},
-        {"ButtonExplorer", TextKey("gamesBook/explorer"), &GamesBook::ToExplorer, UiTheme::BLUE, UiTheme::BLUE_DARK, "house-explorer"},
-        {"ButtonCave", TextKey("gamesBook/cave"), &GamesBook::ToTreasureCave, UiTheme::TEAL, UiTheme::TEAL_DARK, "house-cave"},
+        {"ButtonHome", TextKey("gamesBook/home"), &GamesBook::ToMainGame, UiTheme::GREEN, UiTheme::GREEN_DARK,
+         "ui-home"},
+        {"ButtonRunner", TextKey("gamesBook/runner"), &GamesBook::ToDragonRunner, UiTheme::ORANGE, UiTheme::ORANGE_DARK,
+         "house-runner"},
+        {"ButtonArena", TextKey("gamesBook/arena"), &GamesBook::ToArenaMenu, UiTheme::RED, UiTheme::RED_DARK,
+         "house-arena"},
+        {"ButtonExplorer", TextKey("gamesBook/explorer"), &GamesBook::ToExplorer, UiTheme::BLUE, UiTheme::BLUE_DARK,
+         "house-explorer"},
+        {"ButtonCave", TextKey("gamesBook/cave"), &GamesBook::ToTreasureCave, UiTheme::TEAL, UiTheme::TEAL_DARK,
+         "house-cave"},
     };
     for (const Entry& e : entries) {
         Button& button = BookButton(column, e.name, e.top, e.bottom);

@@ -22,7 +22,7 @@ void GestureReadout::Show(std::string text) {
 
 void GestureReadout::OnFlick(const engine::FlickGesture& g) {
     const char* dir = std::abs(g.direction.x) > std::abs(g.direction.y) ? (g.direction.x > 0 ? "right" : "left")
-                                                                         : (g.direction.y > 0 ? "down" : "up");
+                                                                        : (g.direction.y > 0 ? "down" : "up");
     char buf[64];
     std::snprintf(buf, sizeof buf, "Flick %s %.2f s", dir, double(g.duration));
     Show(buf);

@@ -121,11 +121,14 @@ engine::Widget& BuildNeeds(const HudParts& parts) {
     needs.cellSize = {500, 112};
     needs.spacing = {20, 20};
     needs.columns = 2;
-    NeedChip(needs, world, owner, DragonParameters::HAPPINESS, "icon-happiness", TextKey("need/happiness"), UiKit::HAPPINESS,
-             UiKit::HAPPINESS_DARK);
-    NeedChip(needs, world, owner, DragonParameters::HUNGER, "icon-hunger", TextKey("need/hunger"), UiKit::HUNGER, UiKit::HUNGER_DARK);
-    NeedChip(needs, world, owner, DragonParameters::ENERGY, "icon-energy", TextKey("need/energy"), UiKit::ENERGY, UiKit::ENERGY_DARK);
-    NeedChip(needs, world, owner, DragonParameters::HEALTH, "icon-health", TextKey("need/health"), UiKit::HEALTH, UiKit::HEALTH_DARK);
+    NeedChip(needs, world, owner, DragonParameters::HAPPINESS, "icon-happiness", TextKey("need/happiness"),
+             UiKit::HAPPINESS, UiKit::HAPPINESS_DARK);
+    NeedChip(needs, world, owner, DragonParameters::HUNGER, "icon-hunger", TextKey("need/hunger"), UiKit::HUNGER,
+             UiKit::HUNGER_DARK);
+    NeedChip(needs, world, owner, DragonParameters::ENERGY, "icon-energy", TextKey("need/energy"), UiKit::ENERGY,
+             UiKit::ENERGY_DARK);
+    NeedChip(needs, world, owner, DragonParameters::HEALTH, "icon-health", TextKey("need/health"), UiKit::HEALTH,
+             UiKit::HEALTH_DARK);
     return needs;
 }
 
@@ -178,7 +181,8 @@ engine::Widget& BuildMainActions(const HudParts& parts) {
         {"dresser-button", "ui-dresser", TextKey("hud/dresser"), &UIGame::OpenDresser, UiKit::PINK, UiKit::PINK_DARK},
         {"shop-button", "ui-shop", TextKey("hud/shop"), &UIGame::OpenBallShop, UiKit::ORANGE, UiKit::ORANGE_DARK},
         {"build-button", "ui-build", TextKey("hud/build"), &UIGame::OpenBuilding, UiKit::GREY, UiKit::GREY_DARK},
-        {"backpack-button", "ui-backpack", TextKey("hud/backpack"), &UIGame::OpenBackpack, UiKit::LEATHER, UiKit::LEATHER_DARK},
+        {"backpack-button", "ui-backpack", TextKey("hud/backpack"), &UIGame::OpenBackpack, UiKit::LEATHER,
+         UiKit::LEATHER_DARK},
     };
     for (const Entry& e : entries) {
         engine::Button& b = ActionButton(grid, world, owner, self, e.name, e.icon, e.key, e.press, e.top, e.bottom);
@@ -196,9 +200,10 @@ void BuildSleepingPanel(const HudParts& parts) {
     auto& root = parts.root;
     auto self = parts.self;
     auto& sleeping = ModePanel(root, "sleeping-actions", 360);
-    auto& zzz = UiKit::Text(sleeping, "sleeping-caption",
-                            Utils::FormatTranslation(TextKey("hud/sleeping"), PlayerText::NameInMarkup(DragonMemory::getDragonName())), 48,
-                            UiKit::WHITE);
+    auto& zzz = UiKit::Text(
+        sleeping, "sleeping-caption",
+        Utils::FormatTranslation(TextKey("hud/sleeping"), PlayerText::NameInMarkup(DragonMemory::getDragonName())), 48,
+        UiKit::WHITE);
     zzz.shadowed = true;
     zzz.transform = RectTransform::At({0.5f, 0}, {0, 30}, {900, 80});
     zzz.transform.pivot = {0.5f, 0};
@@ -225,8 +230,8 @@ void BuildReturnPanels(const HudParts& parts) {
     UIGame& hud = parts.hud;
     auto& root = parts.root;
     auto self = parts.self;
-    auto back = [&](const std::string& panelName, const std::string& buttonName, std::string_view key,
-                    const char* icon, Handler press, uint32_t top, uint32_t bottom) -> engine::Panel& {
+    auto back = [&](const std::string& panelName, const std::string& buttonName, std::string_view key, const char* icon,
+                    Handler press, uint32_t top, uint32_t bottom) -> engine::Panel& {
         auto& p = ModePanel(root, panelName, 250);
         auto& b = UiKit::TextButton(p, buttonName, "", top, bottom, {620, 160});
         b.transform = RectTransform::At({0.5f, 0.5f}, {0, 0}, {620, 160});
@@ -241,14 +246,14 @@ void BuildReturnPanels(const HudParts& parts) {
         p.active = false;
         return p;
     };
-    hud.explorationActionsPanel =
-        &back("exploration-actions", "exploration-back", TextKey("hud/back"), "ui-home", &UIGame::HandleStopExplorationButton,
-              UiKit::GREEN, UiKit::GREEN_DARK);
+    hud.explorationActionsPanel = &back("exploration-actions", "exploration-back", TextKey("hud/back"), "ui-home",
+                                        &UIGame::HandleStopExplorationButton, UiKit::GREEN, UiKit::GREEN_DARK);
     hud.playBallActionsPanel = &back("play-ball-actions", "play-ball-back", TextKey("hud/back"), "ui-home",
                                      &UIGame::stopPlayBallMode, UiKit::GREEN, UiKit::GREEN_DARK);
     // The throw's speed option, a developer setting: one button that steps through 1..6.
     if (engine::CommandLine::Has("--debug")) {
-        auto& speed = UiKit::TextButton(*hud.playBallActionsPanel, "ball-speed-debug", "", UiKit::GREY, UiKit::GREY_DARK, {200, 110});
+        auto& speed = UiKit::TextButton(*hud.playBallActionsPanel, "ball-speed-debug", "", UiKit::GREY,
+                                        UiKit::GREY_DARK, {200, 110});
         speed.transform = RectTransform::At({1, 0.5f}, {-20, 0}, {200, 110});
         speed.transform.pivot = {1, 0.5f};
         auto caption = [](int option) { return "Speed " + std::to_string(option); };
@@ -275,7 +280,8 @@ void BuildReturnPanels(const HudParts& parts) {
     spongePicture.outlineColor = Color(1, 1, 1, 0.9f);
     spongePicture.outlineWidth = 6;
     spongePicture.shadowColor = Color(0, 0, 0, 0.3f);
-    for (glm::vec2 hole : {glm::vec2(-60, -30), glm::vec2(40, -45), glm::vec2(-10, 25), glm::vec2(65, 35), glm::vec2(-70, 45)}) {
+    for (glm::vec2 hole :
+         {glm::vec2(-60, -30), glm::vec2(40, -45), glm::vec2(-10, 25), glm::vec2(65, 35), glm::vec2(-70, 45)}) {
         auto& h = spongePicture.Add<engine::Panel>("sponge-hole");
         h.transform = RectTransform::At({0.5f, 0.5f}, hole, {34, 28});
         h.color = Color::FromRgb(0xE0A21F);

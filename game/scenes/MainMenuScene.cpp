@@ -41,8 +41,7 @@ using engine::RectTransform;
 
 namespace {
 
-template <class... Components>
-void RegisterPanel(const char* name) {
+template <class... Components> void RegisterPanel(const char* name) {
     engine::Templates::Register(name, [](engine::GameObject& root) {
         root.AddComponent<engine::UiElement>();
         (root.AddComponent<Components>(), ...);
@@ -51,8 +50,10 @@ void RegisterPanel(const char* name) {
 
 // Soft clouds drifting over the sky (drawn only; they take no touches).
 void Cloud(engine::Widget& sky, float x, float y, float scale) {
-    for (auto [dx, dy, w, h] : {std::tuple{0.0f, 0.0f, 260.0f, 110.0f}, {-90.0f, 20.0f, 170.0f, 90.0f},
-                                {100.0f, 18.0f, 180.0f, 95.0f}, {10.0f, -40.0f, 160.0f, 120.0f}}) {
+    for (auto [dx, dy, w, h] : {std::tuple{0.0f, 0.0f, 260.0f, 110.0f},
+                                {-90.0f, 20.0f, 170.0f, 90.0f},
+                                {100.0f, 18.0f, 180.0f, 95.0f},
+                                {10.0f, -40.0f, 160.0f, 120.0f}}) {
         auto& puff = sky.Add<engine::Panel>("cloud");
         puff.raycastTarget = false;
         puff.transform = RectTransform::At({0, 0}, {x + dx * scale, y + dy * scale}, {w * scale, h * scale});
@@ -92,8 +93,9 @@ void Build(engine::World& world) {
     Cloud(page, 190, 700, 1.0f);
     Cloud(page, 900, 860, 0.8f);
     Cloud(page, 560, 110, 0.6f);
-    for (auto [x, y, w, top, bottom] : {std::tuple{-200.0f, 1380.0f, 1100.0f, UiTheme::MENU_HILL_FAR, UiTheme::MENU_HILL_FAR_DARK},
-                                       {420.0f, 1500.0f, 1200.0f, UiTheme::MENU_HILL_NEAR, UiTheme::MENU_HILL_NEAR_DARK}}) {
+    for (auto [x, y, w, top, bottom] :
+         {std::tuple{-200.0f, 1380.0f, 1100.0f, UiTheme::MENU_HILL_FAR, UiTheme::MENU_HILL_FAR_DARK},
+          {420.0f, 1500.0f, 1200.0f, UiTheme::MENU_HILL_NEAR, UiTheme::MENU_HILL_NEAR_DARK}}) {
         auto& hill = page.Add<engine::Panel>("hill");
         hill.raycastTarget = false;
         hill.transform = RectTransform::At({0, 0}, {x, y}, {w, 1400});
@@ -127,7 +129,8 @@ void Build(engine::World& world) {
     pedestal.preserveAspect = false;
     pedestal.color = Color(0.08f, 0.18f, 0.04f, 0.6f);
     const bool hatched = DragonMemory::HasDragon() && DragonMemory::getDragonStadium() != DragonStadium::EGG;
-    auto& hero = UiKit::Icon(page, "menu-hero", hatched ? DragonPortrait::NameOf(DragonMemory::getDragonStadium()) : "ui-egg", 500);
+    auto& hero = UiKit::Icon(page, "menu-hero",
+                             hatched ? DragonPortrait::NameOf(DragonMemory::getDragonStadium()) : "ui-egg", 500);
     hero.transform = RectTransform::At({0.5f, 0.47f}, {0, 0}, {500, 500});
 
     auto self = menu.Weak(&menu);

@@ -56,7 +56,8 @@ Icons GetIcons() {
     icons.lock = Sprite("icon-lock");
     const char* flags[4] = {"flag_en", "flag_de", "flag_es", "flag_pl"};
     for (int i = 0; i < 4; ++i) icons.flags[i] = Sprite(flags[i]);
-    if (auto f = Assets::LoadSprite("flag_en"); f && f->height > 0) icons.flagAspect = float(f->width) / float(f->height);
+    if (auto f = Assets::LoadSprite("flag_en"); f && f->height > 0)
+        icons.flagAspect = float(f->width) / float(f->height);
     return icons;
 }
 
@@ -244,8 +245,10 @@ void BuildFormCard(Panel& root, const GalleryParts& p) {
     Heading(form, "Language", 40, 24);
     auto& language = form.Add<Dropdown>("language-dropdown");
     const float fa = icons.flagAspect;
-    language.options = {{"English", icons.flags[0], fa}, {"Deutsch", icons.flags[1], fa},
-                        {"Español", icons.flags[2], fa}, {"Polski", icons.flags[3], fa}};
+    language.options = {{"English", icons.flags[0], fa},
+                        {"Deutsch", icons.flags[1], fa},
+                        {"Español", icons.flags[2], fa},
+                        {"Polski", icons.flags[3], fa}};
     language.RefreshShownValue();
     language.transform = RectTransform::At({0, 0}, {40, 84}, {440, 110});
     Dropdown* languagePtr = &language;
@@ -261,8 +264,9 @@ void BuildFormCard(Panel& root, const GalleryParts& p) {
     echo.style.wrap = false;
     echo.transform = RectTransform::At({0, 0}, {40, 206}, {920, 70});
     auto& rich = form.Add<Label>("rich-text", "", 34);
-    rich.SetText("<color=#8A84A3FF>Rich text:</color> <size=44>Größe</size> <color=#F2557AFF>años</color> "
-                 "<color=#7C5CFFFF>żółć ąęłńś</color>");
+    rich.SetText(
+        "<color=#8A84A3FF>Rich text:</color> <size=44>Größe</size> <color=#F2557AFF>años</color> "
+        "<color=#7C5CFFFF>żółć ąęłńś</color>");
     rich.style.align = TextAlign::LEFT;
     rich.style.color = kInk;
     rich.style.wrap = false;

@@ -17,7 +17,8 @@ public:
     using Completion = std::function<void(bool success)>;
     using Bytes = std::vector<uint8_t>;
     // Given a slot's two conflicting copies (either may be missing), answers true to keep the base copy.
-    using ConflictResolver = std::function<bool(const std::optional<Bytes>& base, const std::optional<Bytes>& unmerged)>;
+    using ConflictResolver =
+        std::function<bool(const std::optional<Bytes>& base, const std::optional<Bytes>& unmerged)>;
     using SlotCompletion = std::function<void(SavedGameStatus, const SavedGameMetadata&)>;
     using ReadCompletion = std::function<void(SavedGameStatus, const Bytes&)>;
 

@@ -31,7 +31,9 @@ GameServicesScreenView::GameServicesScreenView(const LocalGameServices& services
 
     const bool achievements = screen == GameServicesScreen::Achievements;
     const bool savedGames = screen == GameServicesScreen::SavedGames;
-    const char* titleKey = achievements ? "panel/achievements" : savedGames ? "account/savedGames" : "panel/leaderboards";
+    const char* titleKey = achievements ? "panel/achievements"
+                           : savedGames ? "account/savedGames"
+                                        : "panel/leaderboards";
     auto& title = card.Add<engine::Label>("title", Utils::Translate(titleKey), UiTheme::DIALOG_TITLE_SIZE);
     title.transform = RectTransform::StretchWidth(0, 30.0f, 100.0f, 40.0f, 40.0f);
     title.style.color = kInk;
@@ -57,14 +59,14 @@ GameServicesScreenView::GameServicesScreenView(const LocalGameServices& services
             std::string name;
             for (const Achievement& a : Achievements::GetAchievements())
                 if (a.androidId == def.id) name = Utils::Translate(a.title);
-            const std::string value = def.totalSteps > 0 ? std::to_string(state.steps) + "/" + std::to_string(def.totalSteps)
-                                                         : std::string(state.unlocked ? "1/1" : "0/1");
+            const std::string value = def.totalSteps > 0
+                                          ? std::to_string(state.steps) + "/" + std::to_string(def.totalSteps)
+                                          : std::string(state.unlocked ? "1/1" : "0/1");
             AddRow(name, value, state.unlocked);
         }
     } else if (savedGames) {
         const auto slots = services.SavedGames();
-        for (const SavedGameMetadata& slot : slots)
-            AddRow(slot.name, "", false);
+        for (const SavedGameMetadata& slot : slots) AddRow(slot.name, "", false);
         if (slots.empty()) AddRow(Utils::Translate("account/noSavedGames"), "", false);
     } else {
         for (std::string_view id : LeaderboardIds::ALL) {
@@ -91,7 +93,8 @@ GameServicesScreenView::GameServicesScreenView(const LocalGameServices& services
 void GameServicesScreenView::AddRow(const std::string& title, const std::string& value, bool done) {
     auto& row = rows_->Add<engine::Panel>("row");
     row.transform.sizeDelta = {940.0f, 96.0f};
-    row.Card(done ? Color::FromRgb(UiTheme::SERVICES_DONE) : Color::FromRgb(UiTheme::WHITE), 24.0f, Color(0, 0, 0, 0.08f));
+    row.Card(done ? Color::FromRgb(UiTheme::SERVICES_DONE) : Color::FromRgb(UiTheme::WHITE), 24.0f,
+             Color(0, 0, 0, 0.08f));
     row.raycastTarget = false;
     auto& name = row.Add<engine::Label>("name", title, UiTheme::ROW_TEXT_SIZE);
     name.transform = RectTransform::Stretch(28.0f, 0, 260.0f, 0);

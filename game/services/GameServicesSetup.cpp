@@ -126,8 +126,10 @@ std::string RunStatLine(engine::ScenarioContext&, const engine::ScenarioLine& l)
     const auto& a = l.args;
     const Stat stat = *ParseStat(a[1]);
     const int32_t n = *ParseInt(a[2]);
-    if (a[0] == "add") StatsMemory::IncrementStat(stat, n);
-    else if (a[0] == "set") StatsMemory::SetStat(stat, n);
+    if (a[0] == "add")
+        StatsMemory::IncrementStat(stat, n);
+    else if (a[0] == "set")
+        StatsMemory::SetStat(stat, n);
     else if (a[0] == "expect" && StatsMemory::GetStat(stat) != n)
         return a[1] + " is " + std::to_string(StatsMemory::GetStat(stat));
     else if (a[0] == "expect-backlog" && StatsMemory::GetDesynchStat(stat) != n)
@@ -157,9 +159,8 @@ std::unique_ptr<LocalGameServices> GameServicesSetup::Create(const std::filesyst
 
 void GameServicesSetup::Register() {
     if (!engine::CommandLine::IsRegistered("--services"))
-        engine::CommandLine::Register("--services", true,
-                                      "game services: on (default), or off to play as on a device without them",
-                                      "on|off");
+        engine::CommandLine::Register(
+            "--services", true, "game services: on (default), or off to play as on a device without them", "on|off");
     if (!engine::ScenarioCommands::Find("services"))
         engine::ScenarioCommands::Register(
             "services",
@@ -182,7 +183,8 @@ bool GameServicesSetup::Start(const std::filesystem::path& storePath, std::strin
     g_services->SetScreenHandler(OpenScreen);
     PlayGamesScript::SetClient(g_services.get());
     if (!g_loadedHandler)
-        g_loadedHandler = engine::Scenes::AddLoadedHandler([](const std::string&) { GameServicesPump::EnsureInWorld(); });
+        g_loadedHandler =
+            engine::Scenes::AddLoadedHandler([](const std::string&) { GameServicesPump::EnsureInWorld(); });
     return true;
 }
 

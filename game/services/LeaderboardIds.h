@@ -29,8 +29,8 @@ struct LeaderboardIds {
     }
 
     static constexpr std::array<std::string_view, 8> ALL = {
-        DRAGON_AGE, TRAINER_LEVEL, ARENA_PROGRESS, RUNNER_DISTANCE,
-        RUNNER_RUNS, DROPPINGS_CLEANED, WEALTH, EXPLORATION_TIME,
+        DRAGON_AGE,  TRAINER_LEVEL,     ARENA_PROGRESS, RUNNER_DISTANCE,
+        RUNNER_RUNS, DROPPINGS_CLEANED, WEALTH,         EXPLORATION_TIME,
     };
 };
 

@@ -88,8 +88,7 @@ bool WriteJson(const fs::path& file, const json& value) {
     return true;
 }
 
-template <typename T>
-T Field(const json& object, const char* name, T fallback) {
+template <typename T> T Field(const json& object, const char* name, T fallback) {
     const auto it = object.find(name);
     if (it == object.end()) return fallback;
     if constexpr (std::is_same_v<T, bool>) {
@@ -163,9 +162,7 @@ void LocalGameServices::Load() {
     }
 }
 
-bool LocalGameServices::SaveProfile() {
-    return WriteJson(folder_ / kProfileFile, json{{"player", playerName_}});
-}
+bool LocalGameServices::SaveProfile() { return WriteJson(folder_ / kProfileFile, json{{"player", playerName_}}); }
 
 bool LocalGameServices::SaveAchievements() {
     json out = json::object();
@@ -262,20 +259,26 @@ void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t sc
 
 void LocalGameServices::ShowAchievementsUI() {
     if (!available_) return;
-    if (screens_) screens_(GameServicesScreen::Achievements, "");
-    else engine::LogInfo("game services: achievements screen requested");
+    if (screens_)
+        screens_(GameServicesScreen::Achievements, "");
+    else
+        engine::LogInfo("game services: achievements screen requested");
 }
 
 void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {
     if (!available_) return;
-    if (screens_) screens_(GameServicesScreen::Leaderboard, leaderboardId);
-    else engine::LogInfo("game services: leaderboard screen requested");
+    if (screens_)
+        screens_(GameServicesScreen::Leaderboard, leaderboardId);
+    else
+        engine::LogInfo("game services: leaderboard screen requested");
 }
 
 void LocalGameServices::ShowLeaderboardsUI() {
     if (!available_) return;
-    if (screens_) screens_(GameServicesScreen::Leaderboards, "");
-    else engine::LogInfo("game services: leaderboards screen requested");
+    if (screens_)
+        screens_(GameServicesScreen::Leaderboards, "");
+    else
+        engine::LogInfo("game services: leaderboards screen requested");
 }
 
 void LocalGameServices::OpenSavedGame(const std::string& name, ConflictResolver, SlotCompletion done) {
@@ -315,8 +318,10 @@ void LocalGameServices::ReadSavedGame(const SavedGameMetadata& slot, ReadComplet
         const fs::path file = SavesFolder() / slot.name;
         std::error_code ec;
         if (fs::symlink_status(file, ec).type() != fs::file_type::not_found) {
-            if (const std::optional<std::string> text = ReadWhole(file)) bytes.assign(text->begin(), text->end());
-            else status = SavedGameStatus::Failure;
+            if (const std::optional<std::string> text = ReadWhole(file))
+                bytes.assign(text->begin(), text->end());
+            else
+                status = SavedGameStatus::Failure;
         }
     }
     if (done) Defer([done = std::move(done), status, bytes = std::move(bytes)] { done(status, bytes); });
@@ -325,8 +330,8 @@ void LocalGameServices::ReadSavedGame(const SavedGameMetadata& slot, ReadComplet
 void LocalGameServices::ShowSelectSavedGameUI(const std::string& title, int32_t, bool, bool, SlotCompletion done) {
     if (available_ && screens_) screens_(GameServicesScreen::SavedGames, title);
     // The list is only shown; choosing a slot there is not offered, so the answer is "cancelled".
-    const SavedGameStatus status = available_ && authenticated_ ? SavedGameStatus::Cancelled
-                                                                : SavedGameStatus::NotAuthenticated;
+    const SavedGameStatus status =
+        available_ && authenticated_ ? SavedGameStatus::Cancelled : SavedGameStatus::NotAuthenticated;
     if (done) Defer([done = std::move(done), status] { done(status, SavedGameMetadata{}); });
 }
 

@@ -21,7 +21,7 @@ public:
     // An achievement as registered with the services: incremental ones unlock at totalSteps.
     struct AchievementDefinition {
         std::string id;
-        int32_t totalSteps = 0;  // 0: unlocked only by UnlockAchievement
+        int32_t totalSteps = 0; // 0: unlocked only by UnlockAchievement
     };
     // How far the player is with one achievement.
     struct AchievementState {

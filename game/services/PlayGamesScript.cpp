@@ -13,8 +13,10 @@ public:
     bool IsAvailable() override { return PlayGamesScript::IsPlayGamesSupported(); }
     void Unlock(const std::string& id) override { PlayGamesScript::UnlockAchievement(id); }
     void Increment(const std::string& id, int32_t steps, ResultAction done) override {
-        if (done) PlayGamesScript::IncrementAchievement(id, steps, std::move(done));
-        else PlayGamesScript::IncrementAchievement(id, steps);
+        if (done)
+            PlayGamesScript::IncrementAchievement(id, steps, std::move(done));
+        else
+            PlayGamesScript::IncrementAchievement(id, steps);
     }
 };
 } // namespace

@@ -9,7 +9,8 @@ namespace {
 using BattleRecord = test::GameFixture;
 
 TEST_F(BattleRecord, ThresholdCurve) {
-    const std::pair<int32_t, int32_t> cases[] = {{1, 446}, {2, 695}, {3, 962}, {4, 1249}, {5, 1558}, {10, 3476}, {20, 10038}};
+    const std::pair<int32_t, int32_t> cases[] = {{1, 446},  {2, 695},   {3, 962},   {4, 1249},
+                                                 {5, 1558}, {10, 3476}, {20, 10038}};
     for (auto [level, threshold] : cases) EXPECT_EQ(BattleDragon::ExpThreshold(level), threshold) << "level " << level;
 }
 
@@ -23,7 +24,9 @@ TEST_F(BattleRecord, FreshRecordDefaults) {
 }
 
 TEST_F(BattleRecord, ExperienceLevelsUpAndAsksForOnePanel) {
-    struct Case { int32_t grant, level, exp, points; };
+    struct Case {
+        int32_t grant, level, exp, points;
+    };
     const Case cases[] = {{446, 2, 0, 5}, {446 + 695, 3, 0, 10}, {445, 1, 445, 0}, {446 + 700, 3, 5, 10}};
     for (const Case& c : cases) {
         store.DeleteAll();
@@ -47,7 +50,7 @@ TEST_F(BattleRecord, SpendingPoints) {
     BattleDragon::AddDef(2);
     EXPECT_EQ(BattleDragon::GetDef(), 7);
     EXPECT_EQ(BattleDragon::GetPointsToSpend(), 0);
-    BattleDragon::AddAtk(0);  // no points: nothing happens
+    BattleDragon::AddAtk(0); // no points: nothing happens
     EXPECT_EQ(BattleDragon::GetAtk(), 6);
     EXPECT_EQ(BattleDragon::GetPointsToSpend(), 0);
 

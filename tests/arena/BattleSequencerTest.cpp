@@ -66,7 +66,8 @@ struct BattleTimeline : ::testing::Test {
         MatchBoard::Grid g{};
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 7; ++x)
-                g[x][y] = rows[y][x] == '.' ? static_cast<TileTypes>(4 + (x + 2 * y) % 3) : static_cast<TileTypes>(rows[y][x] - '0');
+                g[x][y] = rows[y][x] == '.' ? static_cast<TileTypes>(4 + (x + 2 * y) % 3)
+                                            : static_cast<TileTypes>(rows[y][x] - '0');
         battle.Board().SetCells(g);
     }
     void Play(double seconds, double gameRate = 1.0) {
@@ -84,7 +85,7 @@ TEST_F(BattleTimeline, SwapWithoutLineGoesBackAndUnlocksAfterOneSecondWithoutAtt
     battle.Tap({0, 0});
     battle.Tap({1, 0});
     EXPECT_TRUE(battle.IsDoing());
-    battle.Tap({3, 3});  // ignored while the move resolves
+    battle.Tap({3, 3}); // ignored while the move resolves
     Play(0.98);
     EXPECT_EQ(events.Count("swap back"), 1);
     EXPECT_NEAR(events.TimeOf("swap back"), 0.5, 1e-9);
@@ -159,7 +160,8 @@ TEST_F(BattleTimeline, CascadeIsTalliedOnceWithTheAttackAfterTheLastCheck) {
     EXPECT_EQ(battle.CollectedJewels(), battle.CollectedJewelTypes().Total());
     EXPECT_GE(battle.CollectedJewels(), 6);
     EXPECT_EQ(battle.DestroyedGems(), 0);
-    const float expected = DamageCalculator::getDamage(5, 5, Elements::NONE, Elements::NONE, &battle.CollectedJewelTypes());
+    const float expected =
+        DamageCalculator::getDamage(5, 5, Elements::NONE, Elements::NONE, &battle.CollectedJewelTypes());
     EXPECT_FLOAT_EQ(battle.MonsterSide().health, 45.0f - expected);
     EXPECT_FALSE(battle.IsDoing());
 }

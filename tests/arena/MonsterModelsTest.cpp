@@ -18,7 +18,8 @@ TEST(MonsterModels, EveryKindInEveryMomentHasAModelAndAPicture) {
             const auto model = MonsterModels::Build(kind, state);
             ASSERT_TRUE(model) << k << "/" << s;
             EXPECT_GT(model->TriangleCount(), 100u) << k << "/" << s;
-            EXPECT_TRUE(names.insert(MonsterModels::PictureName(kind, state)).second) << MonsterModels::PictureName(kind, state);
+            EXPECT_TRUE(names.insert(MonsterModels::PictureName(kind, state)).second)
+                << MonsterModels::PictureName(kind, state);
         }
     // A few pictures at a small size: the monster covers a fair part of its square.
     for (Enemies kind : {Enemies::SKELETON, Enemies::SLIME_BLUE, Enemies::RABBIT_RED}) {

@@ -85,7 +85,7 @@ TEST_F(BuildingPanels, AnUpgradePanelShowsTheNextLevelWithItsScaledPriceAndTime)
     EXPECT_EQ(panel.levelLabel->Text(), "Lvl 3");
     EXPECT_EQ(panel.Price(), (std::vector<ResourceRequirement>{{Resource::COINS, 750}, {Resource::WOOD, 20}}));
     EXPECT_EQ(panel.buildButtonImage->GetLabel().Text(), "Upgrade");
-    EXPECT_NE(panel.timeLabel->Text().find("12"), std::string::npos);  // 750 s
+    EXPECT_NE(panel.timeLabel->Text().find("12"), std::string::npos); // 750 s
     // Unaffordable: the button is greyed and a press changes nothing.
     panel.Build();
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 0);
@@ -164,7 +164,7 @@ TEST_F(BuildingPanels, TheInstantPriceTurnsRedWhileUnaffordableAndBackWhenDiamon
     timer.itemId = slot;
     timer.requirements = BuildableItemsConfig::GetConfig(BuildableItems::DIAMONDS_MINE).requirements;
     Step();
-    EXPECT_EQ(timer.diamondsCounter->Text(), "4");  // 3600 s: 1 + 2700 div 900
+    EXPECT_EQ(timer.diamondsCounter->Text(), "4"); // 3600 s: 1 + 2700 div 900
     EXPECT_EQ(timer.diamondsCounter->style.color, timer.redColor);
     timer.BuildWithDiamonds();
     EXPECT_TRUE(ItemsToBuildManager::IsUnderConstruction(slot));

@@ -33,15 +33,22 @@ TEST_F(SlotRecord, KeysAreThePrefixesFollowedByTheSlotName) {
     M::Build(SLOT);
     EXPECT_EQ(store.GetInt("Buildable-XXX-ITEM_004"), 1);
     EXPECT_EQ(store.GetInt("Buildable-XXX-level-ITEM_004"), 1);
-    EXPECT_EQ(M::Key(M::ITEM_LAST_COLLECT_TIME, BuildableItemIds::ITEM_999), "ProductionItem-XXX-last-collect-ITEM_999");
+    EXPECT_EQ(M::Key(M::ITEM_LAST_COLLECT_TIME, BuildableItemIds::ITEM_999),
+              "ProductionItem-XXX-last-collect-ITEM_999");
     EXPECT_EQ(M::Key(M::ITEM_PRODUCED_COLLECTABLES, SLOT), "ProductionItem-XXX-produced-collectables-ITEM_004");
 }
 
 TEST_F(SlotRecord, StoredKindsParseIgnoringCaseAndAnythingElseIsAnEmptySlot) {
-    struct Case { const char* text; BuildableItems kind; };
-    const Case cases[] = {{"APPLE_TREE", BuildableItems::APPLE_TREE}, {"apple_tree", BuildableItems::APPLE_TREE},
-                          {"Fairy_Pond", BuildableItems::FAIRY_POND}, {"test3", BuildableItems::Test3},
-                          {"", BuildableItems::NONE},                 {"PALACE", BuildableItems::NONE},
+    struct Case {
+        const char* text;
+        BuildableItems kind;
+    };
+    const Case cases[] = {{"APPLE_TREE", BuildableItems::APPLE_TREE},
+                          {"apple_tree", BuildableItems::APPLE_TREE},
+                          {"Fairy_Pond", BuildableItems::FAIRY_POND},
+                          {"test3", BuildableItems::Test3},
+                          {"", BuildableItems::NONE},
+                          {"PALACE", BuildableItems::NONE},
                           {"7", BuildableItems::NONE}};
     for (const Case& c : cases) {
         store.SetString("Buildable-XXX-type-ITEM_004", c.text);
@@ -59,7 +66,7 @@ TEST_F(SlotRecord, StoredKindsParseIgnoringCaseAndAnythingElseIsAnEmptySlot) {
 TEST_F(SlotRecord, TheLifeOfASlot) {
     const auto req = BuildableItemsConfig::GetConfig(BuildableItems::APPLE_TREE).requirements;
     EXPECT_FALSE(M::IsUnderConstruction(SLOT));
-    EXPECT_FALSE(M::IsBuildingDone(SLOT, req));  // empty: nothing to finish
+    EXPECT_FALSE(M::IsBuildingDone(SLOT, req)); // empty: nothing to finish
     M::SetBuildableItem(SLOT, BuildableItems::APPLE_TREE);
     M::StartBuilding(SLOT);
     EXPECT_TRUE(M::IsUnderConstruction(SLOT));
@@ -88,8 +95,9 @@ TEST_F(SlotRecord, TheLifeOfASlot) {
     store.SetString("ProductionItem-XXX-last-collect-ITEM_004", std::to_string(T));
     store.SetInt("ProductionItem-XXX-produced-collectables-ITEM_004", 2);
     M::Destroy(SLOT);
-    for (const char* key : {"Buildable-XXX-type-ITEM_004", "Buildable-XXX-level-ITEM_004", "Buildable-XXX-contruction-ITEM_004",
-                            "ProductionItem-XXX-last-collect-ITEM_004", "ProductionItem-XXX-produced-collectables-ITEM_004"})
+    for (const char* key :
+         {"Buildable-XXX-type-ITEM_004", "Buildable-XXX-level-ITEM_004", "Buildable-XXX-contruction-ITEM_004",
+          "ProductionItem-XXX-last-collect-ITEM_004", "ProductionItem-XXX-produced-collectables-ITEM_004"})
         EXPECT_FALSE(store.HasKey(key)) << key;
     EXPECT_FALSE(M::IsBuilt(SLOT));
     EXPECT_EQ(M::GetBuildableItems(SLOT), BuildableItems::NONE);

@@ -6,11 +6,17 @@ namespace tolvane {
 namespace {
 
 constexpr int64_t T = 1'700'000'000'000;
-constexpr int64_t APPLE = 390'000;         // 6 min 30 s a unit
-constexpr int64_t DIAMOND = 14'400'000;    // 4 h a unit
+constexpr int64_t APPLE = 390'000; // 6 min 30 s a unit
+constexpr int64_t DIAMOND = 14'400'000; // 4 h a unit
 
 TEST(ProductionClock, CountsUnitsFromTheOrigin) {
-    struct Case { const char* what; int64_t now, origin; int32_t count; int64_t base; int32_t max, expected; };
+    struct Case {
+        const char* what;
+        int64_t now, origin;
+        int32_t count;
+        int64_t base;
+        int32_t max, expected;
+    };
     const Case cases[] = {
         {"1 ms before the first unit", T + APPLE - 1, T, 0, APPLE, 2, 0},
         {"the first unit exactly", T + APPLE, T, 0, APPLE, 2, 1},

@@ -6,16 +6,16 @@
 using namespace tolvane;
 
 TEST(DrinkingFill, StepsForHungerAndEnergy) {
-    struct Case { float value; int hungerSteps; int energySteps; };
+    struct Case {
+        float value;
+        int hungerSteps;
+        int energySteps;
+    };
     const Case cases[] = {
-        {33.0f, 2, 0},  // hunger to 35
-        {18.5f, 6, 2},  // energy 18.5 -> 20.5 (i = 18 and 19); hunger would take 6 (a fraction)
-        {80.0f, 0, 0},  // water is no meal
-        {0.0f, 5, 5},
-        {10.25f, 6, 6},
-        {30.0f, 5, 0},
-        {35.0f, 0, 0},
-        {19.0f, 5, 1},
+        {33.0f, 2, 0}, // hunger to 35
+        {18.5f, 6, 2}, // energy 18.5 -> 20.5 (i = 18 and 19); hunger would take 6 (a fraction)
+        {80.0f, 0, 0}, // water is no meal
+        {0.0f, 5, 5},  {10.25f, 6, 6}, {30.0f, 5, 0}, {35.0f, 0, 0}, {19.0f, 5, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DrinkingFill::HungerSteps(c.value), c.hungerSteps) << c.value;

@@ -57,11 +57,15 @@ TEST_F(Dresser, CatalogueHoldsEveryItemOnceWithItsModelAndIcon) {
     EXPECT_EQ(seen.size(), 32u);
     EXPECT_EQ(Wearables::GetHeadDecoration(W::PENDANT_GOLD).id, W::NONE);
     EXPECT_EQ(Wearables::GetNeckDecoration(W::PENDANT_GOLD).price, (ResourceRequirement{Resource::COINS, 750}));
-    EXPECT_EQ(Wearables::GetWearables(static_cast<WearableType>(7)).size(), 7u);  // any other value: the head list
+    EXPECT_EQ(Wearables::GetWearables(static_cast<WearableType>(7)).size(), 7u); // any other value: the head list
 }
 
 TEST_F(Dresser, PlacementsByStage) {
-    struct Case { W id; DragonStadium stage; glm::vec3 rotation, position, scale; };
+    struct Case {
+        W id;
+        DragonStadium stage;
+        glm::vec3 rotation, position, scale;
+    };
     const Case cases[] = {
         {W::BANDANA_PINK, DragonStadium::TEEN, {0, 246, 90}, {0, 0, 0.06f}, glm::vec3(90)},
         {W::TAIL_COLLAR_SPIKED_DARK, DragonStadium::BABY, {0, -102, 90}, {-0.024f, 0, 0.012f}, glm::vec3(80)},
@@ -86,26 +90,32 @@ TEST_F(Dresser, PlacementsByStage) {
 
 TEST_F(Dresser, ItemsSortedByLevelThenCoinsBeforeDiamondsThenPrice) {
     EXPECT_EQ(Ids(DresserRules::Sorted(Wearables::GetWearables(HEAD))),
-              (std::vector<W>{W::HELMET_ROMAN, W::HELMET_FIREMAN, W::HELMET_RASTA, W::HELMET_WIZARD_HAT, W::HELMET_COWBOY,
-                              W::HELMET_MOHAWK, W::HELMET_VIKING}));
+              (std::vector<W>{W::HELMET_ROMAN, W::HELMET_FIREMAN, W::HELMET_RASTA, W::HELMET_WIZARD_HAT,
+                              W::HELMET_COWBOY, W::HELMET_MOHAWK, W::HELMET_VIKING}));
     // Level 5 of the neck: the ruby (1250 coins), the crystal (2500 coins), then the fire crystal (diamonds).
     const std::vector<W> neck = Ids(DresserRules::Sorted(Wearables::GetWearables(NECK)));
     auto at = [&](W id) { return std::find(neck.begin(), neck.end(), id) - neck.begin(); };
     EXPECT_LT(at(W::PENDANT_RUBY), at(W::PENDANT_CRYSTAL));
     EXPECT_LT(at(W::PENDANT_CRYSTAL), at(W::PENDANT_FIRE_CRYSTAL));
-    EXPECT_LT(at(W::NECK_BOW_TIE_GOLD), at(W::NECK_ARMOR_GOLD));  // level 3: 750 coins, then 40 diamonds
+    EXPECT_LT(at(W::NECK_BOW_TIE_GOLD), at(W::NECK_ARMOR_GOLD)); // level 3: 750 coins, then 40 diamonds
     const std::vector<Wearable> sorted = DresserRules::Sorted(Wearables::GetWearables(TAIL));
-    for (size_t i = 1; i < sorted.size(); ++i) EXPECT_LE(sorted[i - 1].requiredTrainerLevel, sorted[i].requiredTrainerLevel);
+    for (size_t i = 1; i < sorted.size(); ++i)
+        EXPECT_LE(sorted[i - 1].requiredTrainerLevel, sorted[i].requiredTrainerLevel);
 }
 
 TEST_F(Dresser, HighlightRule) {
-    struct Case { bool bought; W tried; bool worn; bool lit; };
+    struct Case {
+        bool bought;
+        W tried;
+        bool worn;
+        bool lit;
+    };
     const W self = W::HELMET_ROMAN;
     const Case cases[] = {
-        {true, W::NONE, true, true},         {true, self, true, true},
+        {true, W::NONE, true, true},           {true, self, true, true},
         {true, W::HELMET_COWBOY, true, false}, {true, self, false, false},
-        {true, W::NONE, false, false},       {false, self, false, true},
-        {false, W::NONE, false, false},      {false, W::HELMET_COWBOY, false, false},
+        {true, W::NONE, false, false},         {false, self, false, true},
+        {false, W::NONE, false, false},        {false, W::HELMET_COWBOY, false, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DresserRules::Highlighted(c.bought, self, c.tried, c.worn), c.lit)
@@ -114,16 +124,35 @@ TEST_F(Dresser, HighlightRule) {
 
 // The tap on a card, from the state the dresser opened with; each row plays its taps in order.
 TEST_F(Dresser, TapStateTable) {
-    struct Tap { W id; bool bought; };
-    struct Case { const char* what; W worn; std::vector<Tap> taps; W wornAfter; W triedAfter; };
+    struct Tap {
+        W id;
+        bool bought;
+    };
+    struct Case {
+        const char* what;
+        W worn;
+        std::vector<Tap> taps;
+        W wornAfter;
+        W triedAfter;
+    };
     const Case cases[] = {
         {"a worn Viking helmet comes off", W::HELMET_VIKING, {{W::HELMET_VIKING, true}}, W::NONE, W::NONE},
-        {"an unowned hat is only tried on", W::HELMET_ROMAN, {{W::HELMET_COWBOY, false}}, W::HELMET_ROMAN, W::HELMET_COWBOY},
+        {"an unowned hat is only tried on",
+         W::HELMET_ROMAN,
+         {{W::HELMET_COWBOY, false}},
+         W::HELMET_ROMAN,
+         W::HELMET_COWBOY},
         {"an owned hat is worn", W::NONE, {{W::HELMET_ROMAN, true}}, W::HELMET_ROMAN, W::HELMET_ROMAN},
-        {"taking off an unowned tried hat leaves the head bare", W::HELMET_ROMAN,
-         {{W::HELMET_COWBOY, false}, {W::HELMET_COWBOY, false}}, W::NONE, W::NONE},
-        {"an owned hat after an unowned one is worn", W::NONE, {{W::HELMET_COWBOY, false}, {W::HELMET_FIREMAN, true}},
-         W::HELMET_FIREMAN, W::HELMET_FIREMAN},
+        {"taking off an unowned tried hat leaves the head bare",
+         W::HELMET_ROMAN,
+         {{W::HELMET_COWBOY, false}, {W::HELMET_COWBOY, false}},
+         W::NONE,
+         W::NONE},
+        {"an owned hat after an unowned one is worn",
+         W::NONE,
+         {{W::HELMET_COWBOY, false}, {W::HELMET_FIREMAN, true}},
+         W::HELMET_FIREMAN,
+         W::HELMET_FIREMAN},
     };
     for (const Case& c : cases) {
         WearablesMemory::Select(c.worn, HEAD);
@@ -170,7 +199,7 @@ TEST_F(Dresser, BuyingWithExactlyThePriceLeavesNothingAndWearsNothing) {
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 0);
     EXPECT_TRUE(WearablesMemory::IsBought(W::NECK_BOW_TIE_PINK));
     EXPECT_EQ(WearablesMemory::GetSelected(NECK), W::NONE);
-    item.BuyItem();  // owned: nothing more is paid
+    item.BuyItem(); // owned: nothing more is paid
     ResourcesMemory::SetResource(Resource::COINS, 1000);
     item.BuyItem();
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 1000);
@@ -178,7 +207,7 @@ TEST_F(Dresser, BuyingWithExactlyThePriceLeavesNothingAndWearsNothing) {
     EXPECT_EQ(WearablesMemory::GetSelected(NECK), W::NECK_BOW_TIE_PINK);
 
     auto& dear = world.CreateObject("card2").AddComponent<WearableListItem>();
-    dear.wearable = Wearables::GetHeadDecoration(W::HELMET_COWBOY);  // 50 diamonds
+    dear.wearable = Wearables::GetHeadDecoration(W::HELMET_COWBOY); // 50 diamonds
     dear.audioSource = &sounds;
     world.Frame(0.0);
     dear.BuyItem();
@@ -216,8 +245,8 @@ TEST_F(Dresser, EveryItemSitsOnItsPartAtEveryStage) {
                 const glm::vec3 inPart = glm::vec3(d->transform().localToWorldMatrix() * glm::vec4(made, 1.0f));
                 const glm::vec3 expected = glm::vec3(socket * glm::vec4(want, 1.0f));
                 EXPECT_TRUE(glm::all(glm::epsilonEqual(inPart, expected, 2e-3f)))
-                    << WearableIdName(w.id) << " " << int(stage) << ": " << inPart.x << "," << inPart.y << "," << inPart.z
-                    << " vs " << expected.x << "," << expected.y << "," << expected.z;
+                    << WearableIdName(w.id) << " " << int(stage) << ": " << inPart.x << "," << inPart.y << ","
+                    << inPart.z << " vs " << expected.x << "," << expected.y << "," << expected.z;
             }
         world.Frame(0.0);
     }

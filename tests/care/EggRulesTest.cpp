@@ -10,7 +10,12 @@ using namespace tolvane;
 using EggMemoryTest = StoreFixture;
 
 TEST(ElementsHelper, NamesGemsIconsAndSounds) {
-    struct Case { const char* name; Elements element; const char* icon; const char* sound; };
+    struct Case {
+        const char* name;
+        Elements element;
+        const char* icon;
+        const char* sound;
+    };
     const Case cases[] = {
         {"FIRE", Elements::FIRE, "elements_fire", "elements/fire"},
         {"ICE", Elements::ICE, "elements_ice", "elements/ice"},
@@ -30,7 +35,7 @@ TEST(ElementsHelper, NamesGemsIconsAndSounds) {
     EXPECT_EQ(ElementsHelper::GetFileName(Elements::NONE), "");
     EXPECT_EQ(ElementsHelper::GetSoundFilePath(Elements::NONE), "");
 
-    const Elements gems[] = {Elements::ICE, Elements::FIRE, Elements::AIR,
+    const Elements gems[] = {Elements::ICE,     Elements::FIRE,  Elements::AIR,
                              Elements::THUNDER, Elements::EARTH, Elements::WATER};
     for (int gem = 0; gem < 6; ++gem) EXPECT_EQ(ElementsHelper::gemNrToElement(gem), gems[gem]) << gem;
     for (int gem : {-1, 6, 7, 1000}) EXPECT_EQ(ElementsHelper::gemNrToElement(gem), Elements::FIRE) << gem;
@@ -38,7 +43,7 @@ TEST(ElementsHelper, NamesGemsIconsAndSounds) {
 
 TEST(ElementsHelper, EachElementBeatsExactlyOneOther) {
     const std::pair<Elements, Elements> beats[] = {
-        {Elements::FIRE, Elements::POISON}, {Elements::ICE, Elements::AIR},    {Elements::AIR, Elements::EARTH},
+        {Elements::FIRE, Elements::POISON},   {Elements::ICE, Elements::AIR},    {Elements::AIR, Elements::EARTH},
         {Elements::THUNDER, Elements::WATER}, {Elements::POISON, Elements::ICE}, {Elements::WATER, Elements::FIRE},
         {Elements::EARTH, Elements::THUNDER},
     };
@@ -54,7 +59,7 @@ TEST(ElementsHelper, EachElementBeatsExactlyOneOther) {
 TEST_F(EggMemoryTest, FreshEggHasTheDefaultColoursAndStage) {
     EXPECT_EQ(EggMemory::getStadium(), EggStadium::BEGINNING);
     EXPECT_EQ(EggMemory::getScalesColor().ToRgba(), 0x3BBD17FFu); // (59, 189, 23)
-    EXPECT_EQ(EggMemory::getPartsColor().ToRgba(), 0xD78500FFu);  // (215, 133, 0)
+    EXPECT_EQ(EggMemory::getPartsColor().ToRgba(), 0xD78500FFu); // (215, 133, 0)
     EXPECT_TRUE(store.Values().empty());
 }
 
@@ -104,13 +109,18 @@ TEST(ScalesColourPotionsGenerator, ListsInTheirShowingOrder) {
 TEST(PotionSplash, StaysVisibleOnAShellOfItsOwnColour) {
     using engine::Color;
     const Color egg = Color::FromRgb(0xFFF4E4);
-    struct Case { const char* name; Color splash, behind; bool own; };
+    struct Case {
+        const char* name;
+        Color splash, behind;
+        bool own;
+    };
     const Case cases[] = {
         {"black on the white egg", ScalesColourPotionsGenerator::SKIN_BLACK.ToColor(), egg, true},
         {"red on the white egg", ScalesColourPotionsGenerator::SKIN_RED.ToColor(), egg, true},
         {"silver on the white egg", ScalesColourPotionsGenerator::SKIN_SILVER.ToColor(), egg, false},
         {"lavender on a silver shell", ScalesColourPotionsGenerator::PARTS_08.ToColor(), Color(1, 1, 1), false},
-        {"black on a black shell", ScalesColourPotionsGenerator::PARTS_07.ToColor(), ScalesColourPotionsGenerator::SKIN_BLACK.ToColor(), false},
+        {"black on a black shell", ScalesColourPotionsGenerator::PARTS_07.ToColor(),
+         ScalesColourPotionsGenerator::SKIN_BLACK.ToColor(), false},
     };
     for (const Case& c : cases) {
         const Color shown = PotionSplash::VisibleOn(c.splash, c.behind);

@@ -23,7 +23,15 @@ FeederMeal AtBell(std::vector<Resource> foods, DragonStadium stage = DragonStadi
 
 TEST(FoodsManager, TheNineteenFoods) {
     EXPECT_EQ(FoodsManager::Table().size(), 19u);
-    struct Case { Resource r; const char* icon; const char* model; int32_t price; float kcal; float filling; const char* title; };
+    struct Case {
+        Resource r;
+        const char* icon;
+        const char* model;
+        int32_t price;
+        float kcal;
+        float filling;
+        const char* title;
+    };
     const Case cases[] = {
         {Resource::APPLE, "icon-apple", "Food-Apple", 15, 50, 0.05f, "resource/apple"},
         {Resource::BEEF_STEAK, "icon-steak", "Food-BeefSteak", 60, 600, 0.35f, "resource/beefSteak"},
@@ -57,9 +65,15 @@ TEST(FoodsManager, TheNineteenFoods) {
 }
 
 TEST(FeederMeal, ApplesNeededForAFullCauldronByStage) {
-    struct Case { DragonStadium stage; int apples; };
-    const Case cases[] = {{DragonStadium::BABY, 20}, {DragonStadium::NEWBORN, 20}, {DragonStadium::TEEN, 23},
-                          {DragonStadium::ADULT, 25}, {DragonStadium::ADULT_WITH_EGG, 20}};
+    struct Case {
+        DragonStadium stage;
+        int apples;
+    };
+    const Case cases[] = {{DragonStadium::BABY, 20},
+                          {DragonStadium::NEWBORN, 20},
+                          {DragonStadium::TEEN, 23},
+                          {DragonStadium::ADULT, 25},
+                          {DragonStadium::ADULT_WITH_EGG, 20}};
     for (const Case& c : cases) {
         FeederMeal m;
         m.Start(c.stage);
@@ -98,7 +112,10 @@ TEST(FeederMeal, StirringDissolvesFoodsThenLiquidSteamAndBell) {
     float liquidAt = -1, steamAt = -1, bellAt = -1;
     for (float spin = 0.0f; spin <= 101.0f && bellAt < 0; spin += 0.25f) {
         const auto s = m.Spin(spin, left);
-        if (s.crunchOldest) { crunchedAt.push_back(spin); --left; }
+        if (s.crunchOldest) {
+            crunchedAt.push_back(spin);
+            --left;
+        }
         if (s.showLiquid && liquidAt < 0) liquidAt = spin;
         if (s.showSteam && steamAt < 0) steamAt = spin;
         if (s.toBell) bellAt = spin;
@@ -137,7 +154,7 @@ TEST(FeederMeal, AMealIsEatenAndPaidOnce) {
     EXPECT_TRUE(m.ConsumeMeal().empty());
     EXPECT_TRUE(m.PayOutOwed());
     EXPECT_TRUE(m.Stop().empty()); // an eaten meal is never refunded...
-    EXPECT_TRUE(m.Settle());       // ...but its pay-out is still owed
+    EXPECT_TRUE(m.Settle()); // ...but its pay-out is still owed
     EXPECT_FALSE(m.Settle());
 }
 
@@ -189,7 +206,10 @@ TEST(FeederMeal, AfterAMealTheCauldronFillsAgain) {
 }
 
 TEST(FeederMeal, HungerFillSteps) {
-    struct Case { float hunger; int steps; };
+    struct Case {
+        float hunger;
+        int steps;
+    };
     const Case cases[] = {{0.0f, 100}, {30.0f, 70}, {30.9f, 70}, {85.0f, 15}, {95.0f, 15}, {100.0f, 15}, {84.5f, 16}};
     for (const Case& c : cases) EXPECT_EQ(FeederMeal::HungerFillSteps(c.hunger), c.steps) << c.hunger;
 }

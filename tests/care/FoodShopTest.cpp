@@ -19,7 +19,13 @@ using FoodShop = test::EnglishGameFixture;
 // The shelf in each language: sorted by the translated name as its readers sort, which differs
 // from a byte compare wherever an accented letter decides.
 TEST_F(FoodShop, OffersSortedByTranslatedNameInEachLanguage) {
-    struct Case { const char* language; const char* iso; const char* first; const char* before; const char* after; };
+    struct Case {
+        const char* language;
+        const char* iso;
+        const char* first;
+        const char* before;
+        const char* after;
+    };
     const Case cases[] = {
         {"English", "en", "Apple", "Doughnut", "Fish"},
         {"German", "de", "Apfel", "Käse", "Kuchen"},
@@ -53,7 +59,7 @@ TEST_F(FoodShop, OnlyPricedFoodsAreOffered) {
         {ResourceType::CURRENCY, Resource::COINS, "icon-coin", 0},
         {ResourceType::MATERIAL, Resource::WOOD, "icon-wood", 1},
         {ResourceType::FOOD, Resource::FISH, "icon-fish", 2},
-        {ResourceType::FOOD, Resource::STONE, "icon-stone", 3},  // listed as a food, but has no price
+        {ResourceType::FOOD, Resource::STONE, "icon-stone", 3}, // listed as a food, but has no price
         {ResourceType::FOOD, Resource::APPLE, "icon-apple", 4},
     };
     const std::vector<ResourceItemConfig> offers = FoodOffers::Build(configs, "en");
@@ -72,7 +78,13 @@ struct SoundLog : engine::SoundPlayer {
 
 // A shelf tile at the price boundary: each tap pays from the wallet as it is at that moment.
 TEST_F(FoodShop, BuyingAtThePriceBoundary) {
-    struct Case { int32_t coins; int taps; int32_t coinsLeft; int32_t apples; std::vector<std::string> sounds; };
+    struct Case {
+        int32_t coins;
+        int taps;
+        int32_t coinsLeft;
+        int32_t apples;
+        std::vector<std::string> sounds;
+    };
     const Case cases[] = {
         {45, 3, 0, 3, {"coin", "coin", "coin"}},
         {45, 4, 0, 3, {"coin", "coin", "coin", "refuse"}},
@@ -87,8 +99,10 @@ TEST_F(FoodShop, BuyingAtThePriceBoundary) {
         item.config = FoodOffers::Build(ResourceCatalogue::Default(), "en").front();
         item.audioSource = &sounds;
         for (int i = 0; i < c.taps; ++i) item.Buy();
-        EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), c.coinsLeft) << c.coins << " coins, " << c.taps << " taps";
-        EXPECT_EQ(ResourcesMemory::GetResource(Resource::APPLE), c.apples) << c.coins << " coins, " << c.taps << " taps";
+        EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), c.coinsLeft)
+            << c.coins << " coins, " << c.taps << " taps";
+        EXPECT_EQ(ResourcesMemory::GetResource(Resource::APPLE), c.apples)
+            << c.coins << " coins, " << c.taps << " taps";
         EXPECT_EQ(item.quantity, c.apples);
         EXPECT_EQ(sounds.played, c.sounds);
         world.Destroy(&item.gameObject());

@@ -16,7 +16,7 @@
 namespace tolvane {
 namespace {
 
-constexpr float kFrame = 1.0f / 50.0f;  // 20 ms: whole milliseconds on the wall clock
+constexpr float kFrame = 1.0f / 50.0f; // 20 ms: whole milliseconds on the wall clock
 
 TEST(NumberProgressBarTest, CountsUpAtAQuarterPerSecondAndLandsExactlyOnTheTarget) {
     engine::Label text;
@@ -153,21 +153,21 @@ TEST_F(CoolDownTest, APauseMovesTheEndByThePausedSpan) {
 // panel's opening to its closing, not only while the app was away.
 TEST_F(CoolDownTest, OverlappingPausesCountFromTheFirstToTheLast) {
     for (int i = 0; i < 5 * 50; ++i) Frame(kFrame);
-    powerUp->OnPause(true);  // the pause panel
+    powerUp->OnPause(true); // the pause panel
     wall.Advance(2000);
     world->SetApplicationPaused(true);
     wall.Advance(3000);
     world->SetApplicationPaused(false);
     wall.Advance(4000);
-    powerUp->OnPause(false);  // resumed from the panel
-    powerUp->OnPause(false);  // a stray resume changes nothing
+    powerUp->OnPause(false); // resumed from the panel
+    powerUp->OnPause(false); // a stray resume changes nothing
     EXPECT_NEAR(SecondsUntilEnabled(), 10.0, 0.05) << "9 s paused in all";
 }
 
 TEST_F(CoolDownTest, ALongFrameOverTheEndStillOpensTheButton) {
     Frame(14.0);
     EXPECT_FALSE(powerUp->IsEnabled());
-    Frame(2.0);  // lands past the delay and its 100 ms ring window at once
+    Frame(2.0); // lands past the delay and its 100 ms ring window at once
     EXPECT_TRUE(powerUp->IsEnabled());
 }
 

@@ -65,11 +65,11 @@ TEST_F(CaveTest, APebbleAngersTheDragonOnlyWhenItHitsHardSplashesOnceAndKnocksOn
         float strength;
         std::vector<std::string> heard;
     } contacts[] = {
-        {&dragonObject, 12.0f, {}},          // exactly 12 is no hard hit, and the dragon is no rock
+        {&dragonObject, 12.0f, {}}, // exactly 12 is no hard hit, and the dragon is no rock
         {&dragonObject, 12.5f, {"hit"}},
-        {&water, 0.1f, {"hit", "splash"}},   // the first touch of water splashes, however soft
-        {&water, 30.0f, {"hit", "splash"}},  // later ones do nothing
-        {&rock, 4.0f, {"hit", "splash"}},    // a bounce of 4 or less is silent
+        {&water, 0.1f, {"hit", "splash"}}, // the first touch of water splashes, however soft
+        {&water, 30.0f, {"hit", "splash"}}, // later ones do nothing
+        {&rock, 4.0f, {"hit", "splash"}}, // a bounce of 4 or less is silent
         {&rock, 4.5f, {"hit", "splash", "hit"}},
     };
     for (const auto& c : contacts) {
@@ -96,17 +96,17 @@ TEST_F(CaveTest, TheHeapFollowsTheWalletEveryFrameAndIsMadeAgainEvenOnTheSameLev
     EXPECT_EQ(manager.currentLayout()->name(), "heap-1(Clone)");
     EXPECT_EQ(made, 1);
     Frames(3);
-    EXPECT_EQ(made, 1);  // nothing changed, nothing made
+    EXPECT_EQ(made, 1); // nothing changed, nothing made
 
-    ResourcesMemory::AddResource(Resource::COINS, 1000);  // still level 1
+    ResourcesMemory::AddResource(Resource::COINS, 1000); // still level 1
     Frames(1);
     EXPECT_EQ(made, 2);
     EXPECT_EQ(manager.data().level, 1);
-    ResourcesMemory::AddResource(Resource::DIAMONDS, 1);  // 1050: level 2
+    ResourcesMemory::AddResource(Resource::DIAMONDS, 1); // 1050: level 2
     Frames(1);
     EXPECT_EQ(manager.currentLayout()->name(), "heap-2(Clone)");
     Frames(1);
-    EXPECT_EQ(o.transform().children().size(), 1u);  // the old heap is gone
+    EXPECT_EQ(o.transform().children().size(), 1u); // the old heap is gone
 
     // No templates at all: no heap, and nothing breaks.
     manager.treasureLayouts.clear();
@@ -134,7 +134,8 @@ TEST_F(CaveTest, TheLeaderboardButtonFollowsTheServicesThreeCases) {
     // Signed in: the wealth at the moment of the press goes up first, then the board shows.
     services.authenticated = true;
     press();
-    EXPECT_EQ(services.calls, (std::vector<test::FakeGameServices::Call>{{"score", board, 1350}, {"showLeaderboard", board, 0}}));
+    EXPECT_EQ(services.calls,
+              (std::vector<test::FakeGameServices::Call>{{"score", board, 1350}, {"showLeaderboard", board, 0}}));
     // Supported but signed out: only the click.
     services.authenticated = false;
     press();

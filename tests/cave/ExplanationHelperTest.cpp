@@ -13,7 +13,8 @@ class ExplanationHelperTest : public test::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        for (const char* page : {"test-help/a", "test-help/b"}) engine::Templates::Register(page, [](engine::GameObject&) {});
+        for (const char* page : {"test-help/a", "test-help/b"})
+            engine::Templates::Register(page, [](engine::GameObject&) {});
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Frame(1.0 / 60.0);

@@ -70,10 +70,11 @@ TEST(TreasuresManager, LayoutIndexSkipsTheFirstOfSeveralAndShowsNoneOfNone) {
         std::size_t count;
         int index;
     } cases[] = {
-        {1, 0, -1}, {5, 0, -1},                 // no templates: no heap
-        {1, 1, 0},  {7, 1, 0},                  // a single template at every level
-        {1, 3, 1},  {2, 3, 2}, {40, 3, 2},      // three: level 1 shows 1, the rest the last
-        {1, 8, 1},  {4, 8, 4}, {7, 8, 7}, {99999, 8, 7},
+        {1, 0, -1}, {5, 0, -1}, // no templates: no heap
+        {1, 1, 0},  {7, 1, 0}, // a single template at every level
+        {1, 3, 1},  {2, 3, 2},  {40, 3, 2}, // three: level 1 shows 1, the rest the last
+        {1, 8, 1},  {4, 8, 4},  {7, 8, 7},  {99999, 8, 7},
     };
-    for (const auto& c : cases) EXPECT_EQ(TreasuresManager::LayoutIndex(c.level, c.count), c.index) << c.level << " of " << c.count;
+    for (const auto& c : cases)
+        EXPECT_EQ(TreasuresManager::LayoutIndex(c.level, c.count), c.index) << c.level << " of " << c.count;
 }

@@ -33,9 +33,13 @@ std::string Encoded(uint8_t kind, std::initializer_list<float> floats) {
 
 TEST(Base64, KnownVectorsAndStrictness) {
     // RFC 4648 test vectors.
-    const std::pair<const char*, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}};
+    const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
+                                                           {"foobar", "Zm9vYmFy"}};
     for (auto [plain, text] : vectors) {
         std::vector<uint8_t> bytes(plain, plain + std::strlen(plain));
         EXPECT_EQ(engine::Base64::Encode(bytes), text);
@@ -56,8 +60,8 @@ TEST(StoreEncodings, LongRoundTripAndBadText) {
     }
     EXPECT_EQ(StoreEncodings::LongToText(-5), "-5");
     EXPECT_EQ(StoreEncodings::LongToText(1234567890123), "1234567890123");
-    for (const char* bad : {"", "abc", "12a", " 12", "12 ", "1,000", "1.5", "-", "9223372036854775808",
-                            "-9223372036854775809", "0x10"})
+    for (const char* bad :
+         {"", "abc", "12a", " 12", "12 ", "1,000", "1.5", "-", "9223372036854775808", "-9223372036854775809", "0x10"})
         EXPECT_FALSE(StoreEncodings::TextToLong(bad)) << bad;
 }
 
@@ -71,7 +75,11 @@ TEST(StoreEncodings, PositionFormAndShapes) {
     const glm::vec3 odd(-0.0f, 1e-38f, 508.125f);
     EXPECT_EQ(StoreEncodings::TextToPosition(StoreEncodings::PositionToText(odd), def), odd);
 
-    struct Case { std::string text; glm::vec3 expected; const char* what; };
+    struct Case {
+        std::string text;
+        glm::vec3 expected;
+        const char* what;
+    };
     const Case cases[] = {
         {Encoded(5, {1, 2, 3}), glm::vec3(0), "position-list kind byte"},
         {Encoded(0, {1, 2}), glm::vec3(0), "two floats only"},
@@ -91,8 +99,8 @@ TEST(StoreEncodings, PositionListFormAndShapes) {
     EXPECT_EQ(text, Encoded(5, {1, 2, 3, -4.5f, 0.1f, 526}));
     EXPECT_EQ(StoreEncodings::TextToPositions(text), two);
 
-    for (const std::string& bad : {Encoded(0, {1, 2, 3}), Encoded(5, {1, 2, 3, 4}), std::string("%%%%"),
-                                   std::string(""), B64({5})})
+    for (const std::string& bad :
+         {Encoded(0, {1, 2, 3}), Encoded(5, {1, 2, 3, 4}), std::string("%%%%"), std::string(""), B64({5})})
         EXPECT_TRUE(StoreEncodings::TextToPositions(bad).empty()) << bad;
 }
 
@@ -103,7 +111,10 @@ TEST(Colors, ToTextAndBack) {
     EXPECT_EQ(Colors::colorToString({2, -1, std::nanf(""), 1}), "FF0000FF"); // out of range clamps
     EXPECT_EQ(Colors::colorToString({10 / 255.0f, 171 / 255.0f, 205 / 255.0f, 239 / 255.0f}), "0AABCDEF");
 
-    struct Parse { const char* text; engine::Color expected; };
+    struct Parse {
+        const char* text;
+        engine::Color expected;
+    };
     const Parse parses[] = {
         {"FF0000FF", {1, 0, 0, 1}},
         {"ff000080", {1, 0, 0, 128 / 255.0f}},

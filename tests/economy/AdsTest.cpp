@@ -29,7 +29,7 @@ namespace {
 
 using test::FakeAdClient;
 
-constexpr int64_t kTen = 1'766'484'000'000;  // a morning, 10:00 UTC
+constexpr int64_t kTen = 1'766'484'000'000; // a morning, 10:00 UTC
 
 class AdsFixture : public ::testing::Test {
 protected:
@@ -72,7 +72,8 @@ struct CountingPanel : AdPanel {
     std::thread::id grantedOn;
     void Start() override {
         AdPanel::Start();
-        InvokeRepeating("own-timer", [this] { ++ownTicks; }, 0.1f, 0.1f);
+        InvokeRepeating(
+            "own-timer", [this] { ++ownTicks; }, 0.1f, 0.1f);
     }
     void HandleAdReward() override {
         ++rewards;
@@ -190,9 +191,24 @@ TEST_F(RewardTest, OneVideoGrantsOnceWhateverTheServiceReports) {
         int rewards;
     };
     const Case cases[] = {
-        {"reward then paid", [](auto& a) { a.EarnReward(); a.Paid(1200); }, 1},
-        {"paid then reward", [](auto& a) { a.Paid(1200); a.EarnReward(); }, 1},
-        {"reward reported twice", [](auto& a) { a.EarnReward(); a.EarnReward(); }, 1},
+        {"reward then paid",
+         [](auto& a) {
+             a.EarnReward();
+             a.Paid(1200);
+         },
+         1},
+        {"paid then reward",
+         [](auto& a) {
+             a.Paid(1200);
+             a.EarnReward();
+         },
+         1},
+        {"reward reported twice",
+         [](auto& a) {
+             a.EarnReward();
+             a.EarnReward();
+         },
+         1},
         {"paid only", [](auto& a) { a.Paid(1200); }, 0},
         {"closed before the reward", [](auto& a) { a.Closed(); }, 0},
         {"failed to open", [](auto& a) { a.FailToOpen(); }, 0},
@@ -270,7 +286,7 @@ TEST_F(RewardTest, AVideoThatFinishesAfterThePanelClosedRewardsNobody) {
     world->Destroy(panel->gameObject());
     Step();
     ad->EarnReward();
-    StepFor(0.5);  // nothing to crash into
+    StepFor(0.5); // nothing to crash into
     EXPECT_TRUE(ad->destroyed);
 }
 
@@ -325,7 +341,8 @@ TEST(HouseAdsTest, SwitchedOffEveryLoadFails) {
     HouseAds house(false);
     int failures = 0;
     house.LoadRewarded("unit", [&](std::shared_ptr<RewardedAd> a, std::optional<AdError> e) { failures += !a && e; });
-    house.LoadInterstitial("unit", [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError> e) { failures += !a && e; });
+    house.LoadInterstitial("unit",
+                           [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError> e) { failures += !a && e; });
     house.Pump(0.0);
     EXPECT_EQ(failures, 2);
 }
@@ -362,7 +379,7 @@ TEST_F(RatingTest, TheQuestionWaitsForADragonThreeMinutesOld) {
     EXPECT_TRUE(RatingMemory::CanShowPanel());
     EXPECT_TRUE(RatingMemory::ShouldShowRatingButton());
 
-    RatingMemory::SetRatingPanelAsShown();  // "Later"
+    RatingMemory::SetRatingPanelAsShown(); // "Later"
     EXPECT_FALSE(RatingMemory::CanShowPanel());
     EXPECT_TRUE(RatingMemory::ShouldShowRatingButton());
 

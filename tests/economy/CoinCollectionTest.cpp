@@ -10,14 +10,19 @@ namespace {
 using Coins = test::GameFixture;
 
 TEST_F(Coins, EachWayOfPickingUpPaysOnce) {
-    struct Case { CoinType type; std::vector<std::string> events; int coins; int counted; };
+    struct Case {
+        CoinType type;
+        std::vector<std::string> events;
+        int coins;
+        int counted;
+    };
     const Case cases[] = {
         {CoinType::FETCH, {"Dragon"}, 1, 1},
         {CoinType::FETCH, {"tap"}, 1, 0},
         {CoinType::REGULAR, {"Dragon"}, 1, 0},
         {CoinType::EXPLORE, {"Collectable"}, 1, 0},
         {CoinType::FETCH, {"Untagged", "Poop"}, 0, 0},
-        {CoinType::FETCH, {"tap", "Dragon"}, 1, 0},         // a tap and a contact in the same frame
+        {CoinType::FETCH, {"tap", "Dragon"}, 1, 0}, // a tap and a contact in the same frame
         {CoinType::FETCH, {"Dragon", "tap", "Dragon"}, 1, 1},
         {CoinType::FETCH, {"Dragon", "Collectable"}, 1, 1},
     };
@@ -63,7 +68,7 @@ TEST_F(Coins, CoinOnTheGroundPaysOnceAndGoesWhenItsSoundEnds) {
     coin.disableCollider = [&] { ++colliderOff; };
     world.Frame(0.0);
 
-    coin.TappedHandler();   // a tap and a contact in the same frame
+    coin.TappedHandler(); // a tap and a contact in the same frame
     coin.OnContact(dragon);
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 1);
     EXPECT_EQ(StatsMemory::GetStat(Stat::FETCHER_COLLECTED_COINS), 0);

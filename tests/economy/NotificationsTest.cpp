@@ -44,8 +44,7 @@ protected:
     void Play(double seconds, double step = 0.125) {
         for (long n = std::lround(seconds / step); n > 0; --n) world.Frame(step);
     }
-    template <class T>
-    std::vector<T*> All() { return world.FindObjectsOfType<T>(); }
+    template <class T> std::vector<T*> All() { return world.FindObjectsOfType<T>(); }
 
     AchievementsService* service = nullptr;
 };
@@ -60,7 +59,7 @@ TEST_F(Notifications, GrantPopupShowsItsAmountAndIconThenGoes) {
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 20);
     int hides = 0;
     popups[0]->onHide = [&] { ++hides; };
-    engine::Time::setTimeScale(0.0f);  // a result panel stops game time; pop-ups go on
+    engine::Time::setTimeScale(0.0f); // a result panel stops game time; pop-ups go on
     Play(2.0);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(All<ResourceNotification>().size(), 2u);
@@ -70,7 +69,7 @@ TEST_F(Notifications, GrantPopupShowsItsAmountAndIconThenGoes) {
 
 TEST_F(Notifications, UnlockedAchievementsAppearOneASecondInRealTime) {
     engine::Time::setTimeScale(0.0f);
-    StatsMemory::SetStat(Stat::TRAINER_LEVEL, 20);  // unlocks two at once
+    StatsMemory::SetStat(Stat::TRAINER_LEVEL, 20); // unlocks two at once
     EXPECT_EQ(service->waiting(), 2u);
     Play(0.875);
     EXPECT_TRUE(All<AchievementNotification>().empty());
@@ -82,7 +81,7 @@ TEST_F(Notifications, UnlockedAchievementsAppearOneASecondInRealTime) {
     banners = All<AchievementNotification>();
     ASSERT_EQ(banners.size(), 2u);
     EXPECT_EQ(banners[1]->description().id, AchievementId::TRAINER_LVL2);
-    Play(6.875);  // five seconds shown, two hiding
+    Play(6.875); // five seconds shown, two hiding
     EXPECT_EQ(All<AchievementNotification>().size(), 1u);
     Play(0.125);
     EXPECT_TRUE(All<AchievementNotification>().empty());

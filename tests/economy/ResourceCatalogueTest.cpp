@@ -27,8 +27,9 @@ TEST(ResourceCatalogue, ShippedListHasEveryResourceOnceWithItsKind) {
 }
 
 TEST(ResourceCatalogue, BadLinesAreReportedAndSkipped) {
-    std::istringstream in("# comment\nCOINS\tCURRENCY\ticon-coin\t0\nGOLD\tCURRENCY\tx\t1\nWOOD\tWOODEN\tx\t2\n"
-                          "STONE\tMATERIAL\tx\tfirst\nCOINS\tCURRENCY\ticon\t3\nAPPLE\tFOOD\ticon-apple\n\nFISH\tFOOD\ticon-fish\t9\r\n");
+    std::istringstream in(
+        "# comment\nCOINS\tCURRENCY\ticon-coin\t0\nGOLD\tCURRENCY\tx\t1\nWOOD\tWOODEN\tx\t2\n"
+        "STONE\tMATERIAL\tx\tfirst\nCOINS\tCURRENCY\ticon\t3\nAPPLE\tFOOD\ticon-apple\n\nFISH\tFOOD\ticon-fish\t9\r\n");
     std::vector<std::string> errors;
     const auto configs = ResourceCatalogue::Parse(in, &errors);
     ASSERT_EQ(configs.size(), 2u);

@@ -16,10 +16,15 @@ TEST_F(Wallet, FreshStoreReadsZeroForEveryResource) {
 }
 
 TEST_F(Wallet, CanAffordAndPayAtTheBoundaries) {
-    struct Case { int32_t owned; int32_t price; bool affordable; int32_t afterPay; };
+    struct Case {
+        int32_t owned;
+        int32_t price;
+        bool affordable;
+        int32_t afterPay;
+    };
     const Case cases[] = {
-        {500, 500, true, 0},  {499, 500, false, 0},  {500, 700, false, 0},
-        {501, 500, true, 1},  {0, 0, true, 0},       {10, -5, true, 15},
+        {500, 500, true, 0}, {499, 500, false, 0}, {500, 700, false, 0},
+        {501, 500, true, 1}, {0, 0, true, 0},      {10, -5, true, 15},
     };
     for (const Case& c : cases) {
         ResourcesMemory::SetResource(Resource::COINS, c.owned);
@@ -39,7 +44,7 @@ TEST_F(Wallet, PriceListsStopAtTheFirstUnaffordableAndPayInOrder) {
     EXPECT_TRUE(ResourcesMemory::CanAfford(none));
     EXPECT_TRUE(ResourcesMemory::CanAfford(fits));
     EXPECT_FALSE(ResourcesMemory::CanAfford(tooMuch));
-    ResourcesMemory::Pay(tooMuch);  // paying never fails, and stops at 0
+    ResourcesMemory::Pay(tooMuch); // paying never fails, and stops at 0
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 50);
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::WOOD), 0);
 }

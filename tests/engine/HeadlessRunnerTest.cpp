@@ -61,21 +61,25 @@ TEST_F(HeadlessRunnerTest, FailuresExitNonZeroAndSayWhereAndWhat) {
     struct Case {
         const char* what;
         std::string scenario; // written to bad.scn when not empty
-        std::string extra;    // further options
+        std::string extra; // further options
         int code;
         std::string message;
     };
     const Case cases[] = {
         {"failed expectation", "set-key coins int 2\n\nexpect-key coins == 3\n", "", 1,
          "bad.scn:3: expect-key coins == 3 failed: saw int 2"},
-        {"missing key", "# nothing set\nexpect-key gems ~= 1 0.5\n", "", 1, "bad.scn:2: expect-key gems ~= 1 0.5 failed: saw no such key"},
-        {"wrong scene", "expect-scene GameRegular\n", "", 1, "bad.scn:1: expect-scene GameRegular failed: the scene is \"MainMenu\""},
+        {"missing key", "# nothing set\nexpect-key gems ~= 1 0.5\n", "", 1,
+         "bad.scn:2: expect-key gems ~= 1 0.5 failed: saw no such key"},
+        {"wrong scene", "expect-scene GameRegular\n", "", 1,
+         "bad.scn:1: expect-scene GameRegular failed: the scene is \"MainMenu\""},
         {"object present", "expect-no-object MainMenu\n", "", 1, "bad.scn:1: expect-no-object MainMenu failed"},
         {"bad count", "frames 2\nframes many\n", "", 3, "bad.scn:2: frames: expected a whole number of frames"},
         {"unknown command", "frames 1\ntapp Button\n", "", 3, "bad.scn:2: unknown command \"tapp\""},
         {"bad duration", "wall 3h\n", "", 3, "bad.scn:1: wall: expected +DURATION or -DURATION"},
-        {"bad key type", "set-key coins number 3\n", "", 3, "bad.scn:1: set-key: expected a type of int, float or text"},
-        {"parse errors stop the run before it plays", "log played\nexpect-key\n", "", 3, "bad.scn:2: expect-key: expected KEY"},
+        {"bad key type", "set-key coins number 3\n", "", 3,
+         "bad.scn:1: set-key: expected a type of int, float or text"},
+        {"parse errors stop the run before it plays", "log played\nexpect-key\n", "", 3,
+         "bad.scn:2: expect-key: expected KEY"},
         {"unknown option", "", "--bogus", 2, "unknown option --bogus"},
         {"option without value", "", "--frames", 2, "option --frames needs a value"},
         {"bad fps", "", "--fps 0", 2, "--fps expects frames per second above 0"},
@@ -193,17 +197,18 @@ TEST(ScenarioExtensionTest, RegisteredCommandsRunInLineWithTheBuiltIns) {
     HeadlessRunner runner(options);
     std::vector<ScenarioLine> lines;
     std::string error;
-    ASSERT_TRUE(Scenario::Parse("note-wall\n"
-                                "seconds 1.5\n"   // 45 frames of 1/30 s
-                                "note-wall\n"
-                                "wall +3h\n"
-                                "note-wall\n"
-                                "wall -20m\n"
-                                "pause\n"
-                                "frames 30\n"     // the clocks run in the background
-                                "resume\n"
-                                "note-wall\n",
-                                "inline.scn", &lines, &error))
+    ASSERT_TRUE(
+        Scenario::Parse("note-wall\n"
+                        "seconds 1.5\n" // 45 frames of 1/30 s
+                        "note-wall\n"
+                        "wall +3h\n"
+                        "note-wall\n"
+                        "wall -20m\n"
+                        "pause\n"
+                        "frames 30\n" // the clocks run in the background
+                        "resume\n"
+                        "note-wall\n",
+                        "inline.scn", &lines, &error))
         << error;
     EXPECT_EQ(Scenario::Play(runner, lines), exit_code::kOk);
     const int64_t t0 = 1'700'000'000'000;

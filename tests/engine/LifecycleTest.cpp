@@ -21,15 +21,28 @@ class Probe : public Component {
 public:
     explicit Probe(std::string label) : label_(std::move(label)) {}
     std::function<void(Probe&)> onAwake, onStart, onUpdate, onDestroy;
-    void Awake() override { Note("Awake"); if (onAwake) onAwake(*this); }
+    void Awake() override {
+        Note("Awake");
+        if (onAwake) onAwake(*this);
+    }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); if (onStart) onStart(*this); }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart(*this);
+    }
     void FixedUpdate() override { Note("FixedUpdate"); }
-    void Update() override { Note("Update"); if (onUpdate) onUpdate(*this); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); if (onDestroy) onDestroy(*this); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
     void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
+
 private:
     void Note(const char* what) { g_log.push_back(label_ + "." + what); }
     std::string label_;
@@ -122,9 +135,9 @@ TEST_F(LifecycleTest, FrameOrderRunsFixedStepsUpdateRoutinesLateUpdateThenEndOfF
     world.Frame(0.001);
     g_log.clear();
     world.Frame(0.045); // two fixed steps of 0.02
-    EXPECT_EQ(g_log, (Log{"hook.Input", "p.FixedUpdate", "hook.Physics", "p.FixedUpdate", "hook.Physics", "p.Update",
-                          "invoke", "routine", "p.LateUpdate", "hook.AfterLate", "p.OnDisable", "p.OnDestroy",
-                          "hook.Render"}));
+    EXPECT_EQ(g_log,
+              (Log{"hook.Input", "p.FixedUpdate", "hook.Physics", "p.FixedUpdate", "hook.Physics", "p.Update", "invoke",
+                   "routine", "p.LateUpdate", "hook.AfterLate", "p.OnDisable", "p.OnDestroy", "hook.Render"}));
 }
 
 TEST_F(LifecycleTest, StartWaitsUntilTheObjectIsFirstActiveAndRunsOnce) {
@@ -140,8 +153,8 @@ TEST_F(LifecycleTest, StartWaitsUntilTheObjectIsFirstActiveAndRunsOnce) {
     o.SetActive(false);
     o.SetActive(true);
     world.Frame(0.01);
-    EXPECT_EQ(g_log, (Log{"o.Awake", "o.OnEnable", "o.Start", "o.Update", "o.LateUpdate", "o.OnDisable",
-                          "o.OnEnable", "o.Update", "o.LateUpdate"}));
+    EXPECT_EQ(g_log, (Log{"o.Awake", "o.OnEnable", "o.Start", "o.Update", "o.LateUpdate", "o.OnDisable", "o.OnEnable",
+                          "o.Update", "o.LateUpdate"}));
 
     // A component disabled before its first frame starts when it is enabled again.
     g_log.clear();
@@ -282,8 +295,8 @@ TEST_F(LifecycleTest, CallbacksThatChangeTheWorldDuringTeardownLeaveNothingBehin
     Scenes::Register("A", [](World& w) {
         auto& p = w.CreateObject("a").AddComponent<Probe>("a");
         p.onDestroy = [](Probe& self) {
-            self.world().CreateObject("Ghost");      // made while the old scene goes
-            self.world().LoadSceneNow("A");          // asked again while switching: next frame
+            self.world().CreateObject("Ghost"); // made while the old scene goes
+            self.world().LoadSceneNow("A"); // asked again while switching: next frame
         };
         auto& q = w.CreateObject("loader").AddComponent<Probe>("loader");
         q.onUpdate = [](Probe& self) { self.world().LoadSceneNow("B"); }; // during a frame: at its end

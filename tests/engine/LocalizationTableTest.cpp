@@ -73,9 +73,8 @@ TEST(Localization, UnknownLanguageIsIgnoredAndListenersHearEveryChange) {
 
 TEST(Localization, LocaleLanguageCode) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "de"}, {"pl", "pl"},     {"es-MX", "es"},   {"EN_us", "en"},  {"pl:en", "pl"},
-        {"C", ""},             {"POSIX", ""},    {"C.UTF-8", ""},   {"", ""},         {"sr@latin", "sr"},
-        {"123", ""},
+        {"de_DE.UTF-8", "de"}, {"pl", "pl"},    {"es-MX", "es"}, {"EN_us", "en"},    {"pl:en", "pl"}, {"C", ""},
+        {"POSIX", ""},         {"C.UTF-8", ""}, {"", ""},        {"sr@latin", "sr"}, {"123", ""},
     };
     for (const auto& [locale, code] : cases) EXPECT_EQ(engine::LocaleLanguageCode(locale), code) << locale;
 }

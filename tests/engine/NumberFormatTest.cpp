@@ -69,16 +69,18 @@ TEST(PluralRules, CategoriesOfTheGameLanguages) {
         const char* category;
     };
     const Case cases[] = {
-        {"en", 1, "one"},  {"en", 0, "other"}, {"en", 2, "other"}, {"de", 1, "one"},   {"de", 21, "other"},
-        {"es", 1, "one"},  {"es", 5, "other"}, {"pl", 1, "one"},   {"pl", 2, "few"},   {"pl", 4, "few"},
-        {"pl", 5, "many"}, {"pl", 12, "many"}, {"pl", 14, "many"}, {"pl", 22, "few"},  {"pl", 0, "many"},
-        {"pl", 101, "many"},
+        {"en", 1, "one"},    {"en", 0, "other"}, {"en", 2, "other"}, {"de", 1, "one"},
+        {"de", 21, "other"}, {"es", 1, "one"},   {"es", 5, "other"}, {"pl", 1, "one"},
+        {"pl", 2, "few"},    {"pl", 4, "few"},   {"pl", 5, "many"},  {"pl", 12, "many"},
+        {"pl", 14, "many"},  {"pl", 22, "few"},  {"pl", 0, "many"},  {"pl", 101, "many"},
     };
-    for (const Case& c : cases) EXPECT_EQ(PluralRules::Category(c.count, c.locale), c.category) << c.locale << " " << c.count;
+    for (const Case& c : cases)
+        EXPECT_EQ(PluralRules::Category(c.count, c.locale), c.category) << c.locale << " " << c.count;
 }
 
 TEST(PluralText, PicksTheFormOfTheCountAndWritesTheNumber) {
-    const std::string polish = "one:{0} dostępny punkt|few:{0} dostępne punkty|many:{0} dostępnych punktów|other:{0} dostępnego punktu";
+    const std::string polish =
+        "one:{0} dostępny punkt|few:{0} dostępne punkty|many:{0} dostępnych punktów|other:{0} dostępnego punktu";
     EXPECT_EQ(PluralText::Format(polish, 1, "pl"), "1 dostępny punkt");
     EXPECT_EQ(PluralText::Format(polish, 3, "pl"), "3 dostępne punkty");
     EXPECT_EQ(PluralText::Format(polish, 12, "pl"), "12 dostępnych punktów");

@@ -12,7 +12,10 @@ using engine::TextCollator;
 
 // Each language's own alphabet, where a byte compare of UTF-8 puts the accented letters last.
 TEST(TextCollator, OrdersLettersAsEachLanguageDoes) {
-    struct Case { const char* language; std::vector<std::string> sorted; };
+    struct Case {
+        const char* language;
+        std::vector<std::string> sorted;
+    };
     const Case cases[] = {
         {"pl", {"lody", "łosoś", "mleko", "zupa", "źrebię", "żurek"}},
         {"pl", {"Arbuz", "Ąkla", "Bób", "Ćma", "Dynia"}},
@@ -41,13 +44,24 @@ TEST(TextCollator, UnknownLanguageStillSortsLetters) {
 }
 
 TEST(NumberFormat, ThousandsSeparatorsByLanguage) {
-    struct Case { const char* language; int64_t value; const char* text; };
-    const Case cases[] = {
-        {"en", 0, "0"},          {"en", 15, "15"},          {"en", 1500, "1,500"}, {"en", -2500, "-2,500"},
-        {"de", 1500, "1.500"},   {"es", 15000, "15.000"},    {"pl", 1500, "1500"},
-        {"pl", 15000, "15\u00a0000"}, {"en", 2147483647, "2,147,483,647"},
+    struct Case {
+        const char* language;
+        int64_t value;
+        const char* text;
     };
-    for (const Case& c : cases) EXPECT_EQ(engine::NumberFormat::Integer(c.value, c.language), c.text) << c.language << " " << c.value;
+    const Case cases[] = {
+        {"en", 0, "0"},
+        {"en", 15, "15"},
+        {"en", 1500, "1,500"},
+        {"en", -2500, "-2,500"},
+        {"de", 1500, "1.500"},
+        {"es", 15000, "15.000"},
+        {"pl", 1500, "1500"},
+        {"pl", 15000, "15\u00a0000"},
+        {"en", 2147483647, "2,147,483,647"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::NumberFormat::Integer(c.value, c.language), c.text) << c.language << " " << c.value;
 }
 
 } // namespace

@@ -47,8 +47,10 @@ public:
 
 TEST_F(TimersTest, RepeatingInvocationsFollowGameTimeAndTheTimeScale) {
     int updates = 0, actions = 0;
-    host->InvokeRepeating("update", [&] { ++updates; }, 0.0f, 1.5f);
-    host->InvokeRepeating("actions", [&] { ++actions; }, 1.0f, 2.0f);
+    host->InvokeRepeating(
+        "update", [&] { ++updates; }, 0.0f, 1.5f);
+    host->InvokeRepeating(
+        "actions", [&] { ++actions; }, 1.0f, 2.0f);
     Play(1);
     EXPECT_EQ(updates, 1); // no initial delay: the first frame calls it
     EXPECT_EQ(actions, 0);
@@ -165,7 +167,8 @@ TEST_F(TimersTest, RoutinesStopOnDeactivationDestructionAndRequest) {
     };
     const Case cases[] = {
         {"deactivate", [](TimersTest&, Host& h, RoutineHandle&) { h.gameObject().SetActive(false); }},
-        {"deactivate parent", [](TimersTest& t, Host& h, RoutineHandle&) {
+        {"deactivate parent",
+         [](TimersTest& t, Host& h, RoutineHandle&) {
              GameObject& p = t.world.CreateObject("parent");
              h.transform().SetParent(&p.transform());
              p.SetActive(false);

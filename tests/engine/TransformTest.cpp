@@ -19,12 +19,9 @@ TEST(TransformTest, EulerAnglesRoundTripAndTurnForwardAsExpected) {
         glm::vec3 forward;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 1}},
-        {{0, 90, 0}, {1, 0, 0}},
-        {{0, 180, 0}, {0, 0, -1}},
-        {{90, 0, 0}, {0, -1, 0}}, // pitching down by 90 looks at the floor
-        {{270, 0, 0}, {0, 1, 0}},
-        {{30, 45, 10}, {0.6123724f, -0.5f, 0.6123724f}},
+        {{0, 0, 0}, {0, 0, 1}},    {{0, 90, 0}, {1, 0, 0}},
+        {{0, 180, 0}, {0, 0, -1}}, {{90, 0, 0}, {0, -1, 0}}, // pitching down by 90 looks at the floor
+        {{270, 0, 0}, {0, 1, 0}},  {{30, 45, 10}, {0.6123724f, -0.5f, 0.6123724f}},
     };
     for (const Case& c : cases) {
         World w;

@@ -27,7 +27,8 @@ TEST(ExplorationClockTest, EnergyOverTheMinute) {
         int64_t at;
         double energy;
         bool over;
-    } cases[] = {{-500, 100, false}, {0, 100, false}, {30000, 50, false}, {60000, 0, false}, {60001, -0.00167, true}, {61000, -1.667, true}};
+    } cases[] = {{-500, 100, false}, {0, 100, false},         {30000, 50, false},
+                 {60000, 0, false},  {60001, -0.00167, true}, {61000, -1.667, true}};
     for (const auto& c : cases) {
         EXPECT_NEAR(clock.Energy(T0 + c.at), c.energy, 1e-3) << c.at;
         EXPECT_EQ(clock.Over(T0 + c.at), c.over) << c.at;
@@ -38,7 +39,7 @@ TEST(ExplorationClockTest, PausesAndBattlesDoNotCount) {
     ExplorationClock clock;
     clock.Start(T0);
     clock.Pause(T0 + 10000);
-    clock.Resume(T0 + 30000);  // twenty seconds paused
+    clock.Resume(T0 + 30000); // twenty seconds paused
     EXPECT_NEAR(clock.Energy(T0 + 30000), 100.0 - 10000 * 100.0 / 60000, 1e-9);
     EXPECT_FALSE(clock.Over(T0 + 79000));
     EXPECT_TRUE(clock.Over(T0 + 80001));
@@ -144,7 +145,8 @@ TEST(BarrierTest, BattleLevelDecides) {
         int32_t required, dragon;
         bool passes;
     } cases[] = {{2, 1, false}, {2, 2, true}, {2, 7, true}, {4, 3, false}};
-    for (const auto& c : cases) EXPECT_EQ(Barrier::Passable(c.required, c.dragon), c.passes) << c.required << " " << c.dragon;
+    for (const auto& c : cases)
+        EXPECT_EQ(Barrier::Passable(c.required, c.dragon), c.passes) << c.required << " " << c.dragon;
 }
 
 class ExplorerThingsTest : public test::GameFixture {};

@@ -31,7 +31,8 @@ TEST(ThrowRulesTest, SpeedOptions) {
     const struct {
         int option;
         float speed;
-    } cases[] = {{0, 10000}, {1, 5000}, {2, 7500}, {3, 10000}, {4, 12500}, {5, 15000}, {6, 20000}, {7, 10000}, {-3, 10000}};
+    } cases[] = {{0, 10000}, {1, 5000},  {2, 7500},  {3, 10000}, {4, 12500},
+                 {5, 15000}, {6, 20000}, {7, 10000}, {-3, 10000}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(ThrowRules::SpeedFor(c.option), c.speed) << c.option;
     // The default option with a flick of a tenth of a second.
     EXPECT_FLOAT_EQ(ThrowRules::SpeedFor(GameDebugOptions::DEFAULT_BALL_SPEED) * 0.1f, 1500.0f);
@@ -177,8 +178,8 @@ TEST_F(FetchTest, FlickCountsOnlyWithEnoughOfADrag) {
         int positions;
         bool throws;
     } cases[] = {
-        {State::STANDBY, 0, false}, {State::DRAGGED, 2, false}, {State::DRAGGED, 3, true},
-        {State::STANDBY, 5, true},  {State::THROWN, 5, false},  {State::RETURN, 5, false},
+        {State::STANDBY, 0, false},      {State::DRAGGED, 2, false}, {State::DRAGGED, 3, true},
+        {State::STANDBY, 5, true},       {State::THROWN, 5, false},  {State::RETURN, 5, false},
         {State::PREPARE_PICK, 5, false},
     };
     for (const auto& c : cases) {

@@ -52,7 +52,7 @@ TEST(SwipeThrowTest, KeepsFiveRecentStepsAndCountsCircles) {
         const float a = float(i) * 0.5f;
         swipe.Record({std::cos(a), std::sin(a), 0}, float(i) * 0.02f);
     }
-    swipe.Record(swipe.samples.back().position + glm::vec3(0.001f, 0, 0), 1.0f);  // too small a step
+    swipe.Record(swipe.samples.back().position + glm::vec3(0.001f, 0, 0), 1.0f); // too small a step
     EXPECT_EQ(swipe.samples.size(), SwipeThrow::MAX_POSITIONS);
     EXPECT_TRUE(swipe.IsCurve());
     EXPECT_FLOAT_EQ(std::abs(swipe.CurveFactor()), SwipeThrow::CURVE);

@@ -43,9 +43,8 @@ TEST_F(BackgroundMusicTest, SceneTuneLoopsFollowsTheSwitchAndStopsWithTheScene) 
 }
 
 TEST_F(BackgroundMusicTest, SilentWithoutAnAudioDevice) {
-    engine::Scenes::Register("Home", [](engine::World& w) {
-        w.CreateObject("music").AddComponent<BackgroundMusic>("music-home");
-    });
+    engine::Scenes::Register(
+        "Home", [](engine::World& w) { w.CreateObject("music").AddComponent<BackgroundMusic>("music-home"); });
     world->LoadSceneNow("Home");
     Step();
     EXPECT_EQ(world->FindObjectOfType<BackgroundMusic>()->Source(), nullptr);

@@ -20,9 +20,12 @@ using BallsMemoryTest = StoreFixture;
 
 // Each ball's id (in an order of its own) and back, and what a stored active id reads as.
 TEST_F(BallsMemoryTest, IdsAndTheActiveBall) {
-    struct Case { Balls ball; int32_t id; };
+    struct Case {
+        Balls ball;
+        int32_t id;
+    };
     const Case cases[] = {
-        {Balls::BASIC, 102030001}, {Balls::SOCCER, 102030002}, {Balls::BOMB, 102030003}, {Balls::EYE, 102030004},
+        {Balls::BASIC, 102030001}, {Balls::SOCCER, 102030002}, {Balls::BOMB, 102030003},  {Balls::EYE, 102030004},
         {Balls::SPIKE, 102030005}, {Balls::YOYO, 102030006},   {Balls::WHEEL, 102030007},
     };
     for (const Case& c : cases) {
@@ -65,14 +68,15 @@ TEST(BallCatalogue, ShippedShelfAndBrokenLines) {
         EXPECT_FALSE(shelf[i].bought) << BallName(shelf[i].ballType);
         EXPECT_GT(shelf[i].prize.quantity, 0) << BallName(shelf[i].ballType);
     }
-    std::istringstream in("# comment\n"
-                          "SOCCER\tball/soccer\tball-soccer\t750\tCOINS\t1\t0\n"
-                          "SOCCER\tball/soccer\tball-soccer\t750\tCOINS\t1\t0\n"
-                          "GOLF\tball/golf\tball-golf\t1\tCOINS\t1\t0\n"
-                          "EYE\tball/eye\tball-eye\t10\tWOOD\t1\t0\n"
-                          "BOMB\tball/bomb\tball-bomb\t-4\tDIAMONDS\t1\t0\n"
-                          "YOYO\tball/yoyo\tball-yoyo\t15\tDIAMONDS\t2\n"
-                          "WHEEL\tball/wheel\tball-wheel\t15\tDIAMONDS\t2\t0\r\n");
+    std::istringstream in(
+        "# comment\n"
+        "SOCCER\tball/soccer\tball-soccer\t750\tCOINS\t1\t0\n"
+        "SOCCER\tball/soccer\tball-soccer\t750\tCOINS\t1\t0\n"
+        "GOLF\tball/golf\tball-golf\t1\tCOINS\t1\t0\n"
+        "EYE\tball/eye\tball-eye\t10\tWOOD\t1\t0\n"
+        "BOMB\tball/bomb\tball-bomb\t-4\tDIAMONDS\t1\t0\n"
+        "YOYO\tball/yoyo\tball-yoyo\t15\tDIAMONDS\t2\n"
+        "WHEEL\tball/wheel\tball-wheel\t15\tDIAMONDS\t2\t0\r\n");
     std::vector<std::string> errors;
     const std::vector<BallItem> parsed = BallCatalogue::Parse(in, &errors);
     ASSERT_EQ(parsed.size(), 2u);
@@ -91,7 +95,12 @@ using BallShop = test::GameFixture;
 // A ball at the price boundary, in coins and in diamonds: paid from the wallet as it is, counted
 // once, never bought twice.
 TEST_F(BallShop, BuyingAtThePriceBoundary) {
-    struct Case { Balls ball; Resource currency; int32_t price, owned; bool buys; };
+    struct Case {
+        Balls ball;
+        Resource currency;
+        int32_t price, owned;
+        bool buys;
+    };
     const Case cases[] = {
         {Balls::SOCCER, Resource::COINS, 750, 750, true},
         {Balls::SOCCER, Resource::COINS, 750, 749, false},
@@ -108,14 +117,14 @@ TEST_F(BallShop, BuyingAtThePriceBoundary) {
         item.audioSource = &sounds;
         world.Frame(0.0);
         item.OnTap();
-        item.OnTap();  // owned: the second tap only chooses it
+        item.OnTap(); // owned: the second tap only chooses it
         const std::string what = std::string(BallName(c.ball)) + " with " + std::to_string(c.owned);
         EXPECT_EQ(BallsMemory::isBought(c.ball), c.buys) << what;
         EXPECT_EQ(ResourcesMemory::GetResource(c.currency), c.buys ? 0 : c.owned) << what;
         EXPECT_EQ(StatsMemory::GetStat(Stat::FETCHER_COLLECTED_BALLS), c.buys ? 1 : 0) << what;
         EXPECT_EQ(BallsMemory::getActiveBall(), c.buys ? c.ball : Balls::BASIC) << what;
-        const std::vector<std::string> heard = c.buys ? std::vector<std::string>{"coin", "pop"}
-                                                      : std::vector<std::string>{"refuse", "refuse"};
+        const std::vector<std::string> heard =
+            c.buys ? std::vector<std::string>{"coin", "pop"} : std::vector<std::string>{"refuse", "refuse"};
         EXPECT_EQ(sounds.played, heard) << what;
         world.Destroy(&item.gameObject());
         world.Frame(0.0);

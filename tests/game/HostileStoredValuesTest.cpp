@@ -83,9 +83,12 @@ TEST_F(HostileValues, EveryMemoryClassReadsAUsableValue) {
         std::visit(
             [&](auto&& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int32_t>) store.SetInt(c.key, v);
-                else if constexpr (std::is_same_v<T, float>) store.SetFloat(c.key, v);
-                else store.SetString(c.key, v);
+                if constexpr (std::is_same_v<T, int32_t>)
+                    store.SetInt(c.key, v);
+                else if constexpr (std::is_same_v<T, float>)
+                    store.SetFloat(c.key, v);
+                else
+                    store.SetString(c.key, v);
             },
             c.stored);
         EXPECT_EQ(c.read(), c.expected) << c.what;
@@ -108,7 +111,11 @@ TEST_F(HostileValues, NeedsAndEvolutionMoveAgainAfterAnUpdate) {
 
 // Birth dates at the 64-bit limits give an age that stops at the limits and is never negative.
 TEST_F(HostileValues, AgesSaturateAndNeverGoNegative) {
-    struct Age { int64_t born; int64_t now; int64_t age; };
+    struct Age {
+        int64_t born;
+        int64_t now;
+        int64_t age;
+    };
     const Age ages[] = {
         {kLongMin, 1'700'000'000'000, kLongMax},
         {kLongMax, 1'700'000'000'000, 0},

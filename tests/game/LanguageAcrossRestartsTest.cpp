@@ -25,7 +25,8 @@ int Play(const std::filesystem::path& dir, const std::string& name, const std::s
 
 TEST(LanguageAcrossRestarts, FirstFromThePhoneThenThePlayersChoiceStays) {
     tolvane::test::TempFolder dir;
-    ASSERT_EQ(Play(dir.path(), "first", "es_ES.UTF-8", "frames 1\nexpect-language Spanish\nlanguage Polish\nquit\n"), 0);
+    ASSERT_EQ(Play(dir.path(), "first", "es_ES.UTF-8", "frames 1\nexpect-language Spanish\nlanguage Polish\nquit\n"),
+              0);
     ASSERT_EQ(Play(dir.path(), "second", "es_ES.UTF-8", "frames 1\nexpect-language Polish\n"), 0);
     // A phone in a language the game does not speak still gets the player's choice...
     ASSERT_EQ(Play(dir.path(), "third", "fr_FR.UTF-8", "frames 1\nexpect-language Polish\n"), 0);

@@ -11,8 +11,8 @@ class LanguageSettingsTest : public TextFixture {};
 
 TEST_F(LanguageSettingsTest, FirstLanguageComesFromTheSystemLocale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "German"}, {"de_AT", "German"}, {"es_MX.UTF-8", "Spanish"}, {"pl_PL", "Polish"},
-        {"en_GB.UTF-8", "English"}, {"fr_FR.UTF-8", "English"}, {"C", "English"}, {"", "English"},
+        {"de_DE.UTF-8", "German"},  {"de_AT", "German"},        {"es_MX.UTF-8", "Spanish"}, {"pl_PL", "Polish"},
+        {"en_GB.UTF-8", "English"}, {"fr_FR.UTF-8", "English"}, {"C", "English"},           {"", "English"},
     };
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageSettings::StartLanguage(locale), language) << locale;
 }

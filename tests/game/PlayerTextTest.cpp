@@ -10,7 +10,11 @@ namespace {
 
 TEST(PlayerText, NamesAreTrimmedCutAndShownWhole) {
     // `shown` is how the typed text would be shown if it were stored as it stands.
-    struct Case { const char* typed; const char* stored; const char* shown; };
+    struct Case {
+        const char* typed;
+        const char* stored;
+        const char* shown;
+    };
     const Case cases[] = {
         {"  Ember \t", "Ember", "  Ember \t"},
         {"   ", "", "   "},

@@ -36,7 +36,8 @@ const LocalizationTable& Shipped() {
 // Text keys written in the code: literals given to the translation helpers or
 // marked with TextKey(), and literals of the unambiguous key families.
 std::map<std::string, std::string> KeysUsedBySources() {
-    static const std::regex call(R"re((?:Translate|FormatTranslation|TextKey|Localization::Get|LocalizedText>)\(\s*"([^"]+)")re");
+    static const std::regex call(
+        R"re((?:Translate|FormatTranslation|TextKey|Localization::Get|LocalizedText>)\(\s*"([^"]+)")re");
     static const std::regex family(R"re("((?:time/abbr|egg|upgrade|resource)/[A-Za-z0-9_.]+)")re");
     std::map<std::string, std::string> keys;
     for (const char* dir : {"game", "app", "engine"}) {
@@ -158,7 +159,8 @@ TEST(StringsTable, EveryCountHasItsPluralFormInEveryLanguage) {
     for (const std::string& key : t.Keys()) {
         bool anyForms = false;
         for (const std::string& language : t.Languages())
-            if (const std::string* text = t.Find(key, language)) anyForms = anyForms || engine::PluralText::HasForms(*text);
+            if (const std::string* text = t.Find(key, language))
+                anyForms = anyForms || engine::PluralText::HasForms(*text);
         if (!anyForms && !counted.count(key)) continue;
         const std::string signature = engine::PlaceholderSignature(*t.Find(key, "English"));
         for (const auto& language : tolvane::Languages::LANGUAGES) {
@@ -166,11 +168,14 @@ TEST(StringsTable, EveryCountHasItsPluralFormInEveryLanguage) {
             ASSERT_NE(text, nullptr) << key;
             ASSERT_TRUE(engine::PluralText::HasForms(*text)) << key << " has no plural forms in " << language.locale;
             const auto categories = engine::PluralText::Categories(*text);
-            const auto has = [&](const std::string& c) { return std::find(categories.begin(), categories.end(), c) != categories.end(); };
+            const auto has = [&](const std::string& c) {
+                return std::find(categories.begin(), categories.end(), c) != categories.end();
+            };
             EXPECT_TRUE(has("other")) << key << " in " << language.locale << " lacks the \"other\" form";
             for (int64_t n : {1, 2, 5, 12, 22}) {
                 const std::string category = engine::PluralRules::Category(n, language.isoCode);
-                EXPECT_TRUE(has(category)) << key << " in " << language.locale << " has no \"" << category << "\" form for " << n;
+                EXPECT_TRUE(has(category))
+                    << key << " in " << language.locale << " has no \"" << category << "\" form for " << n;
             }
             for (const std::string& category : categories)
                 EXPECT_EQ(engine::PlaceholderSignature(engine::PluralText::Form(*text, category)), signature)

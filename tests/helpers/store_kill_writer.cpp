@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
         bool text = rng() % 3 == 0;
         std::string key(text ? "t" : "i");
         key += std::to_string(n);
-        if (text) store->SetString(key, std::to_string(value));
-        else store->SetInt(key, value);
+        if (text)
+            store->SetString(key, std::to_string(value));
+        else
+            store->SetInt(key, value);
         if (rng() % 2 == 0) continue; // waits for a later flush
         if (!store->Flush()) continue;
         std::string ack = key;

@@ -16,8 +16,8 @@ using namespace tolvane;
 namespace {
 
 std::shared_ptr<const engine::AnimatorController> DragonController() {
-    static const auto controller =
-        engine::AnimatorController::Load(std::string(TOLVANE_SOURCE_DIR) + "/assets/" + std::string(Animations::CONTROLLER_ASSET));
+    static const auto controller = engine::AnimatorController::Load(std::string(TOLVANE_SOURCE_DIR) + "/assets/" +
+                                                                    std::string(Animations::CONTROLLER_ASSET));
     return controller;
 }
 
@@ -46,15 +46,21 @@ TEST(DragonModel, EveryFormHasTheNamedPartsInParentOrder) {
         EXPECT_LT(rig.TriangleCount(), 40000u);
     }
     // Each stage is bigger than the one before.
-    EXPECT_LT(DragonModel::Get(DragonModel::Form::BABY).colliderSize.y, DragonModel::Get(DragonModel::Form::TEEN).colliderSize.y);
-    EXPECT_LT(DragonModel::Get(DragonModel::Form::TEEN).colliderSize.y, DragonModel::Get(DragonModel::Form::ADULT).colliderSize.y);
+    EXPECT_LT(DragonModel::Get(DragonModel::Form::BABY).colliderSize.y,
+              DragonModel::Get(DragonModel::Form::TEEN).colliderSize.y);
+    EXPECT_LT(DragonModel::Get(DragonModel::Form::TEEN).colliderSize.y,
+              DragonModel::Get(DragonModel::Form::ADULT).colliderSize.y);
 }
 
 TEST(DragonModel, StagesWithoutAModelOfTheirOwnShowTheBaby) {
     using F = DragonModel::Form;
     const std::pair<DragonStadium, F> cases[] = {
-        {DragonStadium::NO_DRAGON, F::BABY}, {DragonStadium::EGG, F::BABY},   {DragonStadium::NEWBORN, F::BABY},
-        {DragonStadium::BABY, F::BABY},      {DragonStadium::TEEN, F::TEEN},  {DragonStadium::ADULT, F::ADULT},
+        {DragonStadium::NO_DRAGON, F::BABY},
+        {DragonStadium::EGG, F::BABY},
+        {DragonStadium::NEWBORN, F::BABY},
+        {DragonStadium::BABY, F::BABY},
+        {DragonStadium::TEEN, F::TEEN},
+        {DragonStadium::ADULT, F::ADULT},
         {DragonStadium::ADULT_WITH_EGG, F::ADULT},
     };
     for (auto [stage, form] : cases) EXPECT_EQ(DragonModel::FormOf(stage), form) << DragonStadiumName(stage);
@@ -66,10 +72,10 @@ TEST(DragonAnimator, ControllerHasEveryParameterTheGameUses) {
     engine::AnimatorController copy = *controller;
     EXPECT_TRUE(copy.Resolve()) << "a transition names an unknown state or parameter";
     using K = engine::AnimatorParameterKind;
-    std::vector<std::string_view> triggers = {Animations::eatHash,   Animations::sleepHash,   Animations::initialSleepHash,
-                                              Animations::wakeUpHash, Animations::flyHash,    Animations::landHash,
-                                              Animations::nagateHash, Animations::walkHash,   Animations::EATING_START,
-                                              Animations::HAPPY6_ANGRY, Animations::TO_CAULDRON, Animations::TO_FOOD};
+    std::vector<std::string_view> triggers = {
+        Animations::eatHash,      Animations::sleepHash,    Animations::initialSleepHash, Animations::wakeUpHash,
+        Animations::flyHash,      Animations::landHash,     Animations::nagateHash,       Animations::walkHash,
+        Animations::EATING_START, Animations::HAPPY6_ANGRY, Animations::TO_CAULDRON,      Animations::TO_FOOD};
     for (auto n : Animations::idleHash) triggers.push_back(n);
     for (auto n : Animations::happyHash) triggers.push_back(n);
     for (auto n : triggers) EXPECT_GE(controller->FindParameter(K::Trigger, n), 0) << n;
@@ -82,20 +88,35 @@ TEST(DragonAnimator, ControllerHasEveryParameterTheGameUses) {
 }
 
 TEST(DragonAnimator, TriggersLeadThroughTheirStatesBackToIdle) {
-    struct Step { const char* trigger; const char* flagOn; const char* expect; float after; const char* flagOff; };
-    struct Flow { const char* name; std::vector<Step> steps; };
+    struct Step {
+        const char* trigger;
+        const char* flagOn;
+        const char* expect;
+        float after;
+        const char* flagOff;
+    };
+    struct Flow {
+        const char* name;
+        std::vector<Step> steps;
+    };
     const Flow flows[] = {
         {"walk", {{nullptr, "Walk", "walk", 0.5f, nullptr}, {nullptr, nullptr, "idle", 0.5f, "Walk"}}},
         {"happy", {{"Happy3", nullptr, "happy3", 0.3f, nullptr}, {nullptr, nullptr, "idle", 3.0f, nullptr}}},
         {"idle variant", {{"Idle3", nullptr, "idle3", 0.5f, nullptr}, {nullptr, nullptr, "idle", 3.5f, nullptr}}},
         {"refusal", {{"Negation", nullptr, "negation", 0.4f, nullptr}, {nullptr, nullptr, "idle", 2.0f, nullptr}}},
-        {"eating", {{"StartEating", "Eating", "eating", 1.2f, nullptr}, {nullptr, nullptr, "eating", 3.0f, nullptr},
-                    {nullptr, nullptr, "idle", 0.6f, "Eating"}}},
-        {"sleep", {{"Sleep", "Sleep", "sleep", 3.0f, nullptr}, {nullptr, nullptr, "sleep", 10.0f, nullptr},
-                   {"WakeUp", nullptr, "idle", 2.5f, "Sleep"}}},
+        {"eating",
+         {{"StartEating", "Eating", "eating", 1.2f, nullptr},
+          {nullptr, nullptr, "eating", 3.0f, nullptr},
+          {nullptr, nullptr, "idle", 0.6f, "Eating"}}},
+        {"sleep",
+         {{"Sleep", "Sleep", "sleep", 3.0f, nullptr},
+          {nullptr, nullptr, "sleep", 10.0f, nullptr},
+          {"WakeUp", nullptr, "idle", 2.5f, "Sleep"}}},
         {"initial sleep", {{"InitialSleep", "InitialSleep", "sleep", 0.05f, nullptr}}},
-        {"flight", {{"Fly", "Fly", "fly", 1.5f, nullptr}, {"Eat", nullptr, "fly", 2.2f, nullptr},
-                    {"Land", nullptr, "idle", 1.8f, "Fly"}}},
+        {"flight",
+         {{"Fly", "Fly", "fly", 1.5f, nullptr},
+          {"Eat", nullptr, "fly", 2.2f, nullptr},
+          {"Land", nullptr, "idle", 1.8f, "Fly"}}},
     };
     for (const Flow& flow : flows) {
         engine::AnimatorRuntime a(DragonController());
@@ -129,7 +150,8 @@ TEST(DragonAnimator, EveryStateHasAPoseOfItsOwn) {
         float most = 0.0f;
         for (float n : {0.3f, 0.5f, 0.7f}) {
             const float t = n * state.length;
-            most = std::max(most, distance(DragonPoses::Evaluate(state.name, t, n), DragonPoses::Evaluate("idle", t, n)));
+            most =
+                std::max(most, distance(DragonPoses::Evaluate(state.name, t, n), DragonPoses::Evaluate("idle", t, n)));
         }
         EXPECT_GT(most, 15.0f) << state.name << " looks like idle";
     }

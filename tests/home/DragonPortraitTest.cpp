@@ -28,7 +28,8 @@ Coverage Measure(const engine::Image& img, const engine::Color& c) {
             if (p.a < 0.5f) continue;
             ++covered;
             // Shading changes brightness: compare the colour's direction, not its level.
-            const float lp = std::sqrt(p.r * p.r + p.g * p.g + p.b * p.b), lc = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
+            const float lp = std::sqrt(p.r * p.r + p.g * p.g + p.b * p.b),
+                        lc = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
             if (lp < 1e-3f) continue;
             const float cosine = (p.r * c.r + p.g * c.g + p.b * c.b) / (lp * lc);
             if (cosine > 0.97f) ++out.near;

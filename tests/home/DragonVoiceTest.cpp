@@ -43,8 +43,8 @@ TEST_F(DragonVoice, EachMotionAtItsOwnPace) {
         size_t atLeast, atMost;
     };
     const Case cases[] = {
-        {Animations::WALK, 1.0f, "step", 3, 4},        // a footfall every 0.32 s
-        {Animations::FLY_FLAG, 1.5f, "wings", 3, 3},   // a wing beat every 0.6 s
+        {Animations::WALK, 1.0f, "step", 3, 4}, // a footfall every 0.32 s
+        {Animations::FLY_FLAG, 1.5f, "wings", 3, 3}, // a wing beat every 0.6 s
         {Animations::SLEEP_FLAG, 9.0f, "snore", 1, 1}, // one snore in nine seconds
     };
     for (const Case& c : cases) {

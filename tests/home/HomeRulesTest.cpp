@@ -37,7 +37,7 @@ namespace {
 
 std::shared_ptr<const engine::AnimatorController> Controller() {
     static const auto c = engine::AnimatorController::Load(std::string(TOLVANE_SOURCE_DIR) + "/assets/" +
-                                                          std::string(Animations::CONTROLLER_ASSET));
+                                                           std::string(Animations::CONTROLLER_ASSET));
     return c;
 }
 
@@ -66,9 +66,15 @@ protected:
 } // namespace
 
 TEST(DragonTurning, CloserTargetsTurnFaster) {
-    struct Case { float distance, speed; };
-    const Case cases[] = {{0.5f, 9.0f / 1.5f + 1.5f}, {1.0f, 6.0f / 2.0f + 1.5f}, {3.0f, 5.0f / 4.0f + 1.5f},
-                          {7.9f, 4.0f / 8.9f + 1.5f}, {8.0f, 1.5f},                 {10.0f, 1.5f}};
+    struct Case {
+        float distance, speed;
+    };
+    const Case cases[] = {{0.5f, 9.0f / 1.5f + 1.5f},
+                          {1.0f, 6.0f / 2.0f + 1.5f},
+                          {3.0f, 5.0f / 4.0f + 1.5f},
+                          {7.9f, 4.0f / 8.9f + 1.5f},
+                          {8.0f, 1.5f},
+                          {10.0f, 1.5f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(DragonMover::TurnSpeed(c.distance), c.speed) << c.distance;
 }
 
@@ -92,9 +98,14 @@ TEST(HomeCameras, OrbitAnglesStageDistancesAndLimits) {
     cam.NormalizeAngles();
     EXPECT_FLOAT_EQ(cam.y, 90.0f); // -10 -> 350 -> clamped to 90
     EXPECT_FLOAT_EQ(cam.x, 330.0f);
-    struct Case { DragonStadium stage; float d, min, max, fetch; };
-    const Case cases[] = {{DragonStadium::BABY, 17.5f, 10, 40, 24},   {DragonStadium::NEWBORN, 17.5f, 10, 40, 24},
-                          {DragonStadium::TEEN, 22, 15, 40, 28},      {DragonStadium::ADULT, 24, 20, 42, 30},
+    struct Case {
+        DragonStadium stage;
+        float d, min, max, fetch;
+    };
+    const Case cases[] = {{DragonStadium::BABY, 17.5f, 10, 40, 24},
+                          {DragonStadium::NEWBORN, 17.5f, 10, 40, 24},
+                          {DragonStadium::TEEN, 22, 15, 40, 28},
+                          {DragonStadium::ADULT, 24, 20, 42, 30},
                           {DragonStadium::ADULT_WITH_EGG, 24, 20, 42, 30}};
     for (const Case& c : cases) {
         const auto d = GameCamera::DistancesFor(c.stage);
@@ -116,7 +127,8 @@ TEST(HomeCameras, PanStaysWithinTheHomeAndFollowNeverOvershoots) {
     EXPECT_FALSE(rig.InsideBounds(glm::vec3(505 + 665.5f, 0, 505)));
     EXPECT_FALSE(rig.InsideBounds(glm::vec3(505, 0, 505 - 666)));
     // A finger moving right slides the map along with it: the rig goes left, five times the scaled move.
-    const glm::vec3 move = TouchCamera::PanMove(glm::vec2(100, 0), 10.0f, 1000.0f, glm::vec3(1, 0, 0), glm::vec3(0, 0, 1));
+    const glm::vec3 move =
+        TouchCamera::PanMove(glm::vec2(100, 0), 10.0f, 1000.0f, glm::vec3(1, 0, 0), glm::vec3(0, 0, 1));
     EXPECT_NEAR(move.x, -10.0f, 1e-4f);
     EXPECT_NEAR(move.z, 0.0f, 1e-4f);
     const glm::vec3 step = TouchCamera::FollowStep(glm::vec3(0), glm::vec3(10, 0, 0), 0.01f);
@@ -170,7 +182,10 @@ TEST_F(HomeWorld, DroppingsFollowTheHungerRuleAndLandBehindTheDragon) {
     dragon->transform().SetPosition(glm::vec3(100, 0, 100));
     dragon->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0))); // facing +x
     world.Frame(0.02);
-    struct Case { float hunger, roll; bool drops; };
+    struct Case {
+        float hunger, roll;
+        bool drops;
+    };
     const Case cases[] = {{49.0f, 1.0f, false}, {100.0f, 0.49f, false}, {100.0f, 0.5f, true},
                           {60.0f, 0.84f, true}, {60.0f, 0.83f, false},  {19.0f, 1.0f, false}};
     std::size_t expected = 0;
@@ -259,7 +274,12 @@ TEST_F(HomeWorld, LoaderPicksTheStageModelAndCountsEachStageOnce) {
     loader.babyDragon = std::string(HomeTemplates::BABY_DRAGON);
     loader.teenDragon = std::string(HomeTemplates::TEEN_DRAGON);
     loader.adultDragon = std::string(HomeTemplates::ADULT_DRAGON);
-    struct Case { DragonStadium stage; const char* name; Stat stat; int after; };
+    struct Case {
+        DragonStadium stage;
+        const char* name;
+        Stat stat;
+        int after;
+    };
     const Case cases[] = {{DragonStadium::NEWBORN, "BabyDragon", Stat::EVOLUTION_FIRST_BABY, 0},
                           {DragonStadium::TEEN, "TeenDragon", Stat::EVOLUTION_FIRST_TEENAGER, 1},
                           {DragonStadium::TEEN, "TeenDragon", Stat::EVOLUTION_FIRST_TEENAGER, 1},

@@ -65,21 +65,23 @@ TEST_F(SnapshotProcessing, TheExampleFillsEveryStagingKey) {
 
 TEST_F(SnapshotProcessing, SkinColoursByPotionTable) {
     struct Case {
-        const char* potions;  // nullptr: no potions object at all
+        const char* potions; // nullptr: no potions object at all
         int32_t base, parts;
     };
     const Case cases[] = {
         {R"({"insXRED_WHITEX01": true})", 0xCE0000, 0xEEEEEE},
-        {R"({})", 255, 65280},                                                   // none set: the stats
-        {nullptr, 0, 0},                                                         // no object: black
-        {R"({"insXORIG_REDX01": true, "insXBLACK_PINKX01": true})", 0x111111, 0xE723F3},  // earlier row wins
-        {R"({"insXHATCH_COLORX01": true, "insXRED_WHITEX01": true})", 255, 65280},       // a stats row
+        {R"({})", 255, 65280}, // none set: the stats
+        {nullptr, 0, 0}, // no object: black
+        {R"({"insXORIG_REDX01": true, "insXBLACK_PINKX01": true})", 0x111111, 0xE723F3}, // earlier row wins
+        {R"({"insXHATCH_COLORX01": true, "insXRED_WHITEX01": true})", 255, 65280}, // a stats row
         {R"({"insXRED_WHITEX01": 1, "insXDGREEN_BLACKX01": true})", 0x038A00, 0x111111}, // only true counts
     };
     for (const Case& c : cases) {
         json root = Example();
-        if (c.potions) root["pet"]["pet_skin_potions"] = json::parse(c.potions);
-        else root["pet"].erase("pet_skin_potions");
+        if (c.potions)
+            root["pet"]["pet_skin_potions"] = json::parse(c.potions);
+        else
+            root["pet"].erase("pet_skin_potions");
         ASSERT_TRUE(P::Process(&root)) << (c.potions ? c.potions : "none");
         EXPECT_EQ(Staged("skinBase"), c.base) << (c.potions ? c.potions : "none");
         EXPECT_EQ(Staged("skinParts"), c.parts) << (c.potions ? c.potions : "none");
@@ -88,9 +90,9 @@ TEST_F(SnapshotProcessing, SkinColoursByPotionTable) {
 
 TEST_F(SnapshotProcessing, ElementsMapExactly) {
     const std::pair<const char*, Elements> cases[] = {
-        {"ICE", Elements::ICE},   {"AIR", Elements::AIR},         {"FIRE", Elements::FIRE},
-        {"WATER", Elements::WATER}, {"EARTH", Elements::EARTH},   {"THUNDER", Elements::THUNDER},
-        {"POISON", Elements::NONE}, {"", Elements::NONE},         {"ice", Elements::NONE},
+        {"ICE", Elements::ICE},     {"AIR", Elements::AIR},     {"FIRE", Elements::FIRE},
+        {"WATER", Elements::WATER}, {"EARTH", Elements::EARTH}, {"THUNDER", Elements::THUNDER},
+        {"POISON", Elements::NONE}, {"", Elements::NONE},       {"ice", Elements::NONE},
     };
     for (auto [text, element] : cases) EXPECT_EQ(P::ToElements(text), element) << text;
 }
@@ -102,7 +104,7 @@ TEST_F(SnapshotProcessing, BirthTimeAsNumberOrExactDigits) {
         {R"("-9223372036854775808")", std::numeric_limits<int64_t>::min()},
         {"9223372036854775807", std::numeric_limits<int64_t>::max()},
         {R"("00042")", 42},
-        {"9223372036854775808", std::nullopt},   // past the 64-bit range
+        {"9223372036854775808", std::nullopt}, // past the 64-bit range
         {R"("9223372036854775808")", std::nullopt},
         {"1.6e12", std::nullopt},
         {R"("12 days")", std::nullopt},
@@ -114,16 +116,16 @@ TEST_F(SnapshotProcessing, BirthTimeAsNumberOrExactDigits) {
 }
 
 TEST_F(SnapshotProcessing, WhatCannotBeReadWritesNothing) {
-    store.SetInt(P::CreateKey("coins"), 12);  // left from an earlier reading
+    store.SetInt(P::CreateKey("coins"), 12); // left from an earlier reading
     const char* cases[] = {
-        "",                                         // an empty slot
+        "", // an empty slot
         "not json at all",
-        "[1, 2, 3]",                                // not an object
-        R"({"user": {"user_wallet": {"coins": 5}}})",  // no dragon
+        "[1, 2, 3]", // not an object
+        R"({"user": {"user_wallet": {"coins": 5}}})", // no dragon
         R"({"pet": 7})",
-        R"({"pet": {"hasDragon": true, "pet_name": "X"}})",                     // no birth time
+        R"({"pet": {"hasDragon": true, "pet_name": "X"}})", // no birth time
         R"({"pet": {"hasDragon": true, "pet_age": "soon"}, "user": {"user_wallet": {"coins": 9}}})",
-        R"({"pet": {"hasDragon": true, "pet_age": 5)",                          // cut short
+        R"({"pet": {"hasDragon": true, "pet_age": 5)", // cut short
     };
     for (const char* text : cases) {
         EXPECT_FALSE(P::ProcessSlot(Bytes(text))) << text;
@@ -136,8 +138,8 @@ TEST_F(SnapshotProcessing, DeepOrHugeSlotsAreRefusedWhole) {
     std::string deep = R"({"pet": {"hasDragon": true, "pet_age": 1, "x": )";
     for (int i = 0; i < 100000; ++i) deep += '[';
     EXPECT_FALSE(P::ProcessSlot(Bytes(deep)));
-    std::string huge = R"({"pet": {"hasDragon": true, "pet_age": 1, "pet_name": ")" +
-                       std::string(2 << 20, 'a') + R"("}})";
+    std::string huge =
+        R"({"pet": {"hasDragon": true, "pet_age": 1, "pet_name": ")" + std::string(2 << 20, 'a') + R"("}})";
     EXPECT_FALSE(P::ProcessSlot(Bytes(huge)));
     EXPECT_TRUE(store.Entries().empty());
     // Nesting within the limit, and brackets inside strings, are fine.
@@ -150,7 +152,7 @@ TEST_F(SnapshotProcessing, MissingWalletOrStatsKeepEarlierValues) {
     store.SetInt(P::CreateKey("coins"), 12);
     store.SetString(P::CreateKey("element"), "FIRE");
     const json root = json::parse(R"({"pet": {"hasDragon": false, "pet_age": "5"}})");
-    EXPECT_FALSE(P::Process(&root));  // read, but no dragon in it
+    EXPECT_FALSE(P::Process(&root)); // read, but no dragon in it
     EXPECT_EQ(Staged("hasDragon"), 0);
     EXPECT_EQ(Staged("coins"), 12);
     EXPECT_EQ(TLMemory::getString(P::CreateKey("element")), "FIRE");
@@ -164,12 +166,16 @@ TEST(SavedGameConflictRule, PicksOneCopyDeterministically) {
         bool keepBase;
     };
     const Case cases[] = {
-        {b("15"), b("9"), true},   {b("9"), b("15"), false}, {b("7"), b("7"), true},
-        {std::nullopt, b("3"), false}, {b("3"), std::nullopt, true}, {std::nullopt, std::nullopt, false},
-        {b("{\"pet\":{}}"), b("{}"), true},   // neither is a number: the base
-        {b("{\"pet\":{}}"), b("4"), false},   // only the unmerged copy is a number
+        {b("15"), b("9"), true},
+        {b("9"), b("15"), false},
+        {b("7"), b("7"), true},
+        {std::nullopt, b("3"), false},
+        {b("3"), std::nullopt, true},
+        {std::nullopt, std::nullopt, false},
+        {b("{\"pet\":{}}"), b("{}"), true}, // neither is a number: the base
+        {b("{\"pet\":{}}"), b("4"), false}, // only the unmerged copy is a number
         {b("4"), b("{}"), true},
-        {b("99999999999"), b("1"), false},    // past 32 bits is not a number here
+        {b("99999999999"), b("1"), false}, // past 32 bits is not a number here
         {b(""), b(" 5"), true},
     };
     for (const Case& c : cases) EXPECT_EQ(SavedGameConflict::KeepBase(c.base, c.unmerged), c.keepBase);
@@ -181,7 +187,7 @@ protected:
         const json root = json::parse(R"({"pet": {"hasDragon": true, "pet_name": "<b>Old</b>", "pet_age": 1600000000000,
             "pet_skin_potions": {"insXPURPLE_GOLDENX01": true},
             "dragon": {"dragon_stats": {"element": "THUNDER"}}}, "user": {"user_wallet": {"coins": )" +
-                                       std::to_string(coins) + "}}}");
+                                      std::to_string(coins) + "}}}");
         EXPECT_TRUE(P::Process(&root));
         return OldTolvaneData::Read();
     }
@@ -197,9 +203,7 @@ TEST_F(Restoring, BringsANewBabyWithTheOldNameColoursAndSomeCoins) {
     BattleDragon::SetLevel(9);
     WearablesMemory::Buy(WearableId(1));
     WearablesMemory::Select(WearableId(1), WearableType::HEAD_DECORATION);
-    const struct {
-        int32_t oldCoins, coins;
-    } cases[] = {{12000, 5000}, {300, 300}, {5000, 5000}, {-40, 0}};
+    const struct { int32_t oldCoins, coins; } cases[] = {{12000, 5000}, {300, 300}, {5000, 5000}, {-40, 0}};
     for (auto c : cases) {
         OldTolvaneRestorer::Restore(Staged(c.oldCoins));
         EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), c.coins) << c.oldCoins;
@@ -254,8 +258,7 @@ TEST_F(ImportOffer, OnlyForASignedInPlayerWithoutADragonWhoNeverImported) {
         services.authenticated = c.signedIn;
         if (c.dragon) DragonMemory::setDragonStadium(DragonStadium::BABY);
         if (c.restored) GameMemory::SetDragonAsRestored();
-        EXPECT_EQ(OldTolvaneChecker::CanShowPanel(), c.offer)
-            << c.signedIn << c.dragon << c.restored;
+        EXPECT_EQ(OldTolvaneChecker::CanShowPanel(), c.offer) << c.signedIn << c.dragon << c.restored;
     }
 }
 
@@ -301,9 +304,9 @@ TEST(RestoringDots, CycleThenGiveUpAfterThirtySeconds) {
         if (seen.size() < 6) seen.push_back(text);
         now += 500;
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"Restoring", "Restoring.", "Restoring..", "Restoring...",
-                                              "Restoring....", "Restoring"}));
-    EXPECT_EQ(now, 1000 + 30500);  // the first step past 30 s gives up
+    EXPECT_EQ(seen, (std::vector<std::string>{"Restoring", "Restoring.", "Restoring..", "Restoring...", "Restoring....",
+                                              "Restoring"}));
+    EXPECT_EQ(now, 1000 + 30500); // the first step past 30 s gives up
 }
 
 } // namespace

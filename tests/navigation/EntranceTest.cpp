@@ -36,8 +36,7 @@ protected:
         dragon->SetTag(std::string(Tags::DRAGON));
         stone = &world->CreateObject("stone");
     }
-    template <class T>
-    T& Place() {
+    template <class T> T& Place() {
         auto& e = world->CreateObject("entrance").AddComponent<T>();
         e.activationButton = "ActivationButton";
         return e;

@@ -146,9 +146,10 @@ TEST_F(GamesBookPanelTest, BookPanelOnTheInterfaceLocksAndOpensItsGames) {
     };
     ASSERT_NE(canvas.FindByName("book-row-DragonRunnerMenu"), nullptr);
     EXPECT_TRUE(shown("book-row-DragonRunnerMenu", "build-lock")); // its entrance is not built
-    EXPECT_FALSE(shown("book-row-ArenaMenu", "trainer-lock"));     // level 3 reached
-    EXPECT_TRUE(shown("book-row-Explorer", "trainer-lock"));       // needs level 5
-    auto* lockText = dynamic_cast<engine::Label*>(canvas.FindByName("book-row-Explorer")->Find("trainer-lock")->Find("lock-text"));
+    EXPECT_FALSE(shown("book-row-ArenaMenu", "trainer-lock")); // level 3 reached
+    EXPECT_TRUE(shown("book-row-Explorer", "trainer-lock")); // needs level 5
+    auto* lockText =
+        dynamic_cast<engine::Label*>(canvas.FindByName("book-row-Explorer")->Find("trainer-lock")->Find("lock-text"));
     ASSERT_NE(lockText, nullptr);
     EXPECT_EQ(lockText->Text(), "Lvl 5");
 
@@ -156,7 +157,8 @@ TEST_F(GamesBookPanelTest, BookPanelOnTheInterfaceLocksAndOpensItsGames) {
     canvas.FindByName("book-row-DragonRunnerMenu")->Find("build-lock")->onClick();
     Step();
     EXPECT_EQ(world->sceneName(), "GameRegular");
-    auto* message = dynamic_cast<engine::Label*>(canvas.FindByName("book-row-DragonRunnerMenu")->Find("build-lock")->Find("lock-text"));
+    auto* message = dynamic_cast<engine::Label*>(
+        canvas.FindByName("book-row-DragonRunnerMenu")->Find("build-lock")->Find("lock-text"));
     EXPECT_EQ(message->Text(), "Build it first");
 
     StepFor(0.1);

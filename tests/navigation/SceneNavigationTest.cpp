@@ -161,8 +161,8 @@ TEST_F(SceneNavigation, StandInScenesAreNotBuiltAndEveryWayInShowsTheNotice) {
     TlSceneManager::SetComingSoonNotice([&notices](engine::World&) { ++notices; });
 
     const std::pair<TlScenes, bool> built[] = {
-        {TlScenes::MAIN_MENU, true},          {TlScenes::GAMES_BOOK, true}, // a stand-in never replaces a scene
-        {TlScenes::DRAGON_RUNNER_MENU, false}, {TlScenes::ARENA, false},     // no builder at all
+        {TlScenes::MAIN_MENU, true},           {TlScenes::GAMES_BOOK, true}, // a stand-in never replaces a scene
+        {TlScenes::DRAGON_RUNNER_MENU, false}, {TlScenes::ARENA, false}, // no builder at all
         {TlScenes::FIRE_SHOOTER, false},
     };
     for (const auto& [scene, expected] : built)
@@ -272,7 +272,7 @@ TEST_F(SceneNavigation, FadeCoversTheWholeInterfaceAndTakesTapsWhileItShows) {
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(canvas.Root().Children().back().get(), fade); // over the menu built before it
     canvas.Layout();
-    EXPECT_EQ(canvas.HitTest({540, 960}), fade);             // a tap on "Play" hits the black screen
+    EXPECT_EQ(canvas.HitTest({540, 960}), fade); // a tap on "Play" hits the black screen
 
     StepFor(0.6);
     canvas.Layout();

@@ -11,11 +11,19 @@ using namespace tolvane;
 using DragonMemoryTest = StoreFixture;
 
 TEST(DragonStadium, StoredCodesDifferFromValues) {
-    struct Case { DragonStadium stage; int value; int code; const char* name; };
+    struct Case {
+        DragonStadium stage;
+        int value;
+        int code;
+        const char* name;
+    };
     const Case cases[] = {
-        {DragonStadium::NO_DRAGON, 0, -2, "NO_DRAGON"}, {DragonStadium::EGG, 1, -1, "EGG"},
-        {DragonStadium::BABY, 2, 1, "BABY"},           {DragonStadium::NEWBORN, 3, 0, "NEWBORN"},
-        {DragonStadium::TEEN, 4, 2, "TEEN"},           {DragonStadium::ADULT, 5, 3, "ADULT"},
+        {DragonStadium::NO_DRAGON, 0, -2, "NO_DRAGON"},
+        {DragonStadium::EGG, 1, -1, "EGG"},
+        {DragonStadium::BABY, 2, 1, "BABY"},
+        {DragonStadium::NEWBORN, 3, 0, "NEWBORN"},
+        {DragonStadium::TEEN, 4, 2, "TEEN"},
+        {DragonStadium::ADULT, 5, 3, "ADULT"},
         {DragonStadium::ADULT_WITH_EGG, 6, 4, "ADULT_WITH_EGG"},
     };
     for (const Case& c : cases) {
@@ -48,7 +56,13 @@ TEST_F(DragonMemoryTest, FreshStoreIsNoDragonWithDefaults) {
 }
 
 TEST_F(DragonMemoryTest, StageCodesInTheStoreAndWhatTheyMean) {
-    struct Case { int code; DragonStadium stage; bool hasDragon; bool evolveable; const char* translation; };
+    struct Case {
+        int code;
+        DragonStadium stage;
+        bool hasDragon;
+        bool evolveable;
+        const char* translation;
+    };
     const Case cases[] = {
         {-2, DragonStadium::NO_DRAGON, false, false, "dragonBaby"},
         {-1, DragonStadium::EGG, false, false, "dragonBaby"},
@@ -114,16 +128,28 @@ TEST_F(DragonMemoryTest, EvolutionProgress) {
 }
 
 TEST_F(DragonMemoryTest, WhichWritesFlush) {
-    struct Case { const char* what; void (*write)(); int flushes; };
+    struct Case {
+        const char* what;
+        void (*write)();
+        int flushes;
+    };
     const Case cases[] = {
         {"SetDefaultDragonParams", [] { DragonMemory::SetDefaultDragonParams(); }, 4},
         {"SetGeneration", [] { DragonMemory::SetGeneration(3); }, 0},
         {"UpdateGeneration", [] { DragonMemory::UpdateGeneration(); }, 1},
-        {"SetLastPosition", [] { DragonMemory::SetLastPosition({510, 2, 530}); }, 0},
+        {"SetLastPosition",
+         [] {
+             DragonMemory::SetLastPosition({510, 2, 530});
+         },
+         0},
         {"putDragonToSleep", [] { DragonMemory::putDragonToSleep(); }, 1},
         {"setDragonName", [] { DragonMemory::setDragonName("Ember"); }, 1},
         {"setBirthDate", [] { DragonMemory::setBirthDate(-1000); }, 1},
-        {"SetPoopsPositions", [] { DragonMemory::SetPoopsPositions(std::vector<glm::vec3>{{1, 0, 1}}); }, 1},
+        {"SetPoopsPositions",
+         [] {
+             DragonMemory::SetPoopsPositions(std::vector<glm::vec3>{{1, 0, 1}});
+         },
+         1},
     };
     for (const Case& c : cases) {
         const int before = store.FlushCount();
@@ -161,11 +187,14 @@ TEST_F(DragonMemoryTest, ResetReturnsToAFreshInstallation) {
 }
 
 TEST(DragonMath, StageTablesAndFigures) {
-    struct Row { DragonStadium stage; MinMax height, weight; };
+    struct Row {
+        DragonStadium stage;
+        MinMax height, weight;
+    };
     const Row rows[] = {
-        {DragonStadium::NO_DRAGON, {0.7f, 1.5f}, {100, 750}}, {DragonStadium::EGG, {0.7f, 1.5f}, {100, 750}},
-        {DragonStadium::BABY, {0.7f, 1.5f}, {100, 750}},      {DragonStadium::NEWBORN, {0.7f, 1.5f}, {100, 750}},
-        {DragonStadium::TEEN, {1.5f, 3}, {750, 2000}},        {DragonStadium::ADULT, {3, 5}, {2000, 7000}},
+        {DragonStadium::NO_DRAGON, {0.7f, 1.5f}, {100, 750}},  {DragonStadium::EGG, {0.7f, 1.5f}, {100, 750}},
+        {DragonStadium::BABY, {0.7f, 1.5f}, {100, 750}},       {DragonStadium::NEWBORN, {0.7f, 1.5f}, {100, 750}},
+        {DragonStadium::TEEN, {1.5f, 3}, {750, 2000}},         {DragonStadium::ADULT, {3, 5}, {2000, 7000}},
         {DragonStadium::ADULT_WITH_EGG, {3, 5}, {2000, 7000}},
     };
     for (const Row& r : rows) {
@@ -175,12 +204,12 @@ TEST(DragonMath, StageTablesAndFigures) {
 
     EXPECT_EQ(DragonMath::GetHeight(0.7f, 1.5f, 50), 1.0f);
     EXPECT_EQ(DragonMath::GetHeight(0.7f, 1.5f, 100), 1.5f); // 2 capped at the maximum
-    EXPECT_EQ(DragonMath::GetHeight(1.5f, 3, 0), 2.0f);       // 1.5 rounds up to even
-    EXPECT_EQ(DragonMath::GetHeight(2, 4, 25), 2.0f);         // 2.5 rounds to even
+    EXPECT_EQ(DragonMath::GetHeight(1.5f, 3, 0), 2.0f); // 1.5 rounds up to even
+    EXPECT_EQ(DragonMath::GetHeight(2, 4, 25), 2.0f); // 2.5 rounds to even
     EXPECT_EQ(DragonMath::GetWeight(0, 5, 50, 1), 2);
     EXPECT_EQ(DragonMath::GetWeight(100, 750, 0, 1), 100);
     EXPECT_EQ(DragonMath::GetWeight(100, 750, 50, 1), 425);
-    EXPECT_EQ(DragonMath::GetWeight(100, 750, 150, 1), 750);  // capped
+    EXPECT_EQ(DragonMath::GetWeight(100, 750, 150, 1), 750); // capped
     EXPECT_EQ(DragonMath::GetWeight(100, 750, 50, 1.5f), 637); // 637.5 truncated
     EXPECT_EQ(DragonMath::GetWeight(2000, 7000, 100, 1e30f), INT32_MAX);
     EXPECT_EQ(DragonMath::GetBMI2(1), 21.5f);
@@ -189,15 +218,16 @@ TEST(DragonMath, StageTablesAndFigures) {
 
 TEST_F(DragonMemoryTest, StageNameAndAgeInTheCurrentLanguage) {
     engine::Localization::Reset();
-    ASSERT_TRUE(engine::Localization::Table().LoadTsv("key\tEnglish\tGerman\n"
-                                                      "dragonBaby\tBaby\tBaby\n"
-                                                      "dragonTeen\tTeenager\tJugendlich\n"
-                                                      "dragonAdult\tAdult\tErwachsen\n"
-                                                      "time/abbr/day\td\tT\n"
-                                                      "time/abbr/hour\th\tStd\n"
-                                                      "time/abbr/minute\tm\tMin\n"
-                                                      "time/abbr/second\ts\tSek\n"
-                                                      "time/abbr/withNumber\t{0}{1}\t{0} {1}\n"));
+    ASSERT_TRUE(
+        engine::Localization::Table().LoadTsv("key\tEnglish\tGerman\n"
+                                              "dragonBaby\tBaby\tBaby\n"
+                                              "dragonTeen\tTeenager\tJugendlich\n"
+                                              "dragonAdult\tAdult\tErwachsen\n"
+                                              "time/abbr/day\td\tT\n"
+                                              "time/abbr/hour\th\tStd\n"
+                                              "time/abbr/minute\tm\tMin\n"
+                                              "time/abbr/second\ts\tSek\n"
+                                              "time/abbr/withNumber\t{0}{1}\t{0} {1}\n"));
     engine::Localization::SetCurrentLanguage("German");
     DragonMemory::setDragonStadium(DragonStadium::ADULT_WITH_EGG);
     EXPECT_EQ(DragonMemory::GetDragonStadiumTranslation(), "Erwachsen");

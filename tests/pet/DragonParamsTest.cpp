@@ -133,7 +133,11 @@ TEST_F(DragonParamsTest, PlayHourFrom66) {
 }
 
 TEST_F(DragonParamsTest, AdaptiveSpanBoundaries) {
-    struct Case { int64_t span; float needs; float evolution; };
+    struct Case {
+        int64_t span;
+        float needs;
+        float evolution;
+    };
     const float h = float(kHour);
     const Case cases[] = {
         {kHour - 1, 1.2f * float(kHour - 1) + float(kHour - 1), 1.2f * float(kHour - 1) + float(kHour - 1)},
@@ -214,10 +218,12 @@ TEST_F(DragonParamsTest, SleepChangesOnlyEnergy) {
 }
 
 TEST_F(DragonParamsTest, CareFactorThresholds) {
-    struct Case { float hunger, energy, happiness, hygiene, factor; };
+    struct Case {
+        float hunger, energy, happiness, hygiene, factor;
+    };
     const Case cases[] = {
-        {90, 90, 90, 90, 1.2f}, {100, 100, 80, 80, 1.2f}, {89.99f, 90, 90, 90, 1.0f},
-        {20, 20, 20, 20, 1.0f}, {19.99f, 20, 20, 20, 0.6f}, {0, 0, 0, 0, 0.6f}, {-50, 10, 10, 10, 0.6f},
+        {90, 90, 90, 90, 1.2f},     {100, 100, 80, 80, 1.2f}, {89.99f, 90, 90, 90, 1.0f}, {20, 20, 20, 20, 1.0f},
+        {19.99f, 20, 20, 20, 0.6f}, {0, 0, 0, 0, 0.6f},       {-50, 10, 10, 10, 0.6f},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DragonParams::GetEvolutionParamsFactor(c.hunger, c.energy, c.happiness, c.hygiene), c.factor)

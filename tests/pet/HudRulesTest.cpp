@@ -42,7 +42,6 @@ TEST(DragonNamePanelTest, NamesAreStoredWithoutSurroundingWhiteSpace) {
     EXPECT_EQ(DragonNamePanel::CleanName("Old Smoky"), "Old Smoky");
 }
 
-
 class UIGameWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {

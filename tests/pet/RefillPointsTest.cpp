@@ -45,13 +45,18 @@ TEST_F(RefillPointsTest, EmptyPoolRefusesAndChangesNothing) {
 }
 
 TEST_F(RefillPointsTest, ValidationAddsWholeIntervalsAndDropsTheRest) {
-    struct Case { int32_t points; int64_t elapsed; int32_t expected; bool restarted; };
+    struct Case {
+        int32_t points;
+        int64_t elapsed;
+        int32_t expected;
+        bool restarted;
+    };
     const Case cases[] = {
-        {2, 75 * kMinute, 4, true},      // 15 minutes beyond the second interval are dropped
-        {4, 600 * kMinute, 5, true},     // capped at the maximum
-        {3, 29 * kMinute, 3, false},     // not a whole interval yet
-        {6, 900 * kMinute, 6, false},    // above the maximum: untouched
-        {0, int64_t(3) << 40, 5, true},  // spans beyond 32 bits of milliseconds
+        {2, 75 * kMinute, 4, true}, // 15 minutes beyond the second interval are dropped
+        {4, 600 * kMinute, 5, true}, // capped at the maximum
+        {3, 29 * kMinute, 3, false}, // not a whole interval yet
+        {6, 900 * kMinute, 6, false}, // above the maximum: untouched
+        {0, int64_t(3) << 40, 5, true}, // spans beyond 32 bits of milliseconds
     };
     for (const Case& c : cases) {
         const int64_t start = clock.NowMs() - c.elapsed;

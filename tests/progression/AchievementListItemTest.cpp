@@ -12,14 +12,16 @@
 namespace tolvane {
 namespace {
 
-AchievementDescription Entry(AchievementId id) { return AchievementList::AsDescription(Achievements::GetAchievement(id)); }
+AchievementDescription Entry(AchievementId id) {
+    return AchievementList::AsDescription(Achievements::GetAchievement(id));
+}
 
 TEST(AchievementListItem, OpenEntryShowsProgressAndRewardsInOrder) {
     const AchievementListItem item(Entry(AchievementId::ARENA_BATTLES_WON_LVL1), 24, false);
     EXPECT_EQ(item.progressCounter().Text(), "24/25");
     EXPECT_FLOAT_EQ(item.progressFill().value, 24.0f / 25.0f);
     EXPECT_FALSE(item.checkShown());
-    ASSERT_NE(item.border(), nullptr);  // bronze
+    ASSERT_NE(item.border(), nullptr); // bronze
     const auto& rewards = item.rewardsList().Children();
     ASSERT_EQ(rewards.size(), 2u);
     const auto* first = dynamic_cast<const RewardListItem*>(rewards[0].get());
@@ -39,7 +41,7 @@ TEST(AchievementListItem, DoneEntryShowsTheCheckInGreenWithoutRewards) {
     EXPECT_EQ(AchievementListItem::achievementDoneColor.ToRgba(), 0x29CD00FFu);
     EXPECT_TRUE(item.checkShown());
     EXPECT_TRUE(item.rewardsList().Children().empty());
-    EXPECT_EQ(item.border(), nullptr);  // no grade, no border
+    EXPECT_EQ(item.border(), nullptr); // no grade, no border
 }
 
 } // namespace

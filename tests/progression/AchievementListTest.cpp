@@ -23,7 +23,8 @@ TEST_F(AchievementListTest, TextKeysMatchTheTranslationCatalogue) {
         const auto d = AchievementList::AsDescription(a);
         EXPECT_NE(d.title, a.title) << "untranslated " << a.title;
         if (a.valueToAchieve > 1) {
-            EXPECT_NE(d.description.find(engine::NumberFormat::Integer(a.valueToAchieve, "en")), std::string::npos) << d.description;
+            EXPECT_NE(d.description.find(engine::NumberFormat::Integer(a.valueToAchieve, "en")), std::string::npos)
+                << d.description;
         }
     }
 }

@@ -35,7 +35,8 @@ TEST_F(AchievementsTable, FiftyRowsInTheirOwnOrder) {
     EXPECT_EQ(distance.valueToAchieve, 1250);
     EXPECT_EQ(distance.stat, Stat::RUNNER_DISTANCE);
     EXPECT_EQ(distance.grade, AchievementGrade::SILVER);
-    EXPECT_EQ(distance.reward, (std::vector<ResourceRequirement>{{Resource::DIAMONDS, 2}, {Resource::COINS, 700}, {Resource::CHEESE, 5}}));
+    EXPECT_EQ(distance.reward, (std::vector<ResourceRequirement>{
+                                   {Resource::DIAMONDS, 2}, {Resource::COINS, 700}, {Resource::CHEESE, 5}}));
     EXPECT_EQ(Achievements::GetAchievement(AchievementId::EVOLUTION_FIRST_BABY).iconPathName, "dragon-portrait-baby");
     EXPECT_EQ(store.Values().size(), 0u);
 }
@@ -50,7 +51,10 @@ TEST_F(AchievementsTable, GradeBorders) {
 // Progress goes to the game services step by step only for achievements of two steps or more;
 // a one-step achievement is only ever unlocked.
 TEST(AchievementSteps, IncrementalFromTwoSteps) {
-    struct Case { int32_t valueToAchieve; bool incremental; };
+    struct Case {
+        int32_t valueToAchieve;
+        bool incremental;
+    };
     for (const Case c : {Case{0, false}, {1, false}, {2, true}, {3, true}, {500, true}}) {
         Achievement a;
         a.valueToAchieve = c.valueToAchieve;
@@ -59,7 +63,8 @@ TEST(AchievementSteps, IncrementalFromTwoSteps) {
 }
 
 TEST(AchievementSteps, ReduceAndAdjust) {
-    const std::pair<int32_t, int32_t> reduce[] = {{-5, 0}, {0, 0}, {1, 1}, {10, 1}, {11, 2}, {23, 3}, {100, 10}, {101, 11}};
+    const std::pair<int32_t, int32_t> reduce[] = {{-5, 0}, {0, 0},  {1, 1},    {10, 1},
+                                                  {11, 2}, {23, 3}, {100, 10}, {101, 11}};
     for (auto [value, want] : reduce) EXPECT_EQ(AchievementsUnlocker::ReduceValue(value), want) << value;
     EXPECT_EQ(AchievementsUnlocker::AdjustValue(Stat::RUNNER_EXPENSES, 23), 3);
     EXPECT_EQ(AchievementsUnlocker::AdjustValue(Stat::RUNNER_COLLECTED_RESOURCES, 23), 3);

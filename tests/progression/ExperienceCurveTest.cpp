@@ -41,10 +41,8 @@ TEST_F(Curve, HugeGrantsEndWithinTheCurve) {
         int32_t level, exp, grant;
     };
     const Case cases[] = {
-        {1, 0, kMax},
-        {1, kMax - 1, kMax},
-        {250, 0, kMax},
-        {kMax, kMax - 1, kMax}, // the last level keeps what it can
+        {1, 0, kMax},        {1, kMax - 1, kMax},
+        {250, 0, kMax},      {kMax, kMax - 1, kMax}, // the last level keeps what it can
         {kMax - 1, 0, kMax},
     };
     for (const Case& c : cases) {

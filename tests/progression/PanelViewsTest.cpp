@@ -28,8 +28,10 @@ TEST_F(PanelViews, AchievementsPanelListsOpenEntriesFirstAndRefills) {
     EXPECT_EQ(view.resetButton(), nullptr);
     const auto& items = view.listContent().Children();
     ASSERT_EQ(items.size(), 50u);
-    EXPECT_EQ(static_cast<const AchievementListItem&>(*items[0]).description().id, AchievementId::EVOLUTION_FIRST_TEENAGER);
-    EXPECT_EQ(static_cast<const AchievementListItem&>(*items[49]).description().id, AchievementId::EVOLUTION_FIRST_BABY);
+    EXPECT_EQ(static_cast<const AchievementListItem&>(*items[0]).description().id,
+              AchievementId::EVOLUTION_FIRST_TEENAGER);
+    EXPECT_EQ(static_cast<const AchievementListItem&>(*items[49]).description().id,
+              AchievementId::EVOLUTION_FIRST_BABY);
     EXPECT_EQ(static_cast<const AchievementListItem&>(*items[0]).titleLabel().Text(), "Growing Up");
 
     AchievementsMemory::Reset();

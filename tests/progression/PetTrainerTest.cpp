@@ -21,14 +21,12 @@ TEST_F(Trainer, NewPlayerIsLevelOneNeedingFiveHundred) {
 }
 
 TEST_F(Trainer, GainsAcrossLevels) {
-    struct Case { int32_t level, exp, grant, wantLevel, wantExp; };
+    struct Case {
+        int32_t level, exp, grant, wantLevel, wantExp;
+    };
     const Case cases[] = {
-        {1, 450, 300, 2, 250},
-        {1, 0, 1300, 3, 68},      // 1300 - 500 - 732
-        {1, 0, 499, 1, 499},
-        {1, 0, 500, 2, 0},
-        {2, 731, 1, 3, 0},
-        {1, 0, 500 + 732 + 976 + 1232 + 10, 5, 10},
+        {1, 450, 300, 2, 250}, {1, 0, 1300, 3, 68}, // 1300 - 500 - 732
+        {1, 0, 499, 1, 499},   {1, 0, 500, 2, 0},   {2, 731, 1, 3, 0}, {1, 0, 500 + 732 + 976 + 1232 + 10, 5, 10},
     };
     for (const Case& c : cases) {
         store.DeleteAll();

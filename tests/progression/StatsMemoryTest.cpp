@@ -33,7 +33,8 @@ TEST_F(Stats, UnavailableServicesGatherABacklog) {
     StatsMemory::IncrementStat(Stat::POOPS_CLEANER, 1);
     EXPECT_EQ(StatsMemory::GetStat(Stat::POOPS_CLEANER), 2);
     EXPECT_EQ(StatsMemory::GetDesynchStat(Stat::POOPS_CLEANER), 1);
-    EXPECT_EQ(services.Calls("increment"), (std::vector<test::FakeGameServices::Call>{{"increment", "POOPS_CLEANER", 1}}));
+    EXPECT_EQ(services.Calls("increment"),
+              (std::vector<test::FakeGameServices::Call>{{"increment", "POOPS_CLEANER", 1}}));
 
     // Sets never gather a backlog.
     services.supported = false;
@@ -60,7 +61,7 @@ TEST_F(Stats, TwentyFifthBattleWonPaysAndReportsProgress) {
     EXPECT_FALSE(AchievementsMemory::IsAchieved(AchievementId::ARENA_BATTLES_WON_LVL2));
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::COINS), 750);
     EXPECT_EQ(ResourcesMemory::GetResource(Resource::MEAT_WITH_BONE), 5);
-    EXPECT_TRUE(scene.resourcePopups.empty());  // achievement rewards show no grant pop-up
+    EXPECT_TRUE(scene.resourcePopups.empty()); // achievement rewards show no grant pop-up
     using Call = test::FakeGameServices::Call;
     EXPECT_EQ(services.calls, (std::vector<Call>{
                                   {"increment", "ARENA_BATTLES_WON_LVL1", 1},
@@ -88,8 +89,8 @@ TEST_F(Stats, ReducedStatsSendStepsInTens) {
 TEST_F(Stats, LessThanOneStepIsNotSent) {
     StatsMemory::SetStat(Stat::RUNNER_SCORE, 100);
     services.calls.clear();
-    StatsMemory::SetStat(Stat::RUNNER_SCORE, 100);  // unchanged
-    StatsMemory::SetStat(Stat::RUNNER_SCORE, 40);   // lowered
+    StatsMemory::SetStat(Stat::RUNNER_SCORE, 100); // unchanged
+    StatsMemory::SetStat(Stat::RUNNER_SCORE, 40); // lowered
     StatsMemory::IncrementStat(Stat::RUNNER_EXPENSES, 0);
     EXPECT_TRUE(services.calls.empty());
 }
@@ -126,7 +127,7 @@ namespace tolvane {
 namespace {
 
 TEST_F(Stats, EachStageIsCountedTheFirstTimeOnly) {
-    EvolutionCounters::CountStage(DragonStadium::ADULT);  // loaded as an adult on a fresh store
+    EvolutionCounters::CountStage(DragonStadium::ADULT); // loaded as an adult on a fresh store
     EXPECT_EQ(StatsMemory::GetStat(Stat::EVOLUTION_FIRST_ADULT), 1);
     EXPECT_EQ(StatsMemory::GetStat(Stat::EVOLUTION_FIRST_BABY), 0);
     EXPECT_EQ(StatsMemory::GetStat(Stat::EVOLUTION_FIRST_TEENAGER), 0);

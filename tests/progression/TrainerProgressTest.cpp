@@ -24,7 +24,7 @@ TEST_F(Ring, HudRingFollowsTrainerExperience) {
     EXPECT_FLOAT_EQ(ring->view()->targetProgress(), 100.0f);
     EXPECT_FLOAT_EQ(ring->view()->max(), 500.0f);
 
-    PetTrainer::AddExp(450);  // level 2 with 50
+    PetTrainer::AddExp(450); // level 2 with 50
     EXPECT_EQ(ring->view()->trainerLevelLabel().Text(), "2");
     EXPECT_FLOAT_EQ(ring->view()->currentValue(), 0.0f);
     EXPECT_FLOAT_EQ(ring->view()->targetProgress(), 50.0f);

@@ -13,9 +13,14 @@ using RunnerOutcomeTest = test::GameFixture;
 
 // The end-of-run arithmetic: bonus per level, distance without it, happiness 1 to 16.
 TEST_F(RunnerOutcomeTest, Arithmetic) {
-    struct Case { float score; int level; int32_t finalScore, distance; float happiness; };
+    struct Case {
+        float score;
+        int level;
+        int32_t finalScore, distance;
+        float happiness;
+    };
     const Case cases[] = {
-        {1000.0f, 20, 3000, 1000, 5.0f}, {2.4f, 3, 3, 2, 1.008f},     {0.0f, 3, 0, 0, 1.0f},
+        {1000.0f, 20, 3000, 1000, 5.0f}, {2.4f, 3, 3, 2, 1.008f},           {0.0f, 3, 0, 0, 1.0f},
         {800.9f, 18, 2242, 800, 4.2f},   {9999.0f, 25, 34996, 9999, 16.0f}, {3750.0f, 25, 13125, 3750, 16.0f},
     };
     for (const Case& c : cases) {

@@ -19,12 +19,15 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Swipes in canvas units (y grows downwards): the tolerance, the longer axis, ties vertical.
 TEST(RunnerSwipe, Classification) {
-    struct Case { glm::vec2 delta; Movement expected; };
+    struct Case {
+        glm::vec2 delta;
+        Movement expected;
+    };
     const Case cases[] = {
-        {{61, 0}, Movement::Right},   {{-61, 0}, Movement::Left},    {{0, -61}, Movement::Up},
-        {{0, 61}, Movement::Down},    {{60, 0}, Movement::Nothing},  {{60, 60}, Movement::Nothing},
-        {{-59, 59}, Movement::Nothing}, {{80, 80}, Movement::Down},  {{80, -80}, Movement::Up},
-        {{-90, 89}, Movement::Left},  {{30, -61}, Movement::Up},     {{200, -199}, Movement::Right},
+        {{61, 0}, Movement::Right},     {{-61, 0}, Movement::Left},   {{0, -61}, Movement::Up},
+        {{0, 61}, Movement::Down},      {{60, 0}, Movement::Nothing}, {{60, 60}, Movement::Nothing},
+        {{-59, 59}, Movement::Nothing}, {{80, 80}, Movement::Down},   {{80, -80}, Movement::Up},
+        {{-90, 89}, Movement::Left},    {{30, -61}, Movement::Up},    {{200, -199}, Movement::Right},
     };
     for (const Case& c : cases) {
         const glm::vec2 start(500, 900);
@@ -83,7 +86,7 @@ TEST(RunnerMovement, FramesLanesAndEvents) {
         {Lane::CENTER, Movement::Left, 16, Lane::LEFT, M::WHOOSH_LEFT | M::LANE_CHANGED},
         {Lane::LEFT, Movement::Right, 16, Lane::CENTER, M::WHOOSH_RIGHT | M::LANE_CHANGED},
         {Lane::RIGHT, Movement::Left, 16, Lane::CENTER, M::WHOOSH_LEFT | M::LANE_CHANGED},
-        {Lane::LEFT, Movement::Left, 1, Lane::LEFT, M::NONE},  // already there: quiet, in place
+        {Lane::LEFT, Movement::Left, 1, Lane::LEFT, M::NONE}, // already there: quiet, in place
         {Lane::RIGHT, Movement::Right, 1, Lane::RIGHT, M::NONE},
         {Lane::CENTER, Movement::Up, 48, Lane::CENTER, M::FLY_UP},
         {Lane::RIGHT, Movement::Down, 48, Lane::RIGHT, M::SLIDE | M::RECOVER},
@@ -137,7 +140,7 @@ TEST(RunnerMovement, FlyingSlidingAndSpeed) {
     EXPECT_NEAR(slide.at.z, 48 * 7.5f * 1.5f * 0.02f, 1e-3f);
 
     RunnerMotion still;
-    const auto none = still.Advance({0, 0, 0}, true, 0.3f, 0.0f);  // a zero frame: nothing, no division
+    const auto none = still.Advance({0, 0, 0}, true, 0.3f, 0.0f); // a zero frame: nothing, no division
     EXPECT_EQ(none.move, glm::vec3(0.0f));
     EXPECT_TRUE(std::isfinite(still.verticalVelocity));
     EXPECT_TRUE(RunnerMotion::HasFallen({0, -2.01f, 0}));
@@ -146,18 +149,23 @@ TEST(RunnerMovement, FlyingSlidingAndSpeed) {
 
 // Which obstacle touches cost a life.
 TEST(RunnerHits, PerObstacleType) {
-    struct Case { std::string_view tag; Movement m; bool hit; };
-    const Case cases[] = {
-        {"RunnerHighObstacle", Movement::Down, false}, {"RunnerHighObstacle", Movement::Nothing, true},
-        {"RunnerHighObstacle", Movement::Up, true},    {"RunnerHighObstacle", Movement::Left, true},
-        {"RunnerLowObstacle", Movement::Up, false},    {"RunnerLowObstacle", Movement::Down, true},
-        {"RunnerLowObstacle", Movement::Nothing, true}, {"RunnerCoin", Movement::Nothing, false},
-        {"RunnerObstacle", Movement::Nothing, false},  // solid blocks are judged by their contact point
+    struct Case {
+        std::string_view tag;
+        Movement m;
+        bool hit;
     };
-    for (const Case& c : cases) EXPECT_EQ(RunnerHitRules::IsTriggerHit(c.tag, c.m), c.hit) << c.tag << static_cast<int>(c.m);
+    const Case cases[] = {
+        {"RunnerHighObstacle", Movement::Down, false},  {"RunnerHighObstacle", Movement::Nothing, true},
+        {"RunnerHighObstacle", Movement::Up, true},     {"RunnerHighObstacle", Movement::Left, true},
+        {"RunnerLowObstacle", Movement::Up, false},     {"RunnerLowObstacle", Movement::Down, true},
+        {"RunnerLowObstacle", Movement::Nothing, true}, {"RunnerCoin", Movement::Nothing, false},
+        {"RunnerObstacle", Movement::Nothing, false}, // solid blocks are judged by their contact point
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunnerHitRules::IsTriggerHit(c.tag, c.m), c.hit) << c.tag << static_cast<int>(c.m);
     // Head on: the contact lies on the capsule's front (the engine reports it there, without a gap).
     EXPECT_TRUE(RunnerHitRules::IsContactHit(10.5f, 10.0f, 0.5f, 0.02f));
-    EXPECT_FALSE(RunnerHitRules::IsContactHit(10.2f, 10.0f, 0.5f, 0.02f));  // a side or a corner
+    EXPECT_FALSE(RunnerHitRules::IsContactHit(10.2f, 10.0f, 0.5f, 0.02f)); // a side or a corner
     EXPECT_FALSE(RunnerHitRules::IsContactHit(9.0f, 10.0f, 0.5f, 0.02f));
 }
 
@@ -173,19 +181,19 @@ TEST(RunnerHits, LivesGraceAndDeath) {
     RunnerLives three(3);
     EXPECT_EQ(three.TakeHit(1.0, 10), H::HIT);
     EXPECT_FALSE(three.CollidersOn(1.5));
-    EXPECT_EQ(three.TakeHit(2.9, 11), H::IGNORED);  // inside the grace
+    EXPECT_EQ(three.TakeHit(2.9, 11), H::IGNORED); // inside the grace
     EXPECT_TRUE(three.CollidersOn(3.0));
     EXPECT_EQ(three.TakeHit(3.0, 12), H::HIT);
-    EXPECT_EQ(three.TakeHit(5.5, 12), H::IGNORED);  // the same frame
+    EXPECT_EQ(three.TakeHit(5.5, 12), H::IGNORED); // the same frame
     three.SetShield(true);
-    EXPECT_FALSE(three.CollidersOn(9.0));           // the grace is over but the shield holds
+    EXPECT_FALSE(three.CollidersOn(9.0)); // the grace is over but the shield holds
     EXPECT_EQ(three.TakeHit(9.0, 20), H::IGNORED);
     three.SetShield(false);
     EXPECT_EQ(three.TakeHit(9.0, 21), H::DEATH);
     EXPECT_EQ(three.lives(), 0);
 
     RunnerLives fall(5);
-    EXPECT_TRUE(fall.Die());  // a fall ends the run whatever the lives
+    EXPECT_TRUE(fall.Die()); // a fall ends the run whatever the lives
     EXPECT_EQ(fall.TakeHit(1.0, 1), H::IGNORED);
 }
 
@@ -194,7 +202,7 @@ TEST(RunnerPowerUps, EndBelongsToTheLatestActivation) {
     PowerUpState magnet;
     magnet.Activate(10.0, 1.5);
     magnet.Activate(11.0, 1.5);
-    EXPECT_FALSE(magnet.Expired(11.5));  // the first activation's end
+    EXPECT_FALSE(magnet.Expired(11.5)); // the first activation's end
     EXPECT_TRUE(magnet.on());
     EXPECT_TRUE(magnet.Expired(12.5));
     EXPECT_FALSE(magnet.on());
@@ -218,7 +226,7 @@ TEST(RunnerCourse, ObstacleTypeQueue) {
     }
     ObstacleTypeQueue q;
     const std::vector<T> onlyHigh = {T::HIGH, T::HIGH};
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(q.Draw(onlyHigh, rng).has_value());  // ends: nothing else to draw
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(q.Draw(onlyHigh, rng).has_value()); // ends: nothing else to draw
     EXPECT_FALSE(q.Draw({}, rng).has_value());
 }
 
@@ -229,14 +237,14 @@ TEST(RunnerCourse, Schedule) {
     for (int i = 0; i < 7; ++i) zs.push_back(s.PlaceTile());
     EXPECT_EQ(zs, (std::vector<float>{-6, 9, 24, 39, 54, 69, 84}));
     EXPECT_FALSE(s.TileDue(0.0f));
-    EXPECT_FALSE(s.TileDue(9.0f));  // 15 units past the first tile's end
+    EXPECT_FALSE(s.TileDue(9.0f)); // 15 units past the first tile's end
     EXPECT_TRUE(s.TileDue(9.01f));
     EXPECT_TRUE(s.NextFromInitialPool());
     EXPECT_FALSE(s.NextFromInitialPool());
     EXPECT_TRUE(s.NextFromInitialPool());
     EXPECT_EQ(s.PlaceTerrain(), -250.0f);
     EXPECT_EQ(s.PlaceTerrain(), 250.0f);
-    EXPECT_FALSE(s.TerrainDue(550.0f));  // 200 units before the next terrain's start
+    EXPECT_FALSE(s.TerrainDue(550.0f)); // 200 units before the next terrain's start
     EXPECT_TRUE(s.TerrainDue(550.5f));
 }
 
@@ -244,14 +252,15 @@ TEST(RunnerCourse, Schedule) {
 TEST(RunnerCourse, PoolRecycles) {
     int made = 0;
     std::vector<std::pair<int, bool>> switched;
-    RunnerPool<int> pool(3, [&] { return made++; }, [&](int& i, bool on) { switched.emplace_back(i, on); });
+    RunnerPool<int> pool(
+        3, [&] { return made++; }, [&](int& i, bool on) { switched.emplace_back(i, on); });
     std::vector<int> out;
     for (int i = 0; i < 3; ++i) out.push_back(pool.GetFromPool());
     EXPECT_EQ(out, (std::vector<int>{0, 1, 2}));
     pool.AddToPool(1);
     EXPECT_EQ(pool.GetFromPool(), 1);
     EXPECT_EQ(pool.created(), 3u);
-    EXPECT_EQ(pool.GetFromPool(), 3);  // empty: grows by three more
+    EXPECT_EQ(pool.GetFromPool(), 3); // empty: grows by three more
     EXPECT_EQ(pool.created(), 6u);
     EXPECT_EQ(switched.front(), std::make_pair(0, true));
 }
@@ -270,8 +279,8 @@ TEST(RunnerScore, DifficultyAndTheScoreAtOneMinute) {
             EXPECT_NEAR(r.score, 800.0f, 40.0f);
         }
     }
-    const std::vector<int32_t> expected = {10,  13,  17,  23,  31,   42,   57,   78,   107,  147,  202, 277,
-                                           380, 522, 717, 985, 1354, 1861, 2558, 3517, 4835, 6648};
+    const std::vector<int32_t> expected = {10,  13,  17,  23,  31,  42,   57,   78,   107,  147,  202,
+                                           277, 380, 522, 717, 985, 1354, 1861, 2558, 3517, 4835, 6648};
     EXPECT_EQ(std::vector<int32_t>(thresholds.begin(), thresholds.begin() + 22), expected);
     EXPECT_EQ(r.difficultyLevel, 25);
     EXPECT_FLOAT_EQ(r.Speed(), 23.75f);
@@ -279,8 +288,8 @@ TEST(RunnerScore, DifficultyAndTheScoreAtOneMinute) {
     EXPECT_FLOAT_EQ(RunnerScoreRules::SpeedAt(4), 8.0f);
 
     RunnerScoreRules shown;
-    EXPECT_FALSE(shown.Advance(0.1f));  // 0.3: nothing new to show
-    EXPECT_TRUE(shown.Advance(0.3f));   // 1.2
+    EXPECT_FALSE(shown.Advance(0.1f)); // 0.3: nothing new to show
+    EXPECT_TRUE(shown.Advance(0.3f)); // 1.2
     EXPECT_EQ(shown.lastScore, 1);
 }
 

@@ -18,7 +18,10 @@ float Factor(Upgrade u) { return UpgradesManager::GetUpgradeInfluenceFactor(u); 
 
 // Every purchase price up to the maximum, in single precision and rounded half to even.
 TEST_F(UpgradesTest, PricesPerLevel) {
-    struct Case { Upgrade u; std::vector<int32_t> prices; };
+    struct Case {
+        Upgrade u;
+        std::vector<int32_t> prices;
+    };
     const Case cases[] = {
         {Upgrade::LIFE, {2500, 3750, 5625, 8438}},
         {Upgrade::INVINCIBLE_DURATION, {250, 350, 490, 686, 960, 1345, 1882, 2635, 3689}},
@@ -37,7 +40,12 @@ TEST_F(UpgradesTest, PricesPerLevel) {
 
 // Values and labels on a fresh install and at the top, and the catalogue's order and gaps.
 TEST_F(UpgradesTest, ValuesAndLabels) {
-    struct Case { Upgrade u; int level; float value; const char* label; };
+    struct Case {
+        Upgrade u;
+        int level;
+        float value;
+        const char* label;
+    };
     const Case cases[] = {
         {Upgrade::LIFE, 1, 1.0f, "+1"},
         {Upgrade::INVINCIBLE_DURATION, 1, 2.322f, "+0.167 s"},
@@ -51,7 +59,8 @@ TEST_F(UpgradesTest, ValuesAndLabels) {
     };
     for (const Case& c : cases) {
         TLMemory::setInt(UpgradesMemory::Key(c.u), c.level);
-        EXPECT_NEAR(UpgradesInfluence::GetUpgradeValue(c.u, Factor(c.u)), c.value, 1e-3f) << UpgradeName(c.u) << c.level;
+        EXPECT_NEAR(UpgradesInfluence::GetUpgradeValue(c.u, Factor(c.u)), c.value, 1e-3f)
+            << UpgradeName(c.u) << c.level;
         if (c.label) {
             EXPECT_EQ(UpgradesInfluence::GetInfluenceDescription(c.u, Factor(c.u)), c.label) << UpgradeName(c.u);
         }
@@ -61,15 +70,17 @@ TEST_F(UpgradesTest, ValuesAndLabels) {
         for (int level = 1; level < 10; ++level) {
             TLMemory::setInt(UpgradesMemory::Key(u), level);
             const float before = UpgradesInfluence::GetUpgradeValue(u, Factor(u));
-            const float step = UpgradesInfluence::GetInfluenceDifference(u == Upgrade::MAGNET_DELAY ? 15.0f : 20.0f, level, Factor(u));
+            const float step =
+                UpgradesInfluence::GetInfluenceDifference(u == Upgrade::MAGNET_DELAY ? 15.0f : 20.0f, level, Factor(u));
             TLMemory::setInt(UpgradesMemory::Key(u), level + 1);
-            EXPECT_NEAR(UpgradesInfluence::GetUpgradeValue(u, Factor(u)), before - step, 1e-4f) << UpgradeName(u) << level;
+            EXPECT_NEAR(UpgradesInfluence::GetUpgradeValue(u, Factor(u)), before - step, 1e-4f)
+                << UpgradeName(u) << level;
             EXPECT_GT(UpgradesInfluence::GetUpgradeValue(u, Factor(u)), 0.0f);
         }
     }
     EXPECT_EQ(UpgradesManager::GetProperUpgrades(UpgradeType::RUNNER),
-              (std::vector<Upgrade>{Upgrade::LIFE, Upgrade::INVINCIBLE_DELAY, Upgrade::INVINCIBLE_DURATION, Upgrade::MAGNET_DELAY,
-                                    Upgrade::MAGNET_DURATION}));
+              (std::vector<Upgrade>{Upgrade::LIFE, Upgrade::INVINCIBLE_DELAY, Upgrade::INVINCIBLE_DURATION,
+                                    Upgrade::MAGNET_DELAY, Upgrade::MAGNET_DURATION}));
     EXPECT_TRUE(UpgradesManager::GetProperUpgrades(static_cast<UpgradeType>(1)).empty());
     EXPECT_EQ(UpgradesManager::GetUpgradeInfluenceFactor(static_cast<Upgrade>(9)), 0.0f);
     EXPECT_TRUE(UpgradesManager::GetUpgradeDescription(static_cast<Upgrade>(9)).title.empty());

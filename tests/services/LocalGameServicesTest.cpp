@@ -73,7 +73,7 @@ TEST_F(LocalServices, IncrementsUnlockAtTheirStepCount) {
     EXPECT_EQ(s->Achievement("RUNNER_SPENDER_LVL1").steps, 500);
 
     bool result = true;
-    s->IncrementAchievement("EVOLUTION_FIRST_BABY", 1, [&](bool ok) { result = ok; });  // not incremental
+    s->IncrementAchievement("EVOLUTION_FIRST_BABY", 1, [&](bool ok) { result = ok; }); // not incremental
     s->Pump();
     EXPECT_FALSE(result);
 }
@@ -111,18 +111,27 @@ TEST_F(LocalServices, SavedGameSlotsAreFilesInAFolder) {
 
     SavedGameMetadata opened;
     SavedGameStatus status = SavedGameStatus::Failure;
-    s->OpenSavedGame("Snapshot-0", {}, [&](SavedGameStatus st, const SavedGameMetadata& m) { status = st; opened = m; });
+    s->OpenSavedGame("Snapshot-0", {}, [&](SavedGameStatus st, const SavedGameMetadata& m) {
+        status = st;
+        opened = m;
+    });
     s->Pump();
     ASSERT_EQ(status, SavedGameStatus::Success);
     EXPECT_EQ(opened.sizeBytes, 7);
     std::string text;
-    s->ReadSavedGame(opened, [&](SavedGameStatus st, const GameServices::Bytes& b) { status = st; text.assign(b.begin(), b.end()); });
+    s->ReadSavedGame(opened, [&](SavedGameStatus st, const GameServices::Bytes& b) {
+        status = st;
+        text.assign(b.begin(), b.end());
+    });
     s->Pump();
     EXPECT_EQ(status, SavedGameStatus::Success);
     EXPECT_EQ(text, "{\"a\":1}");
 
     // A slot never written opens empty.
-    s->OpenSavedGame("Snapshot-1", {}, [&](SavedGameStatus st, const SavedGameMetadata& m) { status = st; opened = m; });
+    s->OpenSavedGame("Snapshot-1", {}, [&](SavedGameStatus st, const SavedGameMetadata& m) {
+        status = st;
+        opened = m;
+    });
     s->Pump();
     EXPECT_EQ(status, SavedGameStatus::Success);
     text = "x";
@@ -132,7 +141,8 @@ TEST_F(LocalServices, SavedGameSlotsAreFilesInAFolder) {
 }
 
 TEST_F(LocalServices, SlotNamesCannotLeaveTheFolder) {
-    for (const char* bad : {"../store.db", "a/b", "", ".", "..", "Snapshot 0"}) EXPECT_FALSE(LocalGameServices::IsValidSlotName(bad)) << bad;
+    for (const char* bad : {"../store.db", "a/b", "", ".", "..", "Snapshot 0"})
+        EXPECT_FALSE(LocalGameServices::IsValidSlotName(bad)) << bad;
     EXPECT_TRUE(LocalGameServices::IsValidSlotName("Snapshot-0"));
     auto s = Open();
     SignIn(*s);
@@ -197,7 +207,8 @@ TEST_F(LocalServices, OwnScreensShowWhatTheServicesHold) {
     s->IncrementAchievement("POOPS_CLEANER", 7, {});
     s->ReportScore(std::string(LeaderboardIds::WEALTH), 1350, {});
     std::vector<std::pair<GameServicesScreen, std::string>> asked;
-    s->SetScreenHandler([&](GameServicesScreen screen, const std::string& detail) { asked.emplace_back(screen, detail); });
+    s->SetScreenHandler(
+        [&](GameServicesScreen screen, const std::string& detail) { asked.emplace_back(screen, detail); });
     s->ShowAchievementsUI();
     s->ShowLeaderboard(std::string(LeaderboardIds::WEALTH));
     ASSERT_EQ(asked.size(), 2u);
@@ -208,7 +219,7 @@ TEST_F(LocalServices, OwnScreensShowWhatTheServicesHold) {
     };
     GameServicesScreenView achievements(*s, GameServicesScreen::Achievements, "", [] {});
     ASSERT_EQ(achievements.rows().Children().size(), 50u);
-    EXPECT_EQ(rowValue(achievements, 13), "7/250");  // the droppings row
+    EXPECT_EQ(rowValue(achievements, 13), "7/250"); // the droppings row
     GameServicesScreenView one(*s, GameServicesScreen::Leaderboard, std::string(LeaderboardIds::WEALTH), [] {});
     ASSERT_EQ(one.rows().Children().size(), 1u);
     EXPECT_EQ(rowValue(one, 0), "1350");

@@ -39,14 +39,14 @@ TEST(OfflineBacklog, CountersGatheredOfflineReachTheServicesExactlyOnce) {
         GameRun offline(storePath, false);
         for (int i = 0; i < 4; ++i) StatsMemory::IncrementStat(Stat::POOPS_CLEANER, 1);
         StatsMemory::IncrementStat(Stat::RUNNER_EXPENSES, 23);
-        AchievementsUnlocker::SynchronizeGooglePlayAchievements();  // nothing to talk to
+        AchievementsUnlocker::SynchronizeGooglePlayAchievements(); // nothing to talk to
     }
     {
         GameRun online(storePath, true);
         EXPECT_TRUE(PlayGamesScript::IsUserAuthenticated());
         EXPECT_EQ(StatsMemory::GetDesynchStat(Stat::POOPS_CLEANER), 4);
         AchievementsUnlocker::SynchronizeGooglePlayAchievements();
-        AchievementsUnlocker::SynchronizeGooglePlayAchievements();  // a second tap while the first is on its way
+        AchievementsUnlocker::SynchronizeGooglePlayAchievements(); // a second tap while the first is on its way
         PlayGamesScript::Pump();
         EXPECT_EQ(online.services->Achievement("POOPS_CLEANER").steps, 4);
         EXPECT_EQ(online.services->Achievement("RUNNER_SPENDER_LVL1").steps, 3);

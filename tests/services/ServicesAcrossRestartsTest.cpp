@@ -26,17 +26,21 @@ TEST(ServicesAcrossRestarts, ProgressAndBacklogSurviveQuittingTheGame) {
     const auto store = dir.path() / "store.db";
     // First run: no services; the counters wait in the store.
     ASSERT_EQ(PlayGame(store, dir.path(), "first", "--services off",
-                       "frames 1\nstat add FOODS_PREPARED 30\nstat expect-backlog FOODS_PREPARED 30\nquit\n"), 0);
+                       "frames 1\nstat add FOODS_PREPARED 30\nstat expect-backlog FOODS_PREPARED 30\nquit\n"),
+              0);
     // Second run: the services are there; the backlog goes out and the game quits.
-    ASSERT_EQ(PlayGame(store, dir.path(), "second", "",
-                       "frames 2\nstat expect-backlog FOODS_PREPARED 30\nservices sync\nframes 2\n"
-                       "services expect-steps FOODS_PREPARED_LVL2 30\nservices expect-unlocked FOODS_PREPARED_LVL1 yes\n"
-                       "quit\n"), 0);
+    ASSERT_EQ(
+        PlayGame(store, dir.path(), "second", "",
+                 "frames 2\nstat expect-backlog FOODS_PREPARED 30\nservices sync\nframes 2\n"
+                 "services expect-steps FOODS_PREPARED_LVL2 30\nservices expect-unlocked FOODS_PREPARED_LVL1 yes\n"
+                 "quit\n"),
+        0);
     // Third run: the services remember, and nothing is sent twice.
     ASSERT_EQ(PlayGame(store, dir.path(), "third", "",
                        "frames 2\nstat expect-backlog FOODS_PREPARED 0\nservices sync\nframes 2\n"
                        "services expect-steps FOODS_PREPARED_LVL2 30\nservices expect-steps FOODS_PREPARED_LVL3 30\n"
-                       "stat expect FOODS_PREPARED 30\n"), 0);
+                       "stat expect FOODS_PREPARED 30\n"),
+              0);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "store.services" / "achievements.json"));
 }
 

@@ -27,20 +27,33 @@ public:
         void Destroy() override { destroyed = true; }
         std::string GetResponseInfo() const override { return "fake rewarded"; }
 
-        void EarnReward() { if (rewardCallback) rewardCallback(AdReward{10, "coins"}); }
-        void Paid(int64_t value) { if (OnAdPaid) OnAdPaid(AdValue{value, "USD"}); }
-        void Closed() { if (OnAdFullScreenContentClosed) OnAdFullScreenContentClosed(); }
-        void FailToOpen() { if (OnAdFullScreenContentFailed) OnAdFullScreenContentFailed(AdError{2, "fake failure"}); }
+        void EarnReward() {
+            if (rewardCallback) rewardCallback(AdReward{10, "coins"});
+        }
+        void Paid(int64_t value) {
+            if (OnAdPaid) OnAdPaid(AdValue{value, "USD"});
+        }
+        void Closed() {
+            if (OnAdFullScreenContentClosed) OnAdFullScreenContentClosed();
+        }
+        void FailToOpen() {
+            if (OnAdFullScreenContentFailed) OnAdFullScreenContentFailed(AdError{2, "fake failure"});
+        }
     };
     struct FakeInterstitial : InterstitialAd {
         bool canShow = true;
         bool destroyed = false;
         int shows = 0;
         bool CanShowAd() const override { return canShow && !destroyed; }
-        void Show() override { ++shows; canShow = false; }
+        void Show() override {
+            ++shows;
+            canShow = false;
+        }
         void Destroy() override { destroyed = true; }
         std::string GetResponseInfo() const override { return "fake interstitial"; }
-        void Closed() { if (OnAdFullScreenContentClosed) OnAdFullScreenContentClosed(); }
+        void Closed() {
+            if (OnAdFullScreenContentClosed) OnAdFullScreenContentClosed();
+        }
     };
 
     int initializations = 0;

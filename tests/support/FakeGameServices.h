@@ -22,8 +22,8 @@ public:
     bool supported = true;
     bool authResult = true;
     bool authenticated = false;
-    bool outcome = true;             // result reported by completions...
-    std::deque<bool> nextOutcomes;   // ...unless these, taken one per completion, say otherwise
+    bool outcome = true; // result reported by completions...
+    std::deque<bool> nextOutcomes; // ...unless these, taken one per completion, say otherwise
     std::vector<Call> calls;
 
     void Init() override { calls.push_back({"init", "", 0}); }

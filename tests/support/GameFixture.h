@@ -35,7 +35,9 @@ struct FakeSceneServices : ResourceNotifier, LevelNotifier, AchievementNotifier,
     void PushPetTrainerNotification(int32_t exp) override { trainerPopups.push_back(exp); }
     void ShowTrainerLevelUpPanel() override { ++trainerLevelUps; }
     void ShowBattleDragonLevelUpPanel() override { ++dragonLevelUps; }
-    void ShowAchievementNotifications(const std::vector<AchievementId>& ids) override { achievementBatches.push_back(ids); }
+    void ShowAchievementNotifications(const std::vector<AchievementId>& ids) override {
+        achievementBatches.push_back(ids);
+    }
     void ResetRing(int32_t level) override { ring.push_back("reset " + std::to_string(level)); }
     void UpdateRing(int32_t level, int32_t threshold, int32_t exp) override {
         ring.push_back("update " + std::to_string(level) + " " + std::to_string(threshold) + " " + std::to_string(exp));
@@ -53,14 +55,16 @@ struct ForwardingService : engine::Component, ResourceNotifier, LevelNotifier, A
     void PushPetTrainerNotification(int32_t exp) override { to.PushPetTrainerNotification(exp); }
     void ShowTrainerLevelUpPanel() override { to.ShowTrainerLevelUpPanel(); }
     void ShowBattleDragonLevelUpPanel() override { to.ShowBattleDragonLevelUpPanel(); }
-    void ShowAchievementNotifications(const std::vector<AchievementId>& ids) override { to.ShowAchievementNotifications(ids); }
+    void ShowAchievementNotifications(const std::vector<AchievementId>& ids) override {
+        to.ShowAchievementNotifications(ids);
+    }
     void ResetRing(int32_t level) override { to.ResetRing(level); }
     void UpdateRing(int32_t level, int32_t threshold, int32_t exp) override { to.UpdateRing(level, threshold, exp); }
 };
 
 inline void FakeSceneServices::Install(engine::World& world) {
-    for (std::string_view tag : {Tags::RESOURCE_SERVICE, Tags::NOTIFICATION_SERVICE, Tags::ACHIEVEMENTS_SERVICE,
-                                 Tags::TRAINER_PROGRESS}) {
+    for (std::string_view tag :
+         {Tags::RESOURCE_SERVICE, Tags::NOTIFICATION_SERVICE, Tags::ACHIEVEMENTS_SERVICE, Tags::TRAINER_PROGRESS}) {
         engine::GameObject& holder = world.CreateObject(std::string(tag) + " holder");
         holder.SetTag(std::string(tag));
         engine::GameObject& child = world.CreateObject("service", &holder.transform());

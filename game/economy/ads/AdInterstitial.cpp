@@ -47,24 +47,24 @@ void AdInterstitial::LoadInterstitialAd() {
     if (!client) return;
     const uint64_t token = ++loadToken_;
     auto life = std::weak_ptr<const engine::Liveness>(liveness());
-    client->LoadInterstitial(adUnitId, [this, token, life](std::shared_ptr<InterstitialAd> ad,
-                                                           std::optional<AdError> error) {
-        Ads::Post([this, token, life, ad = std::move(ad), error = std::move(error)] {
-            auto l = life.lock();
-            const bool current = l && l->alive && token == loadToken_;
-            if (!current || error || !ad) {
-                if (ad) ad->Destroy();
-                if (current)
-                    engine::LogError("interstitial ad failed to load an ad with error : " +
-                                     (error ? error->ToString() : std::string("no advertisement")));
-                return;
-            }
-            engine::LogInfo("Interstitial ad loaded with response : " + ad->GetResponseInfo());
-            interstitial = ad;
-            RegisterEventHandlers(*interstitial);
-            if (AdLoadedStatus) AdLoadedStatus->active = true;
+    client->LoadInterstitial(
+        adUnitId, [this, token, life](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
+            Ads::Post([this, token, life, ad = std::move(ad), error = std::move(error)] {
+                auto l = life.lock();
+                const bool current = l && l->alive && token == loadToken_;
+                if (!current || error || !ad) {
+                    if (ad) ad->Destroy();
+                    if (current)
+                        engine::LogError("interstitial ad failed to load an ad with error : " +
+                                         (error ? error->ToString() : std::string("no advertisement")));
+                    return;
+                }
+                engine::LogInfo("Interstitial ad loaded with response : " + ad->GetResponseInfo());
+                interstitial = ad;
+                RegisterEventHandlers(*interstitial);
+                if (AdLoadedStatus) AdLoadedStatus->active = true;
+            });
         });
-    });
 }
 
 void AdInterstitial::ShowAd() {

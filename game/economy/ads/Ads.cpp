@@ -71,8 +71,8 @@ std::string RunAdsLine(engine::ScenarioContext& ctx, const engine::ScenarioLine&
 
 void Ads::Register() {
     if (!engine::CommandLine::IsRegistered("--ads"))
-        engine::CommandLine::Register("--ads", true,
-                                      "advertisements: on (default), or off so that none ever loads", "on|off");
+        engine::CommandLine::Register("--ads", true, "advertisements: on (default), or off so that none ever loads",
+                                      "on|off");
     if (!engine::ScenarioCommands::Find("ads"))
         engine::ScenarioCommands::Register("ads", "ads expect-showing KIND|close|watch|expect-video available|grey",
                                            CheckAdsLine, RunAdsLine);

@@ -52,14 +52,15 @@ void HouseAdView::Open(const HouseAdSession& session) {
     screen.color = Darker(f.color, 1.0f);
     screen.bottomColor = Darker(f.color, 0.45f);
     screen.gradient = true;
-    screen.onClick = [] {};  // a full-screen advertisement takes every touch
+    screen.onClick = [] {}; // a full-screen advertisement takes every touch
 
     auto& tag = screen.Add<engine::Panel>("house-ad-tag");
     tag.transform = RectTransform::At({0, 0}, {50, 70}, {380, 80});
     tag.color = Color(0, 0, 0, 0.3f);
     tag.cornerRadius = 40;
     tag.raycastTarget = false;
-    auto& tagText = UiKit::Text(tag, "house-ad-tag-text", Utils::Translate(TextKey("houseAd/tag")), UiTheme::LABEL_SIZE, UiTheme::WHITE);
+    auto& tagText = UiKit::Text(tag, "house-ad-tag-text", Utils::Translate(TextKey("houseAd/tag")), UiTheme::LABEL_SIZE,
+                                UiTheme::WHITE);
     tagText.transform = RectTransform::Stretch(16, 4, 16, 4);
 
     auto& glow = screen.Add<engine::Panel>("house-ad-glow");
@@ -72,7 +73,8 @@ void HouseAdView::Open(const HouseAdSession& session) {
     icon.transform = RectTransform::At({0.5f, 0}, {0, 450}, {440, 440});
     icon.transform.pivot = {0.5f, 0};
 
-    auto& title = UiKit::Text(screen, "house-ad-title", Utils::Translate(f.titleKey), UiTheme::DISPLAY_SIZE, UiTheme::WHITE);
+    auto& title =
+        UiKit::Text(screen, "house-ad-title", Utils::Translate(f.titleKey), UiTheme::DISPLAY_SIZE, UiTheme::WHITE);
     title.shadowed = true;
     title.transform = RectTransform::At({0.5f, 0}, {0, 1060}, {980, 240});
     title.transform.pivot = {0.5f, 0};

@@ -35,8 +35,7 @@ std::string Response(std::string_view kind, std::size_t feature) {
 }
 
 // What both house cards share: one showing per card, gone when destroyed or when the client is.
-template <class Ad>
-class HouseCard : public Ad {
+template <class Ad> class HouseCard : public Ad {
 public:
     HouseCard(WeakState state, std::size_t feature) : state_(std::move(state)), feature_(feature) {}
     ~HouseCard() override { *alive_ = false; }
@@ -66,7 +65,8 @@ public:
         auto s = state_.lock();
         if (!s) return;
         if (!CanShowAd()) {
-            if (OnAdFullScreenContentFailed) OnAdFullScreenContentFailed(AdError{1, "the advertisement cannot be shown"});
+            if (OnAdFullScreenContentFailed)
+                OnAdFullScreenContentFailed(AdError{1, "the advertisement cannot be shown"});
             return;
         }
         shown_ = true;
@@ -89,15 +89,15 @@ public:
         auto s = state_.lock();
         if (!s) return;
         if (!CanShowAd()) {
-            if (OnAdFullScreenContentFailed) OnAdFullScreenContentFailed(AdError{1, "the advertisement cannot be shown"});
+            if (OnAdFullScreenContentFailed)
+                OnAdFullScreenContentFailed(AdError{1, "the advertisement cannot be shown"});
             return;
         }
         shown_ = true;
         auto life = alive_;
-        s->session.emplace(HouseAdSession::Kind::REWARDED, feature_,
-                           [life, reward = std::move(onUserEarnedReward)] {
-                               if (*life && reward) reward(AdReward{1.0, "reward"});
-                           });
+        s->session.emplace(HouseAdSession::Kind::REWARDED, feature_, [life, reward = std::move(onUserEarnedReward)] {
+            if (*life && reward) reward(AdReward{1.0, "reward"});
+        });
         s->onClosed = [this, life] {
             if (*life && OnAdFullScreenContentClosed) OnAdFullScreenContentClosed();
         };

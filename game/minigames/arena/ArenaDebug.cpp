@@ -48,7 +48,8 @@ void ArenaDebug::OpenDebugPanel() {
     float y = 50;
     int i = 0;
     for (const Entry& e : entries) {
-        auto& b = UiKit::TextButton(card, "arena-debug-" + std::to_string(i++), e.text, UiKit::GREY, UiKit::GREY_DARK, {600, 140});
+        auto& b = UiKit::TextButton(card, "arena-debug-" + std::to_string(i++), e.text, UiKit::GREY, UiKit::GREY_DARK,
+                                    {600, 140});
         b.transform = RectTransform::At({0.5f, 0}, {0, y}, {600, 140});
         b.onClick = [self, press = e.press] {
             if (self && DelayedTouch::TryTouch()) (self.get()->*press)();

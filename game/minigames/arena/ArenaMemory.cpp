@@ -12,7 +12,9 @@ namespace tolvane {
 
 namespace {
 
-std::string DefeatedKey(int32_t enemyNr) { return std::string(ArenaMemory::ARENA_ENEMY_NUMBER) + std::to_string(enemyNr); }
+std::string DefeatedKey(int32_t enemyNr) {
+    return std::string(ArenaMemory::ARENA_ENEMY_NUMBER) + std::to_string(enemyNr);
+}
 
 void AddTo(std::string_view key, int32_t n) {
     TLMemory::setIntNoFlush(key, SaturatingAdd(std::max(TLMemory::getInt(key), 0), n));
@@ -37,7 +39,9 @@ int32_t ArenaMemory::GetStage() { return TLMemory::getInt(ARENA_STAGE_NUMBER, FI
 void ArenaMemory::SetStage(int32_t stageNr) { TLMemory::setIntNoFlush(ARENA_STAGE_NUMBER, stageNr); }
 
 int32_t ArenaMemory::GetLastDefeatedEnemyNr() { return std::max(TLMemory::getInt(ARENA_LAST_DEFEATED_ENEMY), 0); }
-void ArenaMemory::SetLastDefeatedEnemyNr(int32_t enemyNr) { TLMemory::setIntNoFlush(ARENA_LAST_DEFEATED_ENEMY, enemyNr); }
+void ArenaMemory::SetLastDefeatedEnemyNr(int32_t enemyNr) {
+    TLMemory::setIntNoFlush(ARENA_LAST_DEFEATED_ENEMY, enemyNr);
+}
 void ArenaMemory::DefeatEnemy(int32_t enemyNr) {
     if (GetLastDefeatedEnemyNr() < enemyNr) SetLastDefeatedEnemyNr(enemyNr);
 }
@@ -46,7 +50,9 @@ bool ArenaMemory::IsDefeated(int32_t enemyNr) { return TLMemory::getBool(Defeate
 void ArenaMemory::Defeat(int32_t enemyNr) { TLMemory::setBoolNoFlush(DefeatedKey(enemyNr), true); }
 void ArenaMemory::Restore(int32_t enemyNr) { TLMemory::setBoolNoFlush(DefeatedKey(enemyNr), false); }
 
-int32_t ArenaMemory::GetCurrentEnemy() { return Stages::ClampEnemyNr(TLMemory::getInt(ARENA_CURRENT_BATTELING_ENEMY_NR)); }
+int32_t ArenaMemory::GetCurrentEnemy() {
+    return Stages::ClampEnemyNr(TLMemory::getInt(ARENA_CURRENT_BATTELING_ENEMY_NR));
+}
 void ArenaMemory::SetCurrentEnemy(int32_t enemyNr) {
     TLMemory::setIntNoFlush(ARENA_CURRENT_BATTELING_ENEMY_NR, Stages::ClampEnemyNr(enemyNr));
 }
@@ -54,7 +60,9 @@ void ArenaMemory::SetCurrentEnemy(int32_t enemyNr) {
 ArenaMode ArenaMemory::GetCurrentMode() {
     return TLMemory::getString(ARENA_CURRENT_MODE, "ARENA") == "EXPLORATOR" ? ArenaMode::EXPLORATOR : ArenaMode::ARENA;
 }
-void ArenaMemory::SetCurrentMode(ArenaMode mode) { TLMemory::setStringNoFlush(ARENA_CURRENT_MODE, ArenaModeName(mode)); }
+void ArenaMemory::SetCurrentMode(ArenaMode mode) {
+    TLMemory::setStringNoFlush(ARENA_CURRENT_MODE, ArenaModeName(mode));
+}
 
 Enemies ArenaMemory::GetCurrentEnemyType() {
     return ParseEnemy(TLMemory::getString(ARENA_CURRENT_ENEMY_TYPE, "SKELETON"), Enemies::SKELETON);
@@ -119,9 +127,10 @@ void ArenaMemory::UpdateDragonHappiness(bool isSuccessful) {
 }
 
 void ArenaMemory::Reset() {
-    for (std::string_view key : {ARENA_STAGE_NUMBER, ARENA_ENEMY_NUMBER, ARENA_CURRENT_BATTELING_ENEMY_NR, BATTLES_LOST, BATTLES_WON,
-                                 ARENA_LAST_DEFEATED_ENEMY, COLLECTED_JEWELS, COLLECTED_JEWELS_FIRE, COLLECTED_JEWELS_ICE,
-                                 COLLECTED_JEWELS_AIR, COLLECTED_JEWELS_THUNDER, COLLECTED_JEWELS_POISON, COLLECTED_JEWELS_WATER})
+    for (std::string_view key :
+         {ARENA_STAGE_NUMBER, ARENA_ENEMY_NUMBER, ARENA_CURRENT_BATTELING_ENEMY_NR, BATTLES_LOST, BATTLES_WON,
+          ARENA_LAST_DEFEATED_ENEMY, COLLECTED_JEWELS, COLLECTED_JEWELS_FIRE, COLLECTED_JEWELS_ICE,
+          COLLECTED_JEWELS_AIR, COLLECTED_JEWELS_THUNDER, COLLECTED_JEWELS_POISON, COLLECTED_JEWELS_WATER})
         TLMemory::deleteKey(key);
 }
 

@@ -20,7 +20,8 @@ public:
     // Followed by the monster number: "arena-tl2-enemy-defeated-nr0" + "12".
     static constexpr std::string_view ARENA_ENEMY_NUMBER = "arena-tl2-enemy-defeated-nr0";
     static constexpr std::string_view ARENA_LAST_DEFEATED_ENEMY = "arena-tl2-last-defeated-enemy-nr0";
-    static constexpr std::string_view ARENA_CURRENT_BATTELING_EXPLORER_ENEMY_ID = "arena-current-batteling-explorer-enemy-id";
+    static constexpr std::string_view ARENA_CURRENT_BATTELING_EXPLORER_ENEMY_ID =
+        "arena-current-batteling-explorer-enemy-id";
     static constexpr std::string_view ARENA_CURRENT_BATTELING_ENEMY_NR = "arena-current-batteling-enemy-nr";
     static constexpr std::string_view ARENA_CURRENT_MODE = "arena-current-mode";
     static constexpr std::string_view ARENA_CURRENT_ENEMY_TYPE = "arena-current-enemy-type";

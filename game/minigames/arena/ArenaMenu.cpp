@@ -45,17 +45,19 @@ void ArenaMenu::Start() {
     page.bottomColor = Color::FromRgb(0x1A1030);
     page.gradient = true;
     page.raycastTarget = false;
-    auto& title = UiKit::KeyText(owner, page, "arena-title", TextKey("gamesBook/arena"), RectTransform::At({0.5f, 0}, {0, 90}, {960, 140}),
-                                 96, 0xFFE58A);
+    auto& title = UiKit::KeyText(owner, page, "arena-title", TextKey("gamesBook/arena"),
+                                 RectTransform::At({0.5f, 0}, {0, 90}, {960, 140}), 96, 0xFFE58A);
     title.shadowed = true;
     // The dragon as itself, with its battle level.
     const DragonStadium stage = DragonMemory::getDragonStadium();
     dragon_ = &UiKit::Icon(page, "arena-menu-dragon", DragonPortrait::BattleNameOf(stage, "battle_idle"), 560);
     dragon_->transform = RectTransform::At({0.5f, 0}, {0, 250}, {560, 560});
     ready_ = dragon_->texture;
-    if (auto sprite = engine::Assets::LoadSprite(DragonPortrait::BattleNameOf(stage, "battle_attack"))) strike_ = sprite->texture;
+    if (auto sprite = engine::Assets::LoadSprite(DragonPortrait::BattleNameOf(stage, "battle_attack")))
+        strike_ = sprite->texture;
     auto& level = UiKit::Text(page, "arena-menu-level",
-                              Utils::Translate(TextKey("level")) + " " + Utils::FormatNumber(BattleDragon::getLevel()), 60, 0xFFFFFF);
+                              Utils::Translate(TextKey("level")) + " " + Utils::FormatNumber(BattleDragon::getLevel()),
+                              60, 0xFFFFFF);
     level.transform = RectTransform::At({0.5f, 0}, {0, 830}, {700, 90});
     level.shadowed = true;
 
@@ -70,12 +72,14 @@ void ArenaMenu::Start() {
     const Entry entries[] = {
         {"ButtonFight", TextKey("arena/fight"), &ArenaMenu::ToGrid, UiKit::RED, UiKit::RED_DARK, "ui-sword"},
         {"ButtonStats", TextKey("arena/stats"), &ArenaMenu::ToStats, UiKit::PURPLE, UiKit::PURPLE_DARK, "ui-shield"},
-        {"ButtonAchievements", TextKey("arena/achievements"), &ArenaMenu::ToAchievements, UiKit::ORANGE, UiKit::ORANGE_DARK, "ui-trophy"},
+        {"ButtonAchievements", TextKey("arena/achievements"), &ArenaMenu::ToAchievements, UiKit::ORANGE,
+         UiKit::ORANGE_DARK, "ui-trophy"},
         {"ButtonBack", TextKey("back"), &ArenaMenu::BackButton, UiKit::BLUE, UiKit::BLUE_DARK, "ui-home"},
     };
     float y = 960;
     for (const Entry& e : entries) {
-        auto& b = UiKit::KeyButton(owner, page, e.name, e.key, RectTransform::At({0.5f, 0}, {0, y}, {760, 150}), e.top, e.bottom);
+        auto& b = UiKit::KeyButton(owner, page, e.name, e.key, RectTransform::At({0.5f, 0}, {0, y}, {760, 150}), e.top,
+                                   e.bottom);
         b.GetLabel().transform = RectTransform::Stretch(150, 8, 30, 8);
         UiKit::Icon(b, "icon", e.icon, 100).transform = RectTransform::At({0, 0.5f}, {40, 0}, {100, 100});
         b.onClick = [self, press = e.press] {
@@ -117,7 +121,8 @@ void ArenaMenu::ToGrid() {
     root.transform = RectTransform::Stretch();
     UiKit::Backdrop(root);
     auto& card = UiKit::Card(root, "grid-card", RectTransform::Stretch(30, 100, 30, 100));
-    UiKit::KeyText(owner, card, "grid-title", TextKey("arena/chooseMonster"), RectTransform::At({0.5f, 0}, {0, 30}, {900, 110}), 64);
+    UiKit::KeyText(owner, card, "grid-title", TextKey("arena/chooseMonster"),
+                   RectTransform::At({0.5f, 0}, {0, 30}, {900, 110}), 64);
     auto& scroll = card.Add<engine::ScrollView>("grid-scroll");
     scroll.transform = RectTransform::Stretch(20, 160, 20, 200);
     scroll.clipChildren = true;
@@ -139,7 +144,8 @@ void ArenaMenu::ToGrid() {
         item.gradient = true;
         item.cornerRadius = 34;
         if (open) {
-            UiKit::Icon(item, "picture", MonsterModels::PictureName(e.enemyType), 150).transform = RectTransform::At({0.5f, 0}, {0, 20}, {150, 150});
+            UiKit::Icon(item, "picture", MonsterModels::PictureName(e.enemyType), 150).transform =
+                RectTransform::At({0.5f, 0}, {0, 20}, {150, 150});
             auto& number = UiKit::Text(item, "number", Utils::FormatNumber(e.enemyNr + 1), 54);
             number.transform = RectTransform::At({0.5f, 1}, {0, -10}, {200, 70});
         } else {
@@ -149,8 +155,8 @@ void ArenaMenu::ToGrid() {
             if (self && DelayedTouch::TryTouch()) self->OpenArena(nr);
         };
     }
-    auto& back = UiKit::KeyButton(owner, card, "ButtonGridBack", TextKey("back"), RectTransform::At({0.5f, 1}, {0, -40}, {500, 130}),
-                                  UiKit::BLUE, UiKit::BLUE_DARK);
+    auto& back = UiKit::KeyButton(owner, card, "ButtonGridBack", TextKey("back"),
+                                  RectTransform::At({0.5f, 1}, {0, -40}, {500, 130}), UiKit::BLUE, UiKit::BLUE_DARK);
     back.onClick = [self] {
         if (self && DelayedTouch::TryTouch()) self->CloseGrid();
     };

@@ -8,6 +8,8 @@ namespace tolvane {
 // exploration (half rewards, and the way back leads to the exploration). Stored by name.
 enum class ArenaMode : int32_t { EXPLORATOR = 0, ARENA = 1 };
 
-constexpr std::string_view ArenaModeName(ArenaMode mode) { return mode == ArenaMode::EXPLORATOR ? "EXPLORATOR" : "ARENA"; }
+constexpr std::string_view ArenaModeName(ArenaMode mode) {
+    return mode == ArenaMode::EXPLORATOR ? "EXPLORATOR" : "ARENA";
+}
 
 } // namespace tolvane

@@ -39,14 +39,16 @@ BattleDragonStatsPanelHandler* BattleDragonStatsPanelHandler::Open(engine::World
     name.transform = RectTransform::At({0.5f, 0}, {0, 340}, {820, 90});
     name.style.wrap = false;
     name.style.minSize = 30;
-    auto& level = UiKit::Text(card, "stats-level", Utils::Translate(TextKey("level")) + " " + Utils::FormatNumber(BattleDragon::getLevel()), 52);
+    auto& level =
+        UiKit::Text(card, "stats-level",
+                    Utils::Translate(TextKey("level")) + " " + Utils::FormatNumber(BattleDragon::getLevel()), 52);
     level.transform = RectTransform::At({0.5f, 0}, {0, 440}, {820, 70});
     h.pointsLabel = &UiKit::Text(card, "stats-points", "", 46, 0x7A52E6);
     h.pointsLabel->transform = RectTransform::At({0.5f, 0}, {0, 530}, {820, 70});
 
     auto self = h.Weak(&h);
-    const auto press = [&](engine::Widget& parent, const char* n, const char* text, glm::vec2 at, uint32_t top, uint32_t bottom,
-                           void (BattleDragonStatsPanelHandler::*act)()) -> engine::Button* {
+    const auto press = [&](engine::Widget& parent, const char* n, const char* text, glm::vec2 at, uint32_t top,
+                           uint32_t bottom, void (BattleDragonStatsPanelHandler::*act)()) -> engine::Button* {
         auto& b = UiKit::TextButton(parent, n, text, top, bottom, {120, 120});
         b.transform = RectTransform::At({0.5f, 0}, at, {120, 120});
         b.onClick = [self, act] {
@@ -55,24 +57,31 @@ BattleDragonStatsPanelHandler* BattleDragonStatsPanelHandler::Open(engine::World
         return &b;
     };
     const auto row = [&](const char* n, const char* icon, std::string_view key, float y, engine::Label** value) {
-        UiKit::Icon(card, std::string(n) + "-icon", icon, 90).transform = RectTransform::At({0.5f, 0}, {-340, y}, {90, 90});
-        UiKit::KeyText(owner, card, std::string(n) + "-caption", key, RectTransform::At({0.5f, 0}, {-150, y}, {260, 90}), 46);
+        UiKit::Icon(card, std::string(n) + "-icon", icon, 90).transform =
+            RectTransform::At({0.5f, 0}, {-340, y}, {90, 90});
+        UiKit::KeyText(owner, card, std::string(n) + "-caption", key,
+                       RectTransform::At({0.5f, 0}, {-150, y}, {260, 90}), 46);
         *value = &UiKit::Text(card, std::string(n) + "-value", "", 60);
         (*value)->transform = RectTransform::At({0.5f, 0}, {90, y}, {160, 90});
     };
     row("stats-attack", "ui-sword", TextKey("arena/attack"), 640, &h.attackLabel);
     row("stats-defence", "ui-shield", TextKey("arena/defence"), 790, &h.defenceLabel);
-    h.minusAtk = press(card, "ButtonMinusAtk", "-", {230, 625}, UiKit::RED, UiKit::RED_DARK, &BattleDragonStatsPanelHandler::HandleMinusAtkBtn);
-    h.addAtk = press(card, "ButtonAddAtk", "+", {370, 625}, UiKit::GREEN, UiKit::GREEN_DARK, &BattleDragonStatsPanelHandler::HandleAddAtkBtn);
-    h.minusDef = press(card, "ButtonMinusDef", "-", {230, 775}, UiKit::RED, UiKit::RED_DARK, &BattleDragonStatsPanelHandler::HandleMinusDefBtn);
-    h.addDef = press(card, "ButtonAddDef", "+", {370, 775}, UiKit::GREEN, UiKit::GREEN_DARK, &BattleDragonStatsPanelHandler::HandleAddDefBtn);
-    auto& save = UiKit::KeyButton(owner, card, "ButtonSave", TextKey("arena/save"), RectTransform::At({0.5f, 1}, {-200, -60}, {360, 140}),
-                                  UiKit::GREEN, UiKit::GREEN_DARK);
+    h.minusAtk = press(card, "ButtonMinusAtk", "-", {230, 625}, UiKit::RED, UiKit::RED_DARK,
+                       &BattleDragonStatsPanelHandler::HandleMinusAtkBtn);
+    h.addAtk = press(card, "ButtonAddAtk", "+", {370, 625}, UiKit::GREEN, UiKit::GREEN_DARK,
+                     &BattleDragonStatsPanelHandler::HandleAddAtkBtn);
+    h.minusDef = press(card, "ButtonMinusDef", "-", {230, 775}, UiKit::RED, UiKit::RED_DARK,
+                       &BattleDragonStatsPanelHandler::HandleMinusDefBtn);
+    h.addDef = press(card, "ButtonAddDef", "+", {370, 775}, UiKit::GREEN, UiKit::GREEN_DARK,
+                     &BattleDragonStatsPanelHandler::HandleAddDefBtn);
+    auto& save =
+        UiKit::KeyButton(owner, card, "ButtonSave", TextKey("arena/save"),
+                         RectTransform::At({0.5f, 1}, {-200, -60}, {360, 140}), UiKit::GREEN, UiKit::GREEN_DARK);
     save.onClick = [self] {
         if (self && DelayedTouch::TryTouch()) self->HandleSaveBtn();
     };
-    auto& exit = UiKit::KeyButton(owner, card, "ButtonExit", TextKey("back"), RectTransform::At({0.5f, 1}, {200, -60}, {360, 140}),
-                                  UiKit::BLUE, UiKit::BLUE_DARK);
+    auto& exit = UiKit::KeyButton(owner, card, "ButtonExit", TextKey("back"),
+                                  RectTransform::At({0.5f, 1}, {200, -60}, {360, 140}), UiKit::BLUE, UiKit::BLUE_DARK);
     exit.onClick = [self] {
         if (self && DelayedTouch::TryTouch()) self->HandleExitBtn();
     };

@@ -26,14 +26,17 @@ TlReward BattleOutcome::VideoBonus(const TlReward& reward) {
 void BattleOutcome::Apply(const Battle& b) {
     ArenaMemory::UpdateCollectedJewels(b.collectedJewels);
     ArenaMemory::UpdateCollectedJewelTypes(b.collectedJewelTypes);
-    if (b.result == BattleResult::WON) ArenaMemory::UpdateBattleWon();
-    else ArenaMemory::UpdateBattleLost();
+    if (b.result == BattleResult::WON)
+        ArenaMemory::UpdateBattleWon();
+    else
+        ArenaMemory::UpdateBattleLost();
     Granter::grantReward(Earned(b.result, b.reward));
     ExplorerMemory::SetHealth(b.dragonHealth);
     // Won or lost, the next monster opens.
     ArenaMemory::DefeatEnemy(b.enemyNr + 1);
     TLMemory::flush();
-    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::ARENA_PROGRESS), ArenaMemory::GetLastDefeatedEnemyNr());
+    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::ARENA_PROGRESS),
+                                           ArenaMemory::GetLastDefeatedEnemyNr());
 }
 
 } // namespace tolvane

@@ -22,7 +22,8 @@ namespace tolvane {
 
 using engine::RectTransform;
 
-BattleResultPanelHandler* BattleResultPanelHandler::Open(engine::World& world, BattleResult result, const TlReward& reward) {
+BattleResultPanelHandler* BattleResultPanelHandler::Open(engine::World& world, BattleResult result,
+                                                         const TlReward& reward) {
     if (engine::GameObject* old = world.Find(NAME)) return old->GetComponent<BattleResultPanelHandler>();
     engine::GameObject& owner = world.CreateObject(std::string(NAME));
     auto& panel = owner.AddComponent<BattleResultPanelHandler>();
@@ -40,7 +41,8 @@ BattleResultPanelHandler* BattleResultPanelHandler::Open(engine::World& world, B
     UiKit::KeyText(owner, card, "result-title", won ? TextKey("youWin") : TextKey("youLost"),
                    RectTransform::At({0.5f, 0}, {0, 250}, {800, 120}), 84, won ? 0x2FA84A : 0xD93C3C);
     const auto line = [&](const char* name, const char* icon, int32_t amount, float y) {
-        UiKit::Icon(card, std::string(name) + "-icon", icon, 100).transform = RectTransform::At({0.5f, 0}, {-150, y}, {100, 100});
+        UiKit::Icon(card, std::string(name) + "-icon", icon, 100).transform =
+            RectTransform::At({0.5f, 0}, {-150, y}, {100, 100});
         auto& label = UiKit::Text(card, name, "+" + Utils::FormatNumber(amount), 70);
         label.transform = RectTransform::At({0.5f, 0}, {60, y}, {320, 100});
     };
@@ -48,17 +50,18 @@ BattleResultPanelHandler* BattleResultPanelHandler::Open(engine::World& world, B
     line("result-coins", "icon-coin", earned.coins, 520);
 
     auto self = panel.Weak(&panel);
-    const auto button = [&](const char* name, std::string_view key, float x, float y, float width, uint32_t top, uint32_t bottom,
-                            void (BattleResultPanelHandler::*press)()) -> engine::Button& {
-        auto& b = UiKit::KeyButton(owner, card, name, key, RectTransform::At({0.5f, 1}, {x, y}, {width, 140}), top, bottom);
+    const auto button = [&](const char* name, std::string_view key, float x, float y, float width, uint32_t top,
+                            uint32_t bottom, void (BattleResultPanelHandler::*press)()) -> engine::Button& {
+        auto& b =
+            UiKit::KeyButton(owner, card, name, key, RectTransform::At({0.5f, 1}, {x, y}, {width, 140}), top, bottom);
         b.onClick = [self, press] {
             if (self && DelayedTouch::TryTouch()) (self.get()->*press)();
         };
         return b;
     };
     // The video: the reward's coins and experience three times more.
-    auto& video = UiKit::TextButton(card, "ButtonVideo", Utils::Translate(TextKey("arena/rewardTimesThree")), UiKit::ORANGE,
-                                    UiKit::ORANGE_DARK, {700, 140});
+    auto& video = UiKit::TextButton(card, "ButtonVideo", Utils::Translate(TextKey("arena/rewardTimesThree")),
+                                    UiKit::ORANGE, UiKit::ORANGE_DARK, {700, 140});
     video.transform = RectTransform::At({0.5f, 1}, {0, -240}, {700, 140});
     UiKit::Icon(video, "video-icon", "ui-video", 90).transform = RectTransform::At({0, 0.5f}, {30, 0}, {90, 90});
     video.onClick = [self] {
@@ -66,7 +69,8 @@ BattleResultPanelHandler* BattleResultPanelHandler::Open(engine::World& world, B
     };
     panel.videoButton = &video;
     if (ArenaMemory::GetCurrentMode() == ArenaMode::ARENA) {
-        button("ButtonMenu", TextKey("menu"), -190, -60, 340, UiKit::BLUE, UiKit::BLUE_DARK, &BattleResultPanelHandler::HandleMenuButton);
+        button("ButtonMenu", TextKey("menu"), -190, -60, 340, UiKit::BLUE, UiKit::BLUE_DARK,
+               &BattleResultPanelHandler::HandleMenuButton);
         // After the last monster of the ladder there is no next one to fight.
         auto& next = button("ButtonNext", won ? TextKey("next") : TextKey("restart"), 190, -60, 340, UiKit::GREEN,
                             UiKit::GREEN_DARK, &BattleResultPanelHandler::HandleNextButton);
@@ -80,8 +84,10 @@ BattleResultPanelHandler* BattleResultPanelHandler::Open(engine::World& world, B
 
 void BattleResultPanelHandler::HandleBackKey() {
     // The result is already counted: the key only leaves, as the panel's first way out does.
-    if (ArenaMemory::GetCurrentMode() == ArenaMode::ARENA) HandleMenuButton();
-    else HandleContinueButton();
+    if (ArenaMemory::GetCurrentMode() == ArenaMode::ARENA)
+        HandleMenuButton();
+    else
+        HandleContinueButton();
 }
 
 void BattleResultPanelHandler::Update() {
@@ -119,8 +125,10 @@ void BattleResultPanelHandler::HandleAdReward() {
     videoPaid_ = true;
     Granter::grantReward(BattleOutcome::VideoBonus(reward));
     // An exploration battle goes back to its exploration, never to the arena's menu.
-    if (ArenaMemory::GetCurrentMode() == ArenaMode::ARENA) HandleMenuButton();
-    else HandleContinueButton();
+    if (ArenaMemory::GetCurrentMode() == ArenaMode::ARENA)
+        HandleMenuButton();
+    else
+        HandleContinueButton();
 }
 
 } // namespace tolvane

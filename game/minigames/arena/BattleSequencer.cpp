@@ -102,7 +102,8 @@ void BattleSequencer::Update(double gameSeconds, int64_t now) {
     // The monster's clock is the wall clock: it runs on through a pause, but only once the board was touched.
     if (userHasTouchedBoard_ && dragon_.IsAlive()) {
         RefreshCountdown();
-        if (monster_.timeToAtkInMilis + monster_.lastAtkTimestamp < now_ && monster_.IsAlive() && !monster_.isInAtkMode) {
+        if (monster_.timeToAtkInMilis + monster_.lastAtkTimestamp < now_ && monster_.IsAlive() &&
+            !monster_.isInAtkMode) {
             monster_.isInAtkMode = true;
             Events().OnMonsterAttack();
             monsterStage_ = 1;
@@ -122,9 +123,12 @@ void BattleSequencer::Update(double gameSeconds, int64_t now) {
         consider(monsterStage_ != 0, monsterAt_, 3);
         if (which == 0) break;
         time_ = std::max(time_, next);
-        if (which == 1) RunBoardStep();
-        else if (which == 2) RunDragonAttack();
-        else RunMonsterAttack();
+        if (which == 1)
+            RunBoardStep();
+        else if (which == 2)
+            RunDragonAttack();
+        else
+            RunMonsterAttack();
     }
     if (!IsFinished()) time_ = std::max(time_, target);
 }
@@ -180,7 +184,8 @@ void BattleSequencer::RunDragonAttack() {
     if (dragonStage_ == 1) {
         // A monster already beaten takes no more blows and does not die twice.
         if (monster_.IsAlive()) {
-            const float damage = DamageCalculator::getDamage(dragon_.atk, monster_.def, dragon_.element, monster_.element, &attackTypes_);
+            const float damage = DamageCalculator::getDamage(dragon_.atk, monster_.def, dragon_.element,
+                                                             monster_.element, &attackTypes_);
             monster_.health -= damage;
             monsterKilled_ = !monster_.IsAlive();
             Events().OnMonsterHit(damage, monsterKilled_);
@@ -199,7 +204,8 @@ void BattleSequencer::RunDragonAttack() {
 void BattleSequencer::RunMonsterAttack() {
     if (monsterStage_ == 1) {
         if (dragon_.IsAlive()) {
-            const float damage = DamageCalculator::getDamage(monster_.atk, dragon_.def, monster_.element, dragon_.element, nullptr);
+            const float damage =
+                DamageCalculator::getDamage(monster_.atk, dragon_.def, monster_.element, dragon_.element, nullptr);
             dragon_.health -= damage;
             dragonKilled_ = !dragon_.IsAlive();
             Events().OnDragonHit(damage, dragonKilled_);

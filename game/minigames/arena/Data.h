@@ -9,7 +9,16 @@ struct Data {
     static constexpr int32_t tileHeight = 7;
 
     // A gem's kind; Empty only between a burst and the refill.
-    enum class TileTypes : int32_t { Empty = 0, Red = 1, Violet = 2, Green = 3, Blue = 4, Purple = 5, Gold = 6, Length = 7 };
+    enum class TileTypes : int32_t {
+        Empty = 0,
+        Red = 1,
+        Violet = 2,
+        Green = 3,
+        Blue = 4,
+        Purple = 5,
+        Gold = 6,
+        Length = 7
+    };
 };
 
 using TileTypes = Data::TileTypes;

@@ -29,9 +29,9 @@ enum class Enemies : int32_t {
 inline constexpr int kEnemyKindCount = 17;
 
 inline constexpr std::array<std::string_view, kEnemyKindCount> kEnemyNames = {
-    "SKELETON",   "BAT_RED",     "BAT_VIOLET",  "BAT_YELLOW",  "BAT_GREEN",    "SLIME_BLUE",
-    "SLIME_GREEN", "SLIME_RED",  "SLIME_YELLOW", "GHOST_VIOLET", "GHOST_WHITE", "GHOST_BROWN",
-    "GHOST_GREEN", "RABBIT_CYAN", "RABBIT_GREEN", "RABBIT_RED",  "RABBIT_YELLOW",
+    "SKELETON",    "BAT_RED",     "BAT_VIOLET",   "BAT_YELLOW",   "BAT_GREEN",     "SLIME_BLUE",
+    "SLIME_GREEN", "SLIME_RED",   "SLIME_YELLOW", "GHOST_VIOLET", "GHOST_WHITE",   "GHOST_BROWN",
+    "GHOST_GREEN", "RABBIT_CYAN", "RABBIT_GREEN", "RABBIT_RED",   "RABBIT_YELLOW",
 };
 
 constexpr std::string_view EnemyName(Enemies kind) {

@@ -21,7 +21,9 @@ Enemy EnemiesGenerator::GetExplorerEnemy(const Enemy& enemy, Enemies kind) {
     return e;
 }
 
-Enemy EnemiesGenerator::GetExplorerEnemy(const Enemy& enemy) { return GetExplorerEnemy(enemy, ArenaMemory::GetCurrentEnemyType()); }
+Enemy EnemiesGenerator::GetExplorerEnemy(const Enemy& enemy) {
+    return GetExplorerEnemy(enemy, ArenaMemory::GetCurrentEnemyType());
+}
 
 Elements EnemiesGenerator::GetEnemyElement(Enemies enemyType) { return Stages::GetEnemyFactors(enemyType).element; }
 

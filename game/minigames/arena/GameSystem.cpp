@@ -102,9 +102,11 @@ void GameSystem::Build() {
     monsterLooks_.picture = monster_;
     dragonLooks_.picture = dragon_;
     for (int look = 0; look < 4; ++look) {
-        if (auto sprite = engine::Assets::LoadSprite(MonsterModels::PictureName(enemy_.enemyType, static_cast<MonsterModels::State>(look))))
+        if (auto sprite = engine::Assets::LoadSprite(
+                MonsterModels::PictureName(enemy_.enemyType, static_cast<MonsterModels::State>(look))))
             monsterLooks_.textures[look] = sprite->texture;
-        if (auto sprite = engine::Assets::LoadSprite(DragonPortrait::BattleNameOf(stage, DragonPortrait::BATTLE_MOMENTS[look])))
+        if (auto sprite =
+                engine::Assets::LoadSprite(DragonPortrait::BattleNameOf(stage, DragonPortrait::BATTLE_MOMENTS[look])))
             dragonLooks_.textures[look] = sprite->texture;
     }
     monsterLooks_.picture->texture = monsterLooks_.textures[READY];
@@ -138,7 +140,8 @@ void GameSystem::Build() {
     element("arena-dragon-element", battle_.DragonSide().element, 0.0f);
     element("arena-monster-element", battle_.MonsterSide().element, 1.0f);
     // The player's own name for the dragon, shown as typed (cut with an ellipsis when too long).
-    auto& name = UiKit::Text(*stage_, "arena-dragon-name", PlayerText::ShownName(DragonMemory::getDragonName()), 40, 0xFFFFFF);
+    auto& name =
+        UiKit::Text(*stage_, "arena-dragon-name", PlayerText::ShownName(DragonMemory::getDragonName()), 40, 0xFFFFFF);
     name.style.literal = true;
     name.transform = RectTransform::At({0, 0}, {140, 140}, {400, 56});
     name.transform.pivot = {0, 0};
@@ -163,7 +166,8 @@ void GameSystem::Build() {
         digits.active = second == battle_.Countdown();
         countdown_.push_back(&digits);
     }
-    UiKit::Icon(clockBadge, "arena-countdown-icon", "ui-sword", 56).transform = RectTransform::At({0, 0.5f}, {-40, 0}, {56, 56});
+    UiKit::Icon(clockBadge, "arena-countdown-icon", "ui-sword", 56).transform =
+        RectTransform::At({0, 0.5f}, {-40, 0}, {56, 56});
 
     // The board and its gems, one picture per gem for the whole battle.
     auto& board = stage_->Add<engine::Panel>("arena-board");
@@ -204,7 +208,7 @@ void GameSystem::Build() {
             if (std::abs(d.x) < 60.0f && std::abs(d.y) < 60.0f) return;
             // Canvas y grows downwards: a stroke down the screen is DOWN.
             const Direction way = std::abs(d.x) > std::abs(d.y) ? (d.x < 0 ? Direction::LEFT : Direction::RIGHT)
-                                                                 : (d.y > 0 ? Direction::DOWN : Direction::UP);
+                                                                : (d.y > 0 ? Direction::DOWN : Direction::UP);
             self->OnFlickAction(self->battle_.Board().PointOf(g), way);
         };
         auto& shine = gem.Add<engine::Panel>("gem-shine");
@@ -396,7 +400,8 @@ void GameSystem::OnRefilled(const MatchBoard::RefillRows& rows) {
             // A new gem: its new kind, shown above the board, falling in.
             const TilePoint p = model.PointOf(g);
             v.picture->active = true;
-            if (auto sprite = engine::Assets::LoadSprite(ArenaPictures::Gem(model.TypeOf(g)))) v.picture->Icon(sprite->texture, 1.0f);
+            if (auto sprite = engine::Assets::LoadSprite(ArenaPictures::Gem(model.TypeOf(g))))
+                v.picture->Icon(sprite->texture, 1.0f);
             v.picture->transform.anchoredPosition = CellPosition({p.x, rows[g]});
         }
         Slide(g, CellPosition(model.PointOf(g)), FALL_TIME, true);
@@ -418,7 +423,8 @@ void GameSystem::OnMonsterHit(float damage, bool died) {
     auto& number = UiKit::Text(*stage_, "arena-damage", "-" + Whole(damage), 70, 0xFFE040);
     number.shadowed = true;
     number.transform = Centred({0, 0}, {300, 100});
-    AddEffect(number, glm::vec2(stage_->WorldRect().w - 270.0f, 420.0f), glm::vec2(stage_->WorldRect().w - 270.0f, 300.0f), 0.9f, 0.0f);
+    AddEffect(number, glm::vec2(stage_->WorldRect().w - 270.0f, 420.0f),
+              glm::vec2(stage_->WorldRect().w - 270.0f, 300.0f), 0.9f, 0.0f);
 }
 
 void GameSystem::OnMonsterAttack() {

@@ -39,19 +39,22 @@ void LevelUpPanelHandler::Start() {
     UiKit::Icon(card, "level-up-dragon", DragonPortrait::NameOf(DragonMemory::getDragonStadium()), 320).transform =
         RectTransform::At({0.5f, 0}, {0, 40}, {320, 320});
     auto& level = UiKit::Text(card, "level-up-level",
-                              Utils::Translate(TextKey("level")) + " " + Utils::FormatNumber(BattleDragon::getLevel()), 84, 0x7A52E6);
+                              Utils::Translate(TextKey("level")) + " " + Utils::FormatNumber(BattleDragon::getLevel()),
+                              84, 0x7A52E6);
     level.transform = RectTransform::At({0.5f, 0}, {0, 380}, {780, 120});
-    auto& points = UiKit::Text(card, "level-up-points",
-                               Utils::FormatTranslation(TextKey("availablePoints"), std::max(BattleDragon::GetPointsToSpend(), 0)), 52);
+    auto& points = UiKit::Text(
+        card, "level-up-points",
+        Utils::FormatTranslation(TextKey("availablePoints"), std::max(BattleDragon::GetPointsToSpend(), 0)), 52);
     points.transform = RectTransform::At({0.5f, 0}, {0, 520}, {780, 90});
     auto self = Weak(this);
-    auto& assign = UiKit::KeyButton(owner, card, "ButtonAssign", TextKey("arena/assign"), RectTransform::At({0.5f, 1}, {0, -220}, {620, 140}),
-                                    UiKit::GREEN, UiKit::GREEN_DARK);
+    auto& assign =
+        UiKit::KeyButton(owner, card, "ButtonAssign", TextKey("arena/assign"),
+                         RectTransform::At({0.5f, 1}, {0, -220}, {620, 140}), UiKit::GREEN, UiKit::GREEN_DARK);
     assign.onClick = [self] {
         if (self && DelayedTouch::TryTouch()) self->HandleAssignButton();
     };
-    auto& close = UiKit::KeyButton(owner, card, "ButtonLevelUpClose", TextKey("close"), RectTransform::At({0.5f, 1}, {0, -50}, {620, 140}),
-                                   UiKit::BLUE, UiKit::BLUE_DARK);
+    auto& close = UiKit::KeyButton(owner, card, "ButtonLevelUpClose", TextKey("close"),
+                                   RectTransform::At({0.5f, 1}, {0, -50}, {620, 140}), UiKit::BLUE, UiKit::BLUE_DARK);
     close.onClick = [self] {
         if (self && DelayedTouch::TryTouch()) self->HandleCloseButton();
     };

@@ -43,7 +43,7 @@ Color KindColour(Enemies kind) {
     case Enemies::GHOST_WHITE: return Color::FromRgb(0xF2F2FA);
     case Enemies::GHOST_BROWN: return Color::FromRgb(0xA0704A);
     case Enemies::RABBIT_CYAN: return Color::FromRgb(0x4CD6E0);
-    default: return Color::FromRgb(0xEDE6D6);  // bone
+    default: return Color::FromRgb(0xEDE6D6); // bone
     }
 }
 
@@ -58,13 +58,15 @@ void Eyes(ModelBuilder& b, glm::vec3 at, float spread, float size, State state, 
     for (float side : {-1.0f, 1.0f}) {
         const glm::vec3 p = at + glm::vec3(side * spread, 0, 0);
         if (shut) {
-            b.Add(Geometry::Box({size * 1.6f, size * 0.3f, size * 0.4f}, kInk), p, {0, 0, side * (state == State::DIE ? 35.0f : 15.0f)});
+            b.Add(Geometry::Box({size * 1.6f, size * 0.3f, size * 0.4f}, kInk), p,
+                  {0, 0, side * (state == State::DIE ? 35.0f : 15.0f)});
             continue;
         }
         b.Add(Geometry::Sphere(size, 14, 10, kWhite), p);
         b.Add(Geometry::Sphere(size * 0.55f, 12, 8, kInk), p + glm::vec3(side * -0.05f * size, 0, size * 0.6f));
-        if (angry) b.Add(Geometry::Box({size * 1.8f, size * 0.35f, size * 0.4f}, kInk), p + glm::vec3(0, size * 1.1f, size * 0.3f),
-                         {0, 0, side * -22.0f});
+        if (angry)
+            b.Add(Geometry::Box({size * 1.8f, size * 0.35f, size * 0.4f}, kInk),
+                  p + glm::vec3(0, size * 1.1f, size * 0.3f), {0, 0, side * -22.0f});
     }
 }
 
@@ -78,8 +80,8 @@ void Skeleton(ModelBuilder& b, State s) {
     b.Add(Geometry::RoundedBox({0.56f, 0.16f, 0.24f}, 0.06f, 3, bone), {0, 1.0f, 0});
     b.Add(Geometry::Cylinder(0.06f, 0.8f, 10, 0.0f, shade), {0, 1.45f, 0});
     for (int i = 0; i < 3; ++i)
-        b.Add(Geometry::Torus(0.26f - 0.03f * float(i), 0.045f, 20, 8, bone), {0, 1.3f + 0.17f * float(i), 0}, {90, 0, 0},
-              {1.0f, 1.0f, 0.75f});
+        b.Add(Geometry::Torus(0.26f - 0.03f * float(i), 0.045f, 20, 8, bone), {0, 1.3f + 0.17f * float(i), 0},
+              {90, 0, 0}, {1.0f, 1.0f, 0.75f});
     // Arms: the right one swings the sword down on the attack.
     const float swing = s == State::ATTACK ? -70.0f : s == State::DAMAGE ? 40.0f : 10.0f;
     b.Add(Geometry::Capsule(0.07f, 0.7f, 10, 4, bone), {-0.42f, 1.45f, 0}, {0, 0, -20});
@@ -93,7 +95,8 @@ void Skeleton(ModelBuilder& b, State s) {
     b.Add(Geometry::RoundedBox({0.4f, 0.2f, 0.3f}, 0.06f, 3, bone), {0, 1.88f, 0.08f});
     const bool shut = s == State::DAMAGE || s == State::DIE;
     for (float side : {-1.0f, 1.0f})
-        b.Add(Geometry::Sphere(shut ? 0.05f : 0.1f, 12, 8, kInk), {side * 0.14f, 2.18f, 0.3f}, {0, 0, 0}, {1.0f, shut ? 0.4f : 1.1f, 0.6f});
+        b.Add(Geometry::Sphere(shut ? 0.05f : 0.1f, 12, 8, kInk), {side * 0.14f, 2.18f, 0.3f}, {0, 0, 0},
+              {1.0f, shut ? 0.4f : 1.1f, 0.6f});
     b.Add(Geometry::Cone(0.06f, 0.1f, 8, kInk), {0, 2.04f, 0.33f}, {180, 0, 0});
     for (int i = -2; i <= 2; ++i) b.Add(Geometry::Box({0.05f, 0.07f, 0.04f}, kFang), {0.07f * float(i), 1.86f, 0.23f});
 }
@@ -120,14 +123,16 @@ void Slime(ModelBuilder& b, Enemies kind, State s) {
     const Color goo = KindColour(kind);
     const float squash = s == State::ATTACK ? 1.25f : s == State::DAMAGE ? 0.75f : 1.0f;
     const std::vector<engine::LathePoint> blob = {
-        {0.0f, 0.0f, 0.0f, -1.0f},   {0.75f, 0.02f, 0.3f, -1.0f}, {0.9f, 0.3f, 1.0f, -0.2f},
-        {0.78f, 0.75f, 1.0f, 0.4f},  {0.5f, 1.1f, 0.7f, 0.7f},    {0.22f, 1.32f, 0.3f, 1.0f},
-        {0.0f, 1.38f, 0.0f, 1.0f},
+        {0.0f, 0.0f, 0.0f, -1.0f}, {0.75f, 0.02f, 0.3f, -1.0f}, {0.9f, 0.3f, 1.0f, -0.2f}, {0.78f, 0.75f, 1.0f, 0.4f},
+        {0.5f, 1.1f, 0.7f, 0.7f},  {0.22f, 1.32f, 0.3f, 1.0f},  {0.0f, 1.38f, 0.0f, 1.0f},
     };
-    b.Add(Geometry::Lathe(blob, 28, goo), {0, 0, 0}, {0, 0, 0}, {1.0f / std::sqrt(squash), squash, 1.0f / std::sqrt(squash)});
-    b.Add(Geometry::Sphere(0.2f, 12, 8, Darker(goo, 1.3f)), {-0.35f, 0.95f * squash, 0.45f}, {0, 0, 0}, {1.0f, 0.6f, 0.5f});
+    b.Add(Geometry::Lathe(blob, 28, goo), {0, 0, 0}, {0, 0, 0},
+          {1.0f / std::sqrt(squash), squash, 1.0f / std::sqrt(squash)});
+    b.Add(Geometry::Sphere(0.2f, 12, 8, Darker(goo, 1.3f)), {-0.35f, 0.95f * squash, 0.45f}, {0, 0, 0},
+          {1.0f, 0.6f, 0.5f});
     Eyes(b, {0, 0.75f * squash, 0.72f}, 0.25f, 0.14f, s, kind == Enemies::SLIME_RED);
-    b.Add(Geometry::Torus(0.14f, 0.035f, 16, 6, kInk), {0, 0.42f * squash, 0.8f}, {90, 0, 0}, {1.0f, 1.0f, s == State::ATTACK ? 1.6f : 0.6f});
+    b.Add(Geometry::Torus(0.14f, 0.035f, 16, 6, kInk), {0, 0.42f * squash, 0.8f}, {90, 0, 0},
+          {1.0f, 1.0f, s == State::ATTACK ? 1.6f : 0.6f});
 }
 
 void Ghost(ModelBuilder& b, Enemies kind, State s) {
@@ -146,7 +151,8 @@ void Ghost(ModelBuilder& b, Enemies kind, State s) {
     for (float side : {-1.0f, 1.0f})
         b.Add(Geometry::Capsule(0.11f, 0.5f, 10, 4, sheet), {side * 0.66f, 1.15f, 0.1f}, {reach, 0, side * 40.0f});
     Eyes(b, {0, 1.45f, 0.48f}, 0.19f, 0.12f, s, false);
-    b.Add(Geometry::Sphere(0.12f, 12, 8, kInk), {0, 1.1f, 0.55f}, {0, 0, 0}, {1.0f, s == State::ATTACK ? 1.4f : 0.8f, 0.4f});
+    b.Add(Geometry::Sphere(0.12f, 12, 8, kInk), {0, 1.1f, 0.55f}, {0, 0, 0},
+          {1.0f, s == State::ATTACK ? 1.4f : 0.8f, 0.4f});
 }
 
 void Rabbit(ModelBuilder& b, Enemies kind, State s) {
@@ -172,7 +178,7 @@ void Rabbit(ModelBuilder& b, Enemies kind, State s) {
 std::shared_ptr<const engine::Model> MonsterModels::Build(Enemies kind, State state) {
     ModelBuilder b;
     // The pose of the whole body: leaning in to strike, reeling back, fallen on its side.
-    const glm::vec3 lean = state == State::ATTACK ? glm::vec3(12, -20, 8)
+    const glm::vec3 lean = state == State::ATTACK   ? glm::vec3(12, -20, 8)
                            : state == State::DAMAGE ? glm::vec3(-14, 8, -10)
                            : state == State::DIE    ? glm::vec3(0, 0, 88)
                                                     : glm::vec3(0);
@@ -225,9 +231,9 @@ void MonsterModels::Register() {
         for (int s = 0; s < 4; ++s) {
             const auto kind = static_cast<Enemies>(k);
             const auto state = static_cast<State>(s);
-            engine::Assets::RegisterPicture(PictureName(kind, state),
-                                            [kind, state] { return std::optional<engine::Image>(Draw(kind, state)); },
-                                            engine::TextureOptions{true, false, true});
+            engine::Assets::RegisterPicture(
+                PictureName(kind, state), [kind, state] { return std::optional<engine::Image>(Draw(kind, state)); },
+                engine::TextureOptions{true, false, true});
         }
 }
 

@@ -28,10 +28,12 @@ PausePanelHandler* PausePanelHandler::Open(engine::World& world, engine::WeakRef
     root.transform = RectTransform::Stretch();
     UiKit::Backdrop(root);
     auto& card = UiKit::Card(root, "pause-card", {820, 760});
-    UiKit::KeyText(owner, card, "pause-title", TextKey("arena/paused"), RectTransform::At({0.5f, 0}, {0, 60}, {700, 110}), 70);
+    UiKit::KeyText(owner, card, "pause-title", TextKey("arena/paused"),
+                   RectTransform::At({0.5f, 0}, {0, 60}, {700, 110}), 70);
     auto self = handler.Weak(&handler);
-    auto& resume = UiKit::KeyButton(owner, card, "ButtonResume", TextKey("arena/resume"),
-                                    RectTransform::At({0.5f, 0}, {0, 260}, {600, 150}), UiKit::GREEN, UiKit::GREEN_DARK);
+    auto& resume =
+        UiKit::KeyButton(owner, card, "ButtonResume", TextKey("arena/resume"),
+                         RectTransform::At({0.5f, 0}, {0, 260}, {600, 150}), UiKit::GREEN, UiKit::GREEN_DARK);
     resume.onClick = [self] {
         if (self && DelayedTouch::TryTouch()) self->HandleResumeButton();
     };
@@ -55,8 +57,10 @@ void PausePanelHandler::HandleMenuButton() {
     // Giving up ends the battle first, so nothing lands during the fade.
     if (auto* b = board.get()) b->GiveUp();
     engine::Time::setTimeScale(1.0f);
-    if (ArenaMemory::GetCurrentMode() == ArenaMode::ARENA) ArenaReturn::ToGrid();
-    else ArenaReturn::ToExploration(BattleResult::LOST);
+    if (ArenaMemory::GetCurrentMode() == ArenaMode::ARENA)
+        ArenaReturn::ToGrid();
+    else
+        ArenaReturn::ToExploration(BattleResult::LOST);
 }
 
 } // namespace tolvane

@@ -11,23 +11,23 @@ namespace {
 
 using E = Elements;
 constexpr Stages::ArenaEnemy kFactors[kEnemyKindCount] = {
-    {2.5f, 1.5f, 1.5f, 2, Stages::REGULAR, E::NONE},       // SKELETON
-    {1.5f, 0.75f, 1.0f, 1, Stages::REGULAR, E::FIRE},      // BAT_RED
-    {3.5f, 0.5f, 1.0f, 1, Stages::SLOW, E::AIR},           // BAT_VIOLET
-    {2.5f, 1.0f, 1.75f, 2, Stages::REGULAR, E::THUNDER},   // BAT_YELLOW
-    {1.25f, 2.25f, 1.0f, 1, Stages::FAST, E::EARTH},       // BAT_GREEN
-    {2.0f, 1.5f, 1.25f, 1, Stages::REGULAR, E::WATER},     // SLIME_BLUE
-    {1.0f, 3.0f, 2.0f, 1, Stages::REGULAR, E::EARTH},      // SLIME_GREEN
-    {2.5f, 1.5f, 1.5f, 2, Stages::SLOW, E::FIRE},          // SLIME_RED
-    {1.0f, 1.5f, 1.1f, 1, Stages::FAST, E::THUNDER},       // SLIME_YELLOW
-    {1.0f, 1.5f, 1.1f, 1, Stages::FAST, E::ICE},           // GHOST_VIOLET
-    {2.0f, 2.5f, 2.0f, 2, Stages::REGULAR, E::ICE},        // GHOST_WHITE
-    {1.25f, 1.5f, 1.1f, 1, Stages::REGULAR, E::EARTH},     // GHOST_BROWN
-    {1.7f, 1.5f, 1.1f, 1, Stages::REGULAR, E::EARTH},      // GHOST_GREEN
-    {1.5f, 2.5f, 1.75f, 2, Stages::REGULAR, E::WATER},     // RABBIT_CYAN
-    {1.25f, 1.0f, 1.1f, 1, Stages::REGULAR, E::AIR},       // RABBIT_GREEN
-    {3.0f, 1.5f, 1.5f, 2, Stages::SUPER_SLOW, E::FIRE},    // RABBIT_RED
-    {3.0f, 0.5f, 1.0f, 1, Stages::SLOW, E::THUNDER},       // RABBIT_YELLOW
+    {2.5f, 1.5f, 1.5f, 2, Stages::REGULAR, E::NONE}, // SKELETON
+    {1.5f, 0.75f, 1.0f, 1, Stages::REGULAR, E::FIRE}, // BAT_RED
+    {3.5f, 0.5f, 1.0f, 1, Stages::SLOW, E::AIR}, // BAT_VIOLET
+    {2.5f, 1.0f, 1.75f, 2, Stages::REGULAR, E::THUNDER}, // BAT_YELLOW
+    {1.25f, 2.25f, 1.0f, 1, Stages::FAST, E::EARTH}, // BAT_GREEN
+    {2.0f, 1.5f, 1.25f, 1, Stages::REGULAR, E::WATER}, // SLIME_BLUE
+    {1.0f, 3.0f, 2.0f, 1, Stages::REGULAR, E::EARTH}, // SLIME_GREEN
+    {2.5f, 1.5f, 1.5f, 2, Stages::SLOW, E::FIRE}, // SLIME_RED
+    {1.0f, 1.5f, 1.1f, 1, Stages::FAST, E::THUNDER}, // SLIME_YELLOW
+    {1.0f, 1.5f, 1.1f, 1, Stages::FAST, E::ICE}, // GHOST_VIOLET
+    {2.0f, 2.5f, 2.0f, 2, Stages::REGULAR, E::ICE}, // GHOST_WHITE
+    {1.25f, 1.5f, 1.1f, 1, Stages::REGULAR, E::EARTH}, // GHOST_BROWN
+    {1.7f, 1.5f, 1.1f, 1, Stages::REGULAR, E::EARTH}, // GHOST_GREEN
+    {1.5f, 2.5f, 1.75f, 2, Stages::REGULAR, E::WATER}, // RABBIT_CYAN
+    {1.25f, 1.0f, 1.1f, 1, Stages::REGULAR, E::AIR}, // RABBIT_GREEN
+    {3.0f, 1.5f, 1.5f, 2, Stages::SUPER_SLOW, E::FIRE}, // RABBIT_RED
+    {3.0f, 0.5f, 1.0f, 1, Stages::SLOW, E::THUNDER}, // RABBIT_YELLOW
 };
 
 // Adds the level's share and rounds to the nearest whole number, halves to even.
@@ -88,7 +88,9 @@ ArenaStage Stages::CreateLowLevelStage(int32_t stageNr, int32_t dragonLevel) {
     return stage;
 }
 
-ArenaStage Stages::CreateLowLevelStage(int32_t stageNr) { return CreateLowLevelStage(stageNr, BattleDragon::getLevel()); }
+ArenaStage Stages::CreateLowLevelStage(int32_t stageNr) {
+    return CreateLowLevelStage(stageNr, BattleDragon::getLevel());
+}
 ArenaStage Stages::GetArenaStage(int32_t stageNr) { return CreateLowLevelStage(stageNr); }
 
 int32_t Stages::ClampEnemyNr(int32_t enemyNr) { return std::clamp(enemyNr, 0, LAST_ENEMY); }

@@ -33,7 +33,8 @@ public:
     // A kind's factors, built once in the table below.
     class ArenaEnemy {
     public:
-        constexpr ArenaEnemy(float atk, float def, float health, int32_t roundsToAtk, int64_t atkDelayInMilis, Elements element)
+        constexpr ArenaEnemy(float atk, float def, float health, int32_t roundsToAtk, int64_t atkDelayInMilis,
+                             Elements element)
             : factors_{atk, def, health, roundsToAtk, atkDelayInMilis, element} {}
         constexpr const EnemyFactors& GetEnemyFactors() const { return factors_; }
 

@@ -22,24 +22,29 @@ int CaveDragon::Pick(std::size_t count) {
 
 void CaveDragon::Start() {
     if (!aud) aud = FeedbackSound::Find(world());
-    InvokeRepeating("performRandomIdle", [this] { performRandomIdle(); }, FIRST_IDLE_DELAY, RANDOM_IDLE_DELAY);
+    InvokeRepeating(
+        "performRandomIdle", [this] { performRandomIdle(); }, FIRST_IDLE_DELAY, RANDOM_IDLE_DELAY);
 }
 
 void CaveDragon::performRandomIdle() {
-    if (engine::Animator* a = Anim()) a->SetTrigger(Animations::idleHash[std::size_t(Pick(Animations::idleHash.size()))]);
+    if (engine::Animator* a = Anim())
+        a->SetTrigger(Animations::idleHash[std::size_t(Pick(Animations::idleHash.size()))]);
 }
 
 void CaveDragon::PlayAngry() {
     if (engine::Animator* a = Anim()) a->SetTrigger(Animations::HAPPY6_ANGRY);
     if (angerSounds.empty()) return;
     const std::string clip = angerSounds[std::size_t(Pick(angerSounds.size()))];
-    Invoke([this, clip] {
-        if (aud) aud->PlayOneShot(clip);
-    }, ANGER_SOUND_DELAY);
+    Invoke(
+        [this, clip] {
+            if (aud) aud->PlayOneShot(clip);
+        },
+        ANGER_SOUND_DELAY);
 }
 
 void CaveDragon::PlayHappy() {
-    if (engine::Animator* a = Anim()) a->SetTrigger(Animations::happyHash[std::size_t(Pick(Animations::happyHash.size()))]);
+    if (engine::Animator* a = Anim())
+        a->SetTrigger(Animations::happyHash[std::size_t(Pick(Animations::happyHash.size()))]);
 }
 
 } // namespace tolvane

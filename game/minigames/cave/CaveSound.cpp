@@ -30,9 +30,11 @@ void CaveSound::RegisterClips() {
     for (std::size_t i = 0; i < HITS.size(); ++i)
         lib.AddMaker(std::string(HITS[i]), [i] { return Named(SoundSynth::Pop(180.0f + 70.0f * float(i)), HITS[i]); });
     for (std::size_t i = 0; i < SPLASHES.size(); ++i)
-        lib.AddMaker(std::string(SPLASHES[i]), [i] { return Named(SoundSynth::Splash(uint32_t(90 + i)), SPLASHES[i]); });
+        lib.AddMaker(std::string(SPLASHES[i]),
+                     [i] { return Named(SoundSynth::Splash(uint32_t(90 + i)), SPLASHES[i]); });
     for (std::size_t i = 0; i < GROWLS.size(); ++i)
-        lib.AddMaker(std::string(GROWLS[i]), [i] { return Named(SoundSynth::Roar(85.0f + 25.0f * float(i), 0.9f), GROWLS[i]); });
+        lib.AddMaker(std::string(GROWLS[i]),
+                     [i] { return Named(SoundSynth::Roar(85.0f + 25.0f * float(i), 0.9f), GROWLS[i]); });
 }
 
 } // namespace tolvane

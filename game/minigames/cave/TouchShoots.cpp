@@ -44,7 +44,8 @@ engine::GameObject* TouchShoots::Shoot(glm::vec2 screenPoint) {
     engine::CameraComponent* c = cam.get();
     auto* ui = engine::UiRoot::Find(world());
     if (!c || !ui || prefab.empty()) return nullptr;
-    engine::GameObject* made = world().Instantiate(prefab, transform().position() + cameraForward, glm::quat(1, 0, 0, 0));
+    engine::GameObject* made =
+        world().Instantiate(prefab, transform().position() + cameraForward, glm::quat(1, 0, 0, 0));
     if (!made) return nullptr;
     touchPosition = screenPoint;
     ray = c->ScreenPointToRay(touchPosition, ui->Canvas().Size());

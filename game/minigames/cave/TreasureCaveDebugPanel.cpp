@@ -29,7 +29,8 @@ void TreasureCaveDebugPanel::Start() {
         void (TreasureCaveDebugPanel::*press)();
         uint32_t top, bottom;
     };
-    const std::string coins = std::to_string(coinsToChange) + " coins", diamonds = std::to_string(diamondsToChange) + " diamonds";
+    const std::string coins = std::to_string(coinsToChange) + " coins",
+                      diamonds = std::to_string(diamondsToChange) + " diamonds";
     const Row rows[] = {
         {"Add " + coins, &TreasureCaveDebugPanel::AddCoins, UiKit::GREEN, UiKit::GREEN_DARK},
         {"Take " + coins, &TreasureCaveDebugPanel::RemoveCoins, UiKit::RED, UiKit::RED_DARK},
@@ -38,7 +39,8 @@ void TreasureCaveDebugPanel::Start() {
     };
     int i = 0;
     for (const Row& r : rows) {
-        auto& b = UiKit::TextButton(column, "cave-debug-" + std::to_string(i++), r.caption, r.top, r.bottom, {620, 150});
+        auto& b =
+            UiKit::TextButton(column, "cave-debug-" + std::to_string(i++), r.caption, r.top, r.bottom, {620, 150});
         b.onClick = [self, press = r.press] {
             if (self && DelayedTouch::TryTouch()) (self.get()->*press)();
         };
@@ -51,7 +53,9 @@ void TreasureCaveDebugPanel::Start() {
 void TreasureCaveDebugPanel::AddCoins() { ResourcesMemory::AddResource(Resource::COINS, coinsToChange); }
 void TreasureCaveDebugPanel::RemoveCoins() { ResourcesMemory::SubtractResource(Resource::COINS, coinsToChange); }
 void TreasureCaveDebugPanel::AddDiamonds() { ResourcesMemory::AddResource(Resource::DIAMONDS, diamondsToChange); }
-void TreasureCaveDebugPanel::RemoveDiamonds() { ResourcesMemory::SubtractResource(Resource::DIAMONDS, diamondsToChange); }
+void TreasureCaveDebugPanel::RemoveDiamonds() {
+    ResourcesMemory::SubtractResource(Resource::DIAMONDS, diamondsToChange);
+}
 void TreasureCaveDebugPanel::Close() { world().Destroy(gameObject()); }
 
 } // namespace tolvane

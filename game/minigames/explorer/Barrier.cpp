@@ -19,12 +19,14 @@ void Barrier::OnEnable() {
 void Barrier::Start() { ShowWall(false); }
 
 void Barrier::ShowWall(bool shown) {
-    for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) r->SetVisible(shown);
+    for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        r->SetVisible(shown);
 }
 
 void Barrier::OpenInformationPanel() {
     CloseInformationPanel();
-    if (MessagePanel* panel = MessagePanel::Show(world(), Utils::FormatTranslation(TextKey("youNeedLvlToBreakBarrier"), requiredLevel)))
+    if (MessagePanel* panel =
+            MessagePanel::Show(world(), Utils::FormatTranslation(TextKey("youNeedLvlToBreakBarrier"), requiredLevel)))
         panel->gameObject().SetName(std::string(BARRIER_PANEL));
     ShowWall(true);
 }

@@ -32,7 +32,8 @@ void Collectible::Collect() {
     ExplorerGameController::AddResource(resource, quantity);
     FeedbackSound* s = FeedbackSound::Find(world());
     if (s) s->Play(collectSound);
-    if (engine::Templates::Has(COLLECT_EFFECT)) world().Instantiate(COLLECT_EFFECT, transform().position(), transform().rotation());
+    if (engine::Templates::Has(COLLECT_EFFECT))
+        world().Instantiate(COLLECT_EFFECT, transform().position(), transform().rotation());
     if (auto* c = GetComponent<engine::Collider>()) c->SetEnabled(false);
     world().Destroy(&gameObject(), s ? FeedbackSound::ClipLength(collectSound) : 0.0f);
     gameObject().transform().SetLocalScale(glm::vec3(0.01f));

@@ -6,7 +6,9 @@
 namespace tolvane {
 
 namespace {
-std::string Key(std::string_view tutorialId) { return std::string(ExplanationHelper::MEMORY_ID) + std::string(tutorialId); }
+std::string Key(std::string_view tutorialId) {
+    return std::string(ExplanationHelper::MEMORY_ID) + std::string(tutorialId);
+}
 } // namespace
 
 bool ExplanationHelper::WasSeen(std::string_view tutorialId) { return TLMemory::getBool(Key(tutorialId)); }
@@ -14,8 +16,10 @@ bool ExplanationHelper::WasSeen(std::string_view tutorialId) { return TLMemory::
 void ExplanationHelper::Start() {
     // Opened by hand before its first frame: already showing.
     if (opened_) return;
-    if (!WasSeen(tutorialId) || alwaysVisible) Open();
-    else world().Destroy(gameObject());
+    if (!WasSeen(tutorialId) || alwaysVisible)
+        Open();
+    else
+        world().Destroy(gameObject());
 }
 
 void ExplanationHelper::OpenTutorialManually() {

@@ -48,7 +48,8 @@ void ExplorationStartPanel::Refresh() {
         if (staminaPoints[i])
             staminaPoints[i]->color = engine::Color::FromRgb(int32_t(i) < points ? FULL_COLOR : EMPTY_COLOR);
     if (pointsCounter)
-        pointsCounter->SetText(Utils::FormatNumber(points) + " / " + Utils::FormatNumber(refillPoints->maxActionPoints));
+        pointsCounter->SetText(Utils::FormatNumber(points) + " / " +
+                               Utils::FormatNumber(refillPoints->maxActionPoints));
     if (timer) {
         const bool full = points >= refillPoints->maxActionPoints;
         timer->active = !full;

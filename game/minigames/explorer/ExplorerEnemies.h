@@ -15,7 +15,14 @@ inline std::string ExplorerEnemyName(int index) {
 }
 
 // The chests, stored by name.
-enum class TreasureIds : int32_t { TREASURE_TEST = 0, TREASURE_001, TREASURE_002, TREASURE_003, TREASURE_004, TREASURE_005 };
+enum class TreasureIds : int32_t {
+    TREASURE_TEST = 0,
+    TREASURE_001,
+    TREASURE_002,
+    TREASURE_003,
+    TREASURE_004,
+    TREASURE_005
+};
 
 inline constexpr std::array<const char*, 6> kTreasureNames{"TREASURE_TEST", "TREASURE_001", "TREASURE_002",
                                                            "TREASURE_003",  "TREASURE_004", "TREASURE_005"};

@@ -8,7 +8,9 @@
 namespace tolvane {
 
 namespace {
-std::string AliveKey(std::string_view name) { return std::string(ExplorerEnemiesMemory::KEY_IS_ALIVE) + std::string(name); }
+std::string AliveKey(std::string_view name) {
+    return std::string(ExplorerEnemiesMemory::KEY_IS_ALIVE) + std::string(name);
+}
 std::string FullKey(int t) { return std::string(TreasureMemory::KEY_IS_FULL) + kTreasureNames[std::size_t(t)]; }
 bool IsEnemy(int e) { return e >= 0 && e < EXPLORER_ENEMY_COUNT; }
 bool IsTreasure(int t) { return t >= 0 && t < int(kTreasureNames.size()); }
@@ -32,7 +34,9 @@ void ExplorerEnemiesMemory::Reset() {
     TLMemory::flush();
 }
 
-bool TreasureMemory::IsFull(int treasure) { return !IsTreasure(treasure) || TLMemory::getBool(FullKey(treasure), true); }
+bool TreasureMemory::IsFull(int treasure) {
+    return !IsTreasure(treasure) || TLMemory::getBool(FullKey(treasure), true);
+}
 
 void TreasureMemory::Open(int treasure) {
     if (IsTreasure(treasure)) TLMemory::setBool(FullKey(treasure), false);

@@ -59,8 +59,11 @@ void ExplorerEnemy::CreateEnemy() {
     // The touch is felt by the spot itself, which starts the battle.
     gameObject().SetTag(std::string(Tags::EXPLORER_ENEMY));
     if (!GetComponent<engine::SphereCollider>())
-        gameObject().AddComponent<engine::SphereCollider>(1.4f * scale, glm::vec3(0.0f, 0.6f * scale - 1.0f, 0.0f)).SetTrigger(true);
-    auto& label = gameObject().GetComponent<LevelLabel>() ? *gameObject().GetComponent<LevelLabel>() : gameObject().AddComponent<LevelLabel>();
+        gameObject()
+            .AddComponent<engine::SphereCollider>(1.4f * scale, glm::vec3(0.0f, 0.6f * scale - 1.0f, 0.0f))
+            .SetTrigger(true);
+    auto& label = gameObject().GetComponent<LevelLabel>() ? *gameObject().GetComponent<LevelLabel>()
+                                                          : gameObject().AddComponent<LevelLabel>();
     label.offset = glm::vec3(0.0f, 1.9f * scale, 0.0f);
     label.SetText(Utils::FormatTranslation(TextKey("lvl"), level));
     LookAtDragon();
@@ -87,12 +90,15 @@ void ExplorerEnemy::OnTriggerEnter(engine::Collider& other) {
 
 void ExplorerEnemy::StartBattle() {
     // One battle per monster, none once a battle of this exploration is lost or the time is up.
-    if (battleStarted_ || !ExplorerEnemiesMemory::IsAlive(enemyIndex) || ExplorerMemory::LoadBattleResult() == BattleResult::LOST) return;
+    if (battleStarted_ || !ExplorerEnemiesMemory::IsAlive(enemyIndex) ||
+        ExplorerMemory::LoadBattleResult() == BattleResult::LOST)
+        return;
     ExplorerGameController* game = ExplorerGameController::Find(world());
     if (game && !game->IsStarted()) return;
     battleStarted_ = true;
     if (engine::GameObject* m = model_.get())
-        if (auto* r = m->GetComponent<engine::MeshRenderer>()) r->SetModel(MonsterModels::Build(enemyType, MonsterModels::State::ATTACK));
+        if (auto* r = m->GetComponent<engine::MeshRenderer>())
+            r->SetModel(MonsterModels::Build(enemyType, MonsterModels::State::ATTACK));
     Invoke([this] { BattleBegin(); }, BATTLE_DELAY);
 }
 

@@ -59,11 +59,14 @@ void ExplorerGameController::StartNewExploration() {
     ExplorerMemory::ResetHealth();
     dragonHealth = ExplorerMemory::MAX_HEALTH;
     if (!startExplorerPanel.empty() && !world().Find(START_PANEL))
-        if (engine::GameObject* panel = world().Instantiate(startExplorerPanel)) panel->SetName(std::string(START_PANEL));
+        if (engine::GameObject* panel = world().Instantiate(startExplorerPanel))
+            panel->SetName(std::string(START_PANEL));
     // The world stands still behind the start panel; a quick Start before then is not undone.
-    Invoke([this] {
-        if (currentGameState == GameState::READY_TO_START) MakeSystemPause();
-    }, SYSTEM_PAUSE_DELAY);
+    Invoke(
+        [this] {
+            if (currentGameState == GameState::READY_TO_START) MakeSystemPause();
+        },
+        SYSTEM_PAUSE_DELAY);
 }
 
 void ExplorerGameController::StartExplorer() {
@@ -87,7 +90,8 @@ void ExplorerGameController::ContinueExploration() {
     const bool lost = result == BattleResult::LOST;
     // The monster just beaten stays down for the rest of the exploration.
     if (!lost) ExplorerEnemiesMemory::Kill(ArenaMemory::GetCurrentEnemyId());
-    clock.Start(ExplorationClock::StartAfterBattle(ExplorerMemory::GetStartTime(), ExplorerMemory::GetPauseTime(), now, lost));
+    clock.Start(
+        ExplorationClock::StartAfterBattle(ExplorerMemory::GetStartTime(), ExplorerMemory::GetPauseTime(), now, lost));
     ExplorerMemory::SaveStartTime(clock.startGameTimestamp);
     currentGameState = GameState::STARTED;
     engine::Time::setTimeScale(1.0f);
@@ -104,7 +108,8 @@ void ExplorerGameController::ContinueExploration() {
 
 void ExplorerGameController::StartTicking(float first) {
     CancelInvoke("tick");
-    InvokeRepeating("tick", [this] { UpdateTimer(); }, first, TICK);
+    InvokeRepeating(
+        "tick", [this] { UpdateTimer(); }, first, TICK);
     ticking_ = true;
 }
 

@@ -18,7 +18,9 @@ ExplorerState ExplorerMemory::LoadState() {
     return TLMemory::getString(STATE, "REGULAR") == "ARENA" ? ExplorerState::ARENA : ExplorerState::REGULAR;
 }
 
-void ExplorerMemory::SaveBattleResult(BattleResult result) { TLMemory::setString(BATTLE_RESULT, BattleResultName(result)); }
+void ExplorerMemory::SaveBattleResult(BattleResult result) {
+    TLMemory::setString(BATTLE_RESULT, BattleResultName(result));
+}
 
 BattleResult ExplorerMemory::LoadBattleResult() {
     return TLMemory::getString(BATTLE_RESULT, "WON") == "LOST" ? BattleResult::LOST : BattleResult::WON;

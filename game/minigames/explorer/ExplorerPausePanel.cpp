@@ -12,8 +12,10 @@ namespace tolvane {
 void ExplorerPausePanel::Resume() {
     if (!DelayedTouch::TryTouch()) return;
     FeedbackSound::Button(world());
-    if (ExplorerGameController* game = ExplorerGameController::Find(world())) game->ResumeGame();
-    else engine::Time::setTimeScale(1.0f);
+    if (ExplorerGameController* game = ExplorerGameController::Find(world()))
+        game->ResumeGame();
+    else
+        engine::Time::setTimeScale(1.0f);
     world().Destroy(gameObject());
 }
 

@@ -38,7 +38,8 @@ void LevelLabel::LateUpdate() {
     const glm::vec3 at = transform().position() + offset;
     const glm::vec3 eye = cam->transform().position();
     const bool ahead = glm::dot(at - eye, cam->transform().forward()) > 0.5f;
-    const auto shown = ahead && glm::length(at - eye) <= maxDistance ? cam->WorldToScreenPoint(at, ui->Canvas().Size()) : std::nullopt;
+    const auto shown =
+        ahead && glm::length(at - eye) <= maxDistance ? cam->WorldToScreenPoint(at, ui->Canvas().Size()) : std::nullopt;
     label_->active = shown.has_value();
     if (shown) label_->transform.anchoredPosition = *shown;
 }

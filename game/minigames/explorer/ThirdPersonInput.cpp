@@ -68,8 +68,8 @@ float ThirdPersonInput::FloorBelow(const glm::vec3& at) const {
     if (TerrainHeight* ground = TerrainHeight::Find(world())) floor = ground->HeightAt(at.x, at.z);
     // Solids on the ground (rocks, a chest) count; the monsters and the dragon's own parts do not.
     const glm::vec3 from(at.x, at.y + 0.5f, at.z);
-    for (const engine::PhysicsHit& hit :
-         engine::Physics::RaycastAll(world(), engine::Ray{from, glm::vec3(0, -1, 0)}, 200.0f, engine::Physics::kAllLayers, false)) {
+    for (const engine::PhysicsHit& hit : engine::Physics::RaycastAll(world(), engine::Ray{from, glm::vec3(0, -1, 0)},
+                                                                     200.0f, engine::Physics::kAllLayers, false)) {
         if (hit.gameObject && (hit.tag() == Tags::EXPLORER_ENEMY || hit.tag() == Tags::DRAGON)) continue;
         floor = std::max(floor, hit.point.y);
         break;
@@ -79,8 +79,8 @@ float ThirdPersonInput::FloorBelow(const glm::vec3& at) const {
 
 bool ThirdPersonInput::Blocked(const glm::vec3& at) const {
     // Trees, rocks and barriers stand in the way; the ground, the monsters and the dragon itself do not.
-    for (engine::Collider* c : engine::Physics::OverlapSphere(world(), at + glm::vec3(0.0f, BODY_HEIGHT, 0.0f), BODY_RADIUS,
-                                                              engine::Physics::kAllLayers, false)) {
+    for (engine::Collider* c : engine::Physics::OverlapSphere(world(), at + glm::vec3(0.0f, BODY_HEIGHT, 0.0f),
+                                                              BODY_RADIUS, engine::Physics::kAllLayers, false)) {
         const std::string& tag = c->gameObject().tag();
         if (tag == Tags::TERRAIN || tag == Tags::EXPLORER_ENEMY || DragonLookup::DragonOf(c->gameObject())) continue;
         return true;

@@ -19,7 +19,8 @@ namespace tolvane {
 void TimerOverPanel::Start() {
     InitAd();
     if (!haulList) return;
-    for (const BackpackEntry& e : BackpackContents::Build(ResourceCatalogue::Default(), ExplorerGameController::GetCollectedResources(), true)) {
+    for (const BackpackEntry& e :
+         BackpackContents::Build(ResourceCatalogue::Default(), ExplorerGameController::GetCollectedResources(), true)) {
         auto& row = haulList->Add<ResourceListItem>(e);
         row.SetName("haul-" + std::string(ResourceName(e.resource)));
     }

@@ -45,7 +45,8 @@ void Ball::FixedUpdate() {
     if (!thrown || curveFactor == 0.0f) return;
     const float dt = engine::Time::fixedDeltaTime();
     flight_ += dt;
-    transform().SetPosition(transform().position() + transform().right() * (-curveFactor * SwipeThrow::Wind(flight_) * dt));
+    transform().SetPosition(transform().position() +
+                            transform().right() * (-curveFactor * SwipeThrow::Wind(flight_) * dt));
 }
 
 void Ball::OnCollisionEnter(const engine::Collision& collision) {

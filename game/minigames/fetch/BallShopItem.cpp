@@ -56,8 +56,10 @@ void BallShopItem::Refresh() {
 }
 
 void BallShopItem::OnTap() {
-    if (!bought) BuyItem();
-    else if (!usingitem) UseItem();
+    if (!bought)
+        BuyItem();
+    else if (!usingitem)
+        UseItem();
 }
 
 void BallShopItem::BuyItem() {
@@ -83,8 +85,10 @@ void BallShopItem::UseItem() {
 }
 
 void BallShopItem::Play(const std::string& clip) {
-    if (audioSource) audioSource->PlayOneShot(clip);
-    else CareSound::Play(clip);
+    if (audioSource)
+        audioSource->PlayOneShot(clip);
+    else
+        CareSound::Play(clip);
 }
 
 } // namespace tolvane

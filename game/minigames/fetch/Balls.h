@@ -10,7 +10,7 @@ namespace tolvane {
 enum class Balls : int32_t { BASIC = 0, SOCCER = 1, EYE = 2, YOYO = 3, WHEEL = 4, SPIKE = 5, BOMB = 6 };
 
 inline constexpr std::array<std::string_view, 7> kBallNames = {"BASIC", "SOCCER", "EYE", "YOYO",
-                                                               "WHEEL", "SPIKE", "BOMB"};
+                                                               "WHEEL", "SPIKE",  "BOMB"};
 
 constexpr std::string_view BallName(Balls ball) {
     const auto i = static_cast<size_t>(ball);

@@ -50,7 +50,8 @@ void BallsStoreManager::Build() {
         FeedbackSound::Button(self->world());
         self->ClosePanel();
     });
-    ShopTile::WalletChip(*shelf.card, "BallShopCoins", Resource::COINS, RectTransform::At({0.5f, 0}, {-190, 150}, {340, 76}));
+    ShopTile::WalletChip(*shelf.card, "BallShopCoins", Resource::COINS,
+                         RectTransform::At({0.5f, 0}, {-190, 150}, {340, 76}));
     ShopTile::WalletChip(*shelf.card, "BallShopDiamonds", Resource::DIAMONDS,
                          RectTransform::At({0.5f, 0}, {190, 150}, {340, 76}));
     engine::Widget& grid = *shelf.grid;
@@ -79,7 +80,8 @@ void BallsStoreManager::Build() {
         item.buyButton = p.pill;
         // The ball in use: a green ground and "In use" where the pill was.
         item.selectedBackground = p.selected;
-        auto& inUse = UiKit::Text(*p.tile, name + "-inUse", Utils::Translate(TextKey("shop/inUse")), 40, UiKit::GREEN_DARK);
+        auto& inUse =
+            UiKit::Text(*p.tile, name + "-inUse", Utils::Translate(TextKey("shop/inUse")), 40, UiKit::GREEN_DARK);
         inUse.transform = RectTransform::StretchWidth(1, -58, 80, 14, 14);
         inUse.style.minSize = 24;
         inUse.active = false;

@@ -9,9 +9,9 @@ class FetchSound {
 public:
     static constexpr std::string_view THROW = "fetch/throw";
     // By ball, in the enumeration's order.
-    static constexpr std::array<std::string_view, 7> LANDINGS{"fetch/land-basic", "fetch/land-soccer", "fetch/land-eye",
-                                                             "fetch/land-yoyo",  "fetch/land-wheel",  "fetch/land-spike",
-                                                             "fetch/land-bomb"};
+    static constexpr std::array<std::string_view, 7> LANDINGS{
+        "fetch/land-basic", "fetch/land-soccer", "fetch/land-eye", "fetch/land-yoyo",
+        "fetch/land-wheel", "fetch/land-spike",  "fetch/land-bomb"};
 
     // Adds the clips' makers to the sound library (once); each is made on first use.
     static void RegisterClips();

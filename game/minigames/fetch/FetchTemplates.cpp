@@ -23,7 +23,6 @@ using engine::Material;
 
 namespace {
 
-
 void Burst(engine::GameObject& root, const Color& colour, int count, float size) {
     engine::ParticleSettings s = engine::ParticlePresets::Burst(colour);
     s.burst = count;
@@ -77,8 +76,10 @@ void FetchTemplates::Register() {
         coin.audioSource = FeedbackSound::Find(root.world());
         coin.fxOnCollect = std::string(COIN_SPARKLE);
     });
-    engine::Templates::Register(std::string(COIN_SPARKLE), [](engine::GameObject& root) { Burst(root, Color::FromRgb(0xFFE07A), 18, 0.25f); });
-    engine::Templates::Register(std::string(HIT_EFFECT), [](engine::GameObject& root) { Burst(root, Color::FromRgb(0xD8C48A), 14, 0.35f); });
+    engine::Templates::Register(std::string(COIN_SPARKLE),
+                                [](engine::GameObject& root) { Burst(root, Color::FromRgb(0xFFE07A), 18, 0.25f); });
+    engine::Templates::Register(std::string(HIT_EFFECT),
+                                [](engine::GameObject& root) { Burst(root, Color::FromRgb(0xD8C48A), 14, 0.35f); });
     engine::Templates::Register(std::string(BOMB_EFFECT), [](engine::GameObject& root) {
         Burst(root, Color::FromRgb(0xFF8A2A), 30, 0.6f);
         Burst(root, Color::FromRgb(0x55504A), 16, 0.9f);

@@ -63,13 +63,16 @@ void FetchingBallGame::throwBall() {
         orbit->distance = orbit->GetFetchDistances().fetch;
     }
     CancelInvoke("ball");
-    Invoke("ball", [this] {
-        if (!playing_ || ballPrefab.empty() || world().Find(Names::FETCHING_BALL)) return;
-        engine::GameObject* ball = world().Instantiate(ballPrefab);
-        if (!ball) return;
-        ball->SetName(std::string(Names::FETCHING_BALL));
-        ball->AddComponent<engine::Rigidbody>().SetMass(BALL_MASS);
-    }, BALL_DELAY);
+    Invoke(
+        "ball",
+        [this] {
+            if (!playing_ || ballPrefab.empty() || world().Find(Names::FETCHING_BALL)) return;
+            engine::GameObject* ball = world().Instantiate(ballPrefab);
+            if (!ball) return;
+            ball->SetName(std::string(Names::FETCHING_BALL));
+            ball->AddComponent<engine::Rigidbody>().SetMass(BALL_MASS);
+        },
+        BALL_DELAY);
 }
 
 int FetchingBallGame::CollectedCoins() const {

@@ -11,7 +11,7 @@ namespace tolvane {
 class SwipeThrow {
 public:
     static constexpr std::size_t MAX_POSITIONS = 5;
-    static constexpr float MIN_STEP = 0.01f;      // a position is kept only after this much movement
+    static constexpr float MIN_STEP = 0.01f; // a position is kept only after this much movement
     static constexpr float MIN_THROW_MOVE = 0.02f;
     static constexpr float CIRCLE_STEP = 0.12f;
     static constexpr float CIRCLES_FOR_CURVE = 2.0f;

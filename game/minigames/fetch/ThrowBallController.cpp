@@ -22,7 +22,10 @@ void ThrowBallController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void ThrowBallController::Start() { Invoke("spawn", [this] { SpawnBall(); }, SPAWN_DELAY); }
+void ThrowBallController::Start() {
+    Invoke(
+        "spawn", [this] { SpawnBall(); }, SPAWN_DELAY);
+}
 
 void ThrowBallController::OnEnable() {
     if (listening_) return;
@@ -89,7 +92,8 @@ void ThrowBallController::Release(float time) {
     }
     if (auto* b = ball_->GetComponent<Ball>()) b->Throw(rules.CurveFactor());
     CancelInvoke("spawn");
-    Invoke("spawn", [this] { SpawnBall(); }, SPAWN_DELAY);
+    Invoke(
+        "spawn", [this] { SpawnBall(); }, SPAWN_DELAY);
 }
 
 void ThrowBallController::Update() {

@@ -70,29 +70,34 @@ void ThrowableBall::Start() {
     // The dragon never knocks its own ball about.
     if (engine::GameObject* d = Dragon())
         for (engine::Collider* mine : gameObject().GetComponentsInChildren<engine::Collider>())
-            for (engine::Collider* its : d->GetComponentsInChildren<engine::Collider>()) engine::Physics::IgnoreCollision(*mine, *its);
+            for (engine::Collider* its : d->GetComponentsInChildren<engine::Collider>())
+                engine::Physics::IgnoreCollision(*mine, *its);
 
     GameCamera* orbit = Camera() ? Camera()->GetComponent<GameCamera>() : nullptr;
-    cameraDragonDistance = orbit ? orbit->GetFetchDistances().fetch : GameCamera::DistancesFor(DragonMemory::getDragonStadium()).fetch;
+    cameraDragonDistance =
+        orbit ? orbit->GetFetchDistances().fetch : GameCamera::DistancesFor(DragonMemory::getDragonStadium()).fetch;
     if (orbit) {
         orbit->SetEnabled(true);
         orbit->setX(0.0f);
     }
     // A moment later the camera stays where it is and the dragon faces the ball.
-    Invoke([this] {
-        if (engine::GameObject* c = Camera())
-            if (auto* o = c->GetComponent<GameCamera>()) o->SetEnabled(false);
-        if (engine::GameObject* d = Dragon()) {
-            const glm::vec3 at = d->transform().position();
-            d->transform().SetRotation(DragonMover::TurnTowards(d->transform().rotation(), at,
-                                                                glm::vec3(startPos.x, at.y, startPos.z), 1.0f));
-        }
-    }, 0.01f);
+    Invoke(
+        [this] {
+            if (engine::GameObject* c = Camera())
+                if (auto* o = c->GetComponent<GameCamera>()) o->SetEnabled(false);
+            if (engine::GameObject* d = Dragon()) {
+                const glm::vec3 at = d->transform().position();
+                d->transform().SetRotation(DragonMover::TurnTowards(d->transform().rotation(), at,
+                                                                    glm::vec3(startPos.x, at.y, startPos.z), 1.0f));
+            }
+        },
+        0.01f);
 
     if (engine::GameObject* c = Camera()) {
         // The camera may not have been placed behind the dragon yet: place it now.
         if (orbit && orbit->target) orbit->LateUpdate();
-        startPos = c->transform().position() + c->transform().forward() * HOVER_DISTANCE - glm::vec3(0.0f, HOVER_DROP, 0.0f);
+        startPos =
+            c->transform().position() + c->transform().forward() * HOVER_DISTANCE - glm::vec3(0.0f, HOVER_DROP, 0.0f);
     } else {
         startPos = transform().position();
     }
@@ -196,7 +201,8 @@ void ThrowableBall::Update() {
     KeepAboveGround();
     Step();
     if (ballState != BallState::DRAGGED && ballState != BallState::RETURN)
-        if (engine::GameObject* c = Camera()) c->transform().LookAt(transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+        if (engine::GameObject* c = Camera())
+            c->transform().LookAt(transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
 void ThrowableBall::KeepAboveGround() {
@@ -222,7 +228,8 @@ void ThrowableBall::KeepAboveGround() {
 
 void ThrowableBall::Hover() {
     const float dt = engine::Time::deltaTime();
-    transform().SetRotation(glm::angleAxis(glm::radians(kSpinDegreesPerSecond * dt), glm::vec3(0, 1, 0)) * transform().rotation());
+    transform().SetRotation(glm::angleAxis(glm::radians(kSpinDegreesPerSecond * dt), glm::vec3(0, 1, 0)) *
+                            transform().rotation());
     elapsedTime += kBobSpeed * dt;
     if (elapsedTime >= kTwoPi) elapsedTime = 0.0f;
     transform().SetPosition(startPos + glm::vec3(0.0f, 1.0f, 0.0f) * (std::sin(elapsedTime) * kBobHeight));
@@ -398,7 +405,8 @@ void ThrowableBall::FinishFetch() {
     if (engine::GameObject* g = world().FindWithTag(Tags::FETCHING_BALL_GAME))
         if (auto* game = g->GetComponent<FetchingBallGame>()) game->throwBall();
     world().Destroy(&gameObject());
-    DragonMemory::updateHappiness(DragonParams::DRAGON_PARAMS_CHANGER * DragonParams::DRAGON_PARAMS_INTERACTION_CHANGER * 10.0f);
+    DragonMemory::updateHappiness(DragonParams::DRAGON_PARAMS_CHANGER *
+                                  DragonParams::DRAGON_PARAMS_INTERACTION_CHANGER * 10.0f);
     if (ExplorationHud* hud = Hud()) hud->HideAccelerationButton();
     StatsMemory::IncrementStat(Stat::FETCHER_FETCHED_BALLS, 1);
 }

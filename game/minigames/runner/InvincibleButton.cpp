@@ -13,7 +13,9 @@ void InvincibleButton::Awake() {
     delayFactor = UpgradesManager::GetUpgradeInfluenceFactor(Upgrade::INVINCIBLE_DELAY);
 }
 
-float InvincibleButton::GetUpgradedDurationInSeconds() { return UpgradesInfluence::GetUpgradeValue(Upgrade::INVINCIBLE_DURATION, durationFactor); }
+float InvincibleButton::GetUpgradedDurationInSeconds() {
+    return UpgradesInfluence::GetUpgradeValue(Upgrade::INVINCIBLE_DURATION, durationFactor);
+}
 
 int64_t InvincibleButton::GetUpgradedActionDelay() {
     return PowerUpDelay::Milliseconds(UpgradesInfluence::GetUpgradeValue(Upgrade::INVINCIBLE_DELAY, delayFactor));

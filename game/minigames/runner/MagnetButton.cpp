@@ -13,7 +13,9 @@ void MagnetButton::Awake() {
     delayFactor = UpgradesManager::GetUpgradeInfluenceFactor(Upgrade::MAGNET_DELAY);
 }
 
-float MagnetButton::GetUpgradedDurationInSeconds() { return UpgradesInfluence::GetUpgradeValue(Upgrade::MAGNET_DURATION, durationFactor); }
+float MagnetButton::GetUpgradedDurationInSeconds() {
+    return UpgradesInfluence::GetUpgradeValue(Upgrade::MAGNET_DURATION, durationFactor);
+}
 
 int64_t MagnetButton::GetUpgradedActionDelay() {
     return PowerUpDelay::Milliseconds(UpgradesInfluence::GetUpgradeValue(Upgrade::MAGNET_DELAY, delayFactor));

@@ -13,7 +13,7 @@ struct RunOutcome {
     int32_t distance = 0;
     float happiness = 0.0f;
     int32_t collectedCoins = 0;
-    int32_t collectedResources = 0;  // everything but the runner's coins
+    int32_t collectedResources = 0; // everything but the runner's coins
     bool newBest = false;
 
     static RunOutcome Of(float score, int difficultyLevel, int32_t coins, const std::map<Resource, int32_t>& collected,

@@ -49,8 +49,10 @@ void RunnerCamera::Follow(float dt) {
     if (transiton <= 1.0f) {
         const float t = std::clamp(transiton, 0.0f, 1.0f);
         position = wanted + animationOffset * (1.0f - t);
-        if (animationDuration > 0.0f) transiton += dt / animationDuration;
-        else transiton = 2.0f;
+        if (animationDuration > 0.0f)
+            transiton += dt / animationDuration;
+        else
+            transiton = 2.0f;
     }
     // The shake wobbles around the followed point and leaves it where it was.
     if (isShakeEnabled) {

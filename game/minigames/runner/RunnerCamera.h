@@ -25,7 +25,7 @@ public:
     bool isShakeEnabled = false;
     bool makeLeanLeft = false, makeLeanRight = false;
     float leanAngle = 7.5f, leanSpeed = 5.0f, leanBackSpeed = 6.0f;
-    glm::vec3 lookOffset{0.0f, 1.0f, 0.0f};  // where it looks, from the runner, while gliding in
+    glm::vec3 lookOffset{0.0f, 1.0f, 0.0f}; // where it looks, from the runner, while gliding in
 
     void LateUpdate() override;
     void InitCamera();
@@ -37,8 +37,8 @@ public:
 
 private:
     void Follow(float dt);
-    float roll_ = 0.0f;  // degrees, + leans left
-    float leanOff_ = 0.0f;  // game seconds until the lean flags clear
+    float roll_ = 0.0f; // degrees, + leans left
+    float leanOff_ = 0.0f; // game seconds until the lean flags clear
     glm::vec3 shakeOrigin_{0.0f};
     glm::vec3 shakeOffset_{0.0f};
     uint32_t seed_ = 12345;

@@ -18,7 +18,7 @@ void RunnerCollectible::Start() {
 }
 
 void RunnerCollectible::CreateObject() {
-    if (!canGenerate || collectibles.empty() || item_) return;  // made once per slot
+    if (!canGenerate || collectibles.empty() || item_) return; // made once per slot
     for (engine::Transform* child : transform().children())
         if (child->gameObject().name() != "Magnet") world().Destroy(&child->gameObject());
     const CollectibleConfig* config = nullptr;

@@ -32,7 +32,7 @@ public:
     Resource resource = Resource::RUNNER_COIN;
     int32_t quantity = 1;
     bool canGenerate = true;
-    std::vector<CollectibleConfig> collectibles;  // the generator's choice for this slot
+    std::vector<CollectibleConfig> collectibles; // the generator's choice for this slot
 
     void Start() override;
     void Update() override;

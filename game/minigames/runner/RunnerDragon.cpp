@@ -24,7 +24,7 @@ void RunnerDragon::Start() {
     if (!animator_) animator_ = GetComponentInChildren<engine::Animator>();
     if (animator_) {
         animator_->SetBool(Animations::WALK, true);
-        animator_->SetSpeed(1.8f);  // a run, not the home's stroll
+        animator_->SetSpeed(1.8f); // a run, not the home's stroll
     }
     baseY_ = transform().localPosition().y;
     baseScale_ = transform().localScale();

@@ -17,9 +17,9 @@ namespace tolvane {
 // power-ups' glows.
 class RunnerDragon : public engine::Component {
 public:
-    std::string slideEffect, magnetEffect, invincibleEffect;  // templates
+    std::string slideEffect, magnetEffect, invincibleEffect; // templates
     bool isSliding = false;
-    float slideDepth = 0.0f;  // the squash alone brings it low; its feet stay on the track
+    float slideDepth = 0.0f; // the squash alone brings it low; its feet stay on the track
 
     void Start() override;
     void Update() override;

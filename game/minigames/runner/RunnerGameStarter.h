@@ -11,7 +11,7 @@ class RunnerGameStarter : public engine::Component {
 public:
     bool showPanelOnStart = false;
     std::string helperPanelPrefab;
-    AdditionalAction runnerGameElements;  // makes the runner, the course and the HUD
+    AdditionalAction runnerGameElements; // makes the runner, the course and the HUD
 
     void Start() override;
     void CreateElements();

@@ -5,7 +5,8 @@
 namespace tolvane {
 
 RunnerStartType RunnerMemory::GetStartType() {
-    return TLMemory::getString(MEM_START_TYPE, "RESET") == "FIRST_RUN" ? RunnerStartType::FIRST_RUN : RunnerStartType::RESET;
+    return TLMemory::getString(MEM_START_TYPE, "RESET") == "FIRST_RUN" ? RunnerStartType::FIRST_RUN
+                                                                       : RunnerStartType::RESET;
 }
 
 void RunnerMemory::SetStartType(RunnerStartType type) {

@@ -37,8 +37,10 @@ RunnerMotion::Step RunnerMotion::Advance(const glm::vec3& position, bool grounde
     flewThisFrame_ = false;
     // A zero frame moves nothing and must not divide by its length.
     if (dt <= 0.0f) return step;
-    if (grounded) verticalVelocity = -stepOffset / dt;
-    else verticalVelocity -= GRAVITY * dt;
+    if (grounded)
+        verticalVelocity = -stepOffset / dt;
+    else
+        verticalVelocity -= GRAVITY * dt;
     glm::vec3 v(0.0f, verticalVelocity, speed);
 
     const bool lateral = movement == Movement::Left || movement == Movement::Right;

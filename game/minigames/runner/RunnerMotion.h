@@ -38,7 +38,7 @@ public:
         LANE_CHANGED = 1u << 5,
     };
     struct Step {
-        glm::vec3 move{0.0f};  // what to move the controller by this frame (already scaled)
+        glm::vec3 move{0.0f}; // what to move the controller by this frame (already scaled)
         uint32_t events = NONE;
     };
 
@@ -60,7 +60,7 @@ public:
 
 private:
     void Finish(Step& step);
-    bool flewThisFrame_ = false;  // the last frame of a flight is still under the ceiling
+    bool flewThisFrame_ = false; // the last frame of a flight is still under the ceiling
 };
 
 } // namespace tolvane

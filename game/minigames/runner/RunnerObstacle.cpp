@@ -32,7 +32,7 @@ void RunnerObstacle::Generate(ObstacleTypeQueue& queue) {
     types.reserve(obstacleConfigs.size());
     for (const RunnerObstacleConfig& c : obstacleConfigs) types.push_back(c.type);
     const auto index = queue.Draw(types, Rng());
-    if (!index) return;  // a slot without configurations stays empty
+    if (!index) return; // a slot without configurations stays empty
     engine::GameObject* made = world().Instantiate(obstacleConfigs[*index].prefab, &transform());
     if (!made) return;
     obstacleCollider = made->GetComponentInChildren<engine::Collider>(true);
@@ -57,7 +57,9 @@ void RunnerObstacle::Place(RunnerObstacleType type) {
     static constexpr float lanes[] = {0.0f, RunnerMotion::MAX_LEFT, RunnerMotion::MAX_RIGHT};
     switch (type) {
     case RunnerObstacleType::VERTICAL: PlaceAt(lanes[std::uniform_int_distribution<int>(0, 2)(Rng())]); break;
-    case RunnerObstacleType::DOUBLE: PlaceAt(std::uniform_int_distribution<int>(0, 1)(Rng()) == 0 ? -0.8f : 0.8f); break;
+    case RunnerObstacleType::DOUBLE:
+        PlaceAt(std::uniform_int_distribution<int>(0, 1)(Rng()) == 0 ? -0.8f : 0.8f);
+        break;
     default: PlaceAt(0.0f); break;
     }
 }

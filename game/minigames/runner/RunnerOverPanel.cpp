@@ -30,7 +30,9 @@ void RunnerOverPanel::ShowHaul() {
     if (scoreLabel) scoreLabel->SetText("0");
     if (bestLabel) {
         const int32_t best = std::max(finalScore_, lastBest_);
-        bestLabel->SetText(Utils::Translate(finalScore_ > lastBest_ ? TextKey("runner/newBest") : TextKey("bestScore")) + ": " + Utils::FormatNumber(best));
+        bestLabel->SetText(
+            Utils::Translate(finalScore_ > lastBest_ ? TextKey("runner/newBest") : TextKey("bestScore")) + ": " +
+            Utils::FormatNumber(best));
     }
     if (!haulList) return;
     for (const BackpackEntry& e : BackpackContents::Build(ResourceCatalogue::Default(), collected_, true)) {

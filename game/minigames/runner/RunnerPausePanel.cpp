@@ -27,7 +27,8 @@ void RunnerPausePanel::HandleExitButton() {
     RunnerPlayer* runner = world().FindObjectOfType<RunnerPlayer>();
     if (!runner) {
         engine::Time::setTimeScale(1.0f);
-        if (!TlSceneManager::PlayFadeOut(TlScenes::DRAGON_RUNNER_MENU)) TlSceneManager::Load(TlScenes::DRAGON_RUNNER_MENU);
+        if (!TlSceneManager::PlayFadeOut(TlScenes::DRAGON_RUNNER_MENU))
+            TlSceneManager::Load(TlScenes::DRAGON_RUNNER_MENU);
         return;
     }
     world().Destroy(&gameObject());

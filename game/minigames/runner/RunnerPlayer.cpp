@@ -31,7 +31,8 @@ void RunnerPlayer::Start() {
 }
 
 void RunnerPlayer::LoadLives() {
-    const int count = static_cast<int>(UpgradesInfluence::GetUpgradeValue(Upgrade::LIFE, UpgradesManager::GetUpgradeInfluenceFactor(Upgrade::LIFE)));
+    const int count = static_cast<int>(
+        UpgradesInfluence::GetUpgradeValue(Upgrade::LIFE, UpgradesManager::GetUpgradeInfluenceFactor(Upgrade::LIFE)));
     lives.Reset(count);
     if (RunnerTimeManager* course = TimeManager()) course->UpdateHealth(lives.lives(), lives.maxLives());
 }
@@ -76,11 +77,12 @@ void RunnerPlayer::FixedUpdate() {
         motion.Offer(pending_);
         pending_ = Movement::Nothing;
     }
-    const RunnerMotion::Step step = motion.Advance(transform().position(), controller_->isGrounded(), controller_->stepOffset, dt);
+    const RunnerMotion::Step step =
+        motion.Advance(transform().position(), controller_->isGrounded(), controller_->stepOffset, dt);
     ApplyEvents(step.events);
     if (engine::Time::timeScale() == 0.0f || dt == 0.0f) return;
     controller_->Move(step.move);
-    if (isDead) return;  // the move ran into the last obstacle
+    if (isDead) return; // the move ran into the last obstacle
     const glm::vec3 at = transform().position();
     const glm::vec3 valid = motion.Validate(at);
     if (valid != at) transform().SetPosition(valid);
@@ -126,12 +128,14 @@ void RunnerPlayer::OnControllerColliderHit(const engine::ControllerColliderHit& 
         return;
     }
     if (!hit.gameObject->CompareTag(RunnerTags::OBSTACLE) || !controller_) return;
-    if (RunnerHitRules::IsContactHit(hit.point.z, transform().position().z, controller_->radius, controller_->skinWidth)) DragonHitObstacle();
+    if (RunnerHitRules::IsContactHit(hit.point.z, transform().position().z, controller_->radius,
+                                     controller_->skinWidth))
+        DragonHitObstacle();
 }
 
 void RunnerPlayer::CollectCoin(engine::GameObject& coin) {
     auto* item = coin.GetComponent<RunnerCollectible>();
-    if (!item || !item->Take()) return;  // each item counts once
+    if (!item || !item->Take()) return; // each item counts once
     if (RunnerScore* score = Score()) score->Collect(item->resource);
     PlayClip(collectCoinClip, 0.8f);
 }
@@ -161,13 +165,9 @@ void RunnerPlayer::Death() {
 
 RunnerDragon* RunnerPlayer::GetRunnerDragon() const { return gameObject().GetComponentInChildren<RunnerDragon>(); }
 
-RunnerCamera* RunnerPlayer::GetRunnerCamera() const {
-    return world().FindObjectOfType<RunnerCamera>();
-}
+RunnerCamera* RunnerPlayer::GetRunnerCamera() const { return world().FindObjectOfType<RunnerCamera>(); }
 
-RunnerTimeManager* RunnerPlayer::TimeManager() const {
-    return world().FindObjectOfType<RunnerTimeManager>();
-}
+RunnerTimeManager* RunnerPlayer::TimeManager() const { return world().FindObjectOfType<RunnerTimeManager>(); }
 
 RunnerScore* RunnerPlayer::Score() const { return GetComponent<RunnerScore>(); }
 

@@ -29,9 +29,9 @@ class BackgroundMusic;
 class RunnerPlayer : public engine::Component, public engine::GestureListener, public engine::ControllerHitReceiver {
 public:
     std::string collectCoinClip, whooshClip, flyUpClip, crashClip, wingsClip;
-    std::string flyUpEffect;  // template shown when flying up
+    std::string flyUpEffect; // template shown when flying up
     glm::vec3 forwardVector{0.0f, 0.0f, 1.0f};
-    float animationDuration = 1.0f;  // seconds of the opening run
+    float animationDuration = 1.0f; // seconds of the opening run
     double startTime = 0.0;
     bool isDead = false;
 
@@ -74,7 +74,7 @@ private:
     Movement pending_ = Movement::Nothing;
     SwipeClassifier swipe_;
     bool listening_ = false;
-    uint64_t step_ = 0;  // fixed frames run, for "one hit a frame"
+    uint64_t step_ = 0; // fixed frames run, for "one hit a frame"
 };
 
 } // namespace tolvane

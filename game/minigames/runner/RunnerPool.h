@@ -8,8 +8,7 @@ namespace tolvane {
 // A pool of reusable objects (the course's tiles): grown by `poolSize` objects at a time when
 // empty, handed out oldest first and never destroyed. `make` creates one object (inactive),
 // `activate` switches one on or off as it leaves or returns.
-template <class T>
-class RunnerPool {
+template <class T> class RunnerPool {
 public:
     using Make = std::function<T()>;
     using Activate = std::function<void(T&, bool)>;

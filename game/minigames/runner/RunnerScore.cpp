@@ -52,8 +52,10 @@ void RunnerScore::OnDeath() {
     const RunOutcome outcome = RunOutcome::Of(rules.score, rules.difficultyLevel, coins, collectedResources, lastBest);
     finalScore_ = outcome.finalScore;
     outcome.Record();
-    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::RUNNER_DISTANCE), StatsMemory::GetStat(Stat::RUNNER_DISTANCE));
-    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::RUNNER_RUNS), StatsMemory::GetStat(Stat::RUNNER_OVERALL_RUNS));
+    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::RUNNER_DISTANCE),
+                                           StatsMemory::GetStat(Stat::RUNNER_DISTANCE));
+    PlayGamesScript::AddScoreToLeaderboard(std::string(LeaderboardIds::RUNNER_RUNS),
+                                           StatsMemory::GetStat(Stat::RUNNER_OVERALL_RUNS));
     OpenRunOverPanel(outcome.finalScore, lastBest);
 }
 

@@ -7,8 +7,7 @@
 namespace tolvane {
 
 namespace {
-template <class T>
-void Gather(engine::Transform& t, std::vector<T*>& out) {
+template <class T> void Gather(engine::Transform& t, std::vector<T*>& out) {
     if (T* c = t.gameObject().GetComponent<T>()) out.push_back(c);
     for (engine::Transform* child : t.children()) Gather(*child, out);
 }

@@ -56,8 +56,10 @@ void RunnerTimeManager::Start() {
     initialPool_->GrowPool();
     tilesPool_->GrowPool();
     for (int i = 0; i < course.amountTilesOnScreen; ++i) {
-        if (i < 3) CreateInitialTile();
-        else SpawnTile();
+        if (i < 3)
+            CreateInitialTile();
+        else
+            SpawnTile();
     }
     for (int i = 0; i <= course.amountTerrainsOnScreen; ++i) SpawnTerrain();
     if (RunnerPlayer* p = Player()) UpdateHealth(p->lives.lives(), p->lives.maxLives());

@@ -82,7 +82,7 @@ private:
     std::deque<engine::GameObject*> terrains_;
     std::unique_ptr<RunnerPool<engine::GameObject*>> initialPool_, tilesPool_;
     PowerUpState magnet_, shield_;
-    ObstacleTypeQueue typesQueue_;  // shared by every slot of this course
+    ObstacleTypeQueue typesQueue_; // shared by every slot of this course
     bool collidersOn_ = true;
     size_t copies_ = 0;
     engine::WeakRef<RunnerPlayer> player_;

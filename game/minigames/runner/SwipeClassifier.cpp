@@ -6,7 +6,7 @@ namespace tolvane {
 
 Movement SwipeClassifier::Classify(glm::vec2 start, glm::vec2 end) {
     const float dx = end.x - start.x;
-    const float dy = start.y - end.y;  // up the screen is positive
+    const float dy = start.y - end.y; // up the screen is positive
     if (!(std::fabs(dx) > FLING_TOLERANCE || std::fabs(dy) > FLING_TOLERANCE)) return Movement::Nothing;
     if (std::fabs(dx) > std::fabs(dy)) return dx > 0 ? Movement::Right : Movement::Left;
     return dy > 0 ? Movement::Up : Movement::Down;

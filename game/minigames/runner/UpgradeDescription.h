@@ -15,7 +15,7 @@ struct UpgradeDescription {
     Stat expenseMeasureStat = Stat::RUNNER_EXPENSES;
     ResourceRequirement price{};
     std::string icon;
-    std::string title;  // translation key; empty for "no such upgrade"
+    std::string title; // translation key; empty for "no such upgrade"
     float priceFactor = 0.0f;
     float influenceFactor = 0.0f;
     int maxLevel = 0;

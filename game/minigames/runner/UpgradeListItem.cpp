@@ -67,7 +67,9 @@ void UpgradeListItem::Build(engine::Widget& list, engine::World& world) {
     prizeLabel = &buyButton->GetLabel();
     prizeLabel->transform = RectTransform::Stretch(20, 0, 86, 0);
     prizeLabel->style.minSize = 24;
-    currencyImage = &UiKit::Icon(*buyButton, name + "-currency", ResourceCatalogue::Find(ResourceCatalogue::Default(), config.price.resource).sprite, 64);
+    currencyImage =
+        &UiKit::Icon(*buyButton, name + "-currency",
+                     ResourceCatalogue::Find(ResourceCatalogue::Default(), config.price.resource).sprite, 64);
     currencyImage->transform = RectTransform::At({1, 0.5f}, {-16, 0}, {64, 64});
     currencyImage->transform.pivot = {1, 0.5f};
     maxLevel = config.maxLevel;
@@ -80,7 +82,9 @@ void UpgradeListItem::Refresh() {
     level = UpgradesMemory::GetUpgradeLevel(config.upgrade);
     if (levelLabel) levelLabel->SetText(Utils::FormatTranslation(TextKey("runner/level"), Utils::FormatNumber(level)));
     if (influenceLabel)
-        influenceLabel->SetText(level < maxLevel ? UpgradesInfluence::GetInfluenceDescription(config.upgrade, config.influenceFactor) : "-");
+        influenceLabel->SetText(level < maxLevel
+                                    ? UpgradesInfluence::GetInfluenceDescription(config.upgrade, config.influenceFactor)
+                                    : "-");
     RefreshPrice();
 }
 

@@ -27,7 +27,9 @@ float StepBase(Upgrade upgrade) {
 
 } // namespace
 
-float UpgradesInfluence::ValueAtLevel(float baseValue, int level, float factor) { return Pow(factor, level) * baseValue; }
+float UpgradesInfluence::ValueAtLevel(float baseValue, int level, float factor) {
+    return Pow(factor, level) * baseValue;
+}
 
 float UpgradesInfluence::GetInfluenceDifference(float defaultValue, int level, float factor) {
     return Pow(factor, level + 1) * defaultValue - Pow(factor, level) * defaultValue;
@@ -66,17 +68,20 @@ std::string UpgradesInfluence::GetInfluenceDescription(Upgrade upgrade, float f)
     case Upgrade::LIFE: return "+" + GetValueString(Pow(f, level));
     case Upgrade::INVINCIBLE_DURATION:
     case Upgrade::MAGNET_DURATION:
-        return Utils::FormatTranslation(TextKey("upgrade/seconds"), "+" + GetValueString(GetInfluenceDifference(StepBase(upgrade), level, f)));
+        return Utils::FormatTranslation(TextKey("upgrade/seconds"),
+                                        "+" + GetValueString(GetInfluenceDifference(StepBase(upgrade), level, f)));
     case Upgrade::INVINCIBLE_DELAY:
     case Upgrade::MAGNET_DELAY:
-        return Utils::FormatTranslation(TextKey("upgrade/seconds"), "-" + GetValueString(GetInfluenceDifference(StepBase(upgrade), level, f)));
+        return Utils::FormatTranslation(TextKey("upgrade/seconds"),
+                                        "-" + GetValueString(GetInfluenceDifference(StepBase(upgrade), level, f)));
     default: return {};
     }
 }
 
 int32_t UpgradesInfluence::PriceAtLevel(int32_t basePrice, int level, float factor) {
     const float price = static_cast<float>(basePrice) * Pow(factor, level - 1);
-    if (!std::isfinite(price) || price >= static_cast<float>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    if (!std::isfinite(price) || price >= static_cast<float>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
     if (price <= 0.0f) return 0;
     return static_cast<int32_t>(std::nearbyint(price));
 }

@@ -26,14 +26,14 @@ UpgradeDescription Entry(Upgrade u, const char* icon, const char* title, int32_t
 const std::map<Upgrade, UpgradeDescription>& Catalogue() {
     static const std::map<Upgrade, UpgradeDescription> catalogue = {
         {Upgrade::LIFE, Entry(Upgrade::LIFE, "icon-heart", "upgrade/life", 2500, 1.5f, 1.0f, 5, "+", "")},
-        {Upgrade::INVINCIBLE_DURATION, Entry(Upgrade::INVINCIBLE_DURATION, "icon-shield-duration", "upgrade/shieldDuration",
-                                             250, 1.4f, 1.0775f, 10, "+", "s")},
-        {Upgrade::INVINCIBLE_DELAY, Entry(Upgrade::INVINCIBLE_DELAY, "icon-shield-delay", "upgrade/shieldDelay", 250, 1.4f,
-                                          1.0575f, 10, "-", "s")},
-        {Upgrade::MAGNET_DURATION, Entry(Upgrade::MAGNET_DURATION, "icon-magnet-duration", "upgrade/magnetDuration", 200,
-                                         1.4f, 1.075f, 10, "+", "s")},
-        {Upgrade::MAGNET_DELAY, Entry(Upgrade::MAGNET_DELAY, "icon-magnet-delay", "upgrade/magnetDelay", 200, 1.4f, 1.0675f,
-                                      10, "-", "s")},
+        {Upgrade::INVINCIBLE_DURATION, Entry(Upgrade::INVINCIBLE_DURATION, "icon-shield-duration",
+                                             "upgrade/shieldDuration", 250, 1.4f, 1.0775f, 10, "+", "s")},
+        {Upgrade::INVINCIBLE_DELAY, Entry(Upgrade::INVINCIBLE_DELAY, "icon-shield-delay", "upgrade/shieldDelay", 250,
+                                          1.4f, 1.0575f, 10, "-", "s")},
+        {Upgrade::MAGNET_DURATION, Entry(Upgrade::MAGNET_DURATION, "icon-magnet-duration", "upgrade/magnetDuration",
+                                         200, 1.4f, 1.075f, 10, "+", "s")},
+        {Upgrade::MAGNET_DELAY,
+         Entry(Upgrade::MAGNET_DELAY, "icon-magnet-delay", "upgrade/magnetDelay", 200, 1.4f, 1.0675f, 10, "-", "s")},
     };
     return catalogue;
 }

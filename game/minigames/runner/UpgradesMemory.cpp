@@ -8,10 +8,14 @@
 namespace tolvane {
 
 namespace {
-int MaxLevel(Upgrade upgrade) { return std::max(UpgradesMemory::DEFAULT_LEVEL, UpgradesManager::GetUpgradeDescription(upgrade).maxLevel); }
+int MaxLevel(Upgrade upgrade) {
+    return std::max(UpgradesMemory::DEFAULT_LEVEL, UpgradesManager::GetUpgradeDescription(upgrade).maxLevel);
+}
 } // namespace
 
-std::string UpgradesMemory::Key(Upgrade upgrade) { return std::string(UPGRADE_MEM) + std::string(UpgradeName(upgrade)); }
+std::string UpgradesMemory::Key(Upgrade upgrade) {
+    return std::string(UPGRADE_MEM) + std::string(UpgradeName(upgrade));
+}
 
 int UpgradesMemory::GetUpgradeLevel(Upgrade upgrade) {
     return std::clamp(TLMemory::getInt(Key(upgrade), DEFAULT_LEVEL), DEFAULT_LEVEL, MaxLevel(upgrade));

@@ -29,7 +29,11 @@ void UpgradesShop::Start() {
         ad.Card(Color::FromRgb(0xE7F4FF), 36.0f);
         ad.outlineColor = Color::FromRgb(0xA8CBEA);
         ad.outlineWidth = 4.0f;
-        auto& text = UiKit::Text(ad, "upgrade-video-text", Utils::FormatTranslation(TextKey("runner/videoCoins"), Utils::FormatNumber(CurrencyRewards::RUNNER_COINS_WATCH_AD_REWARD)), 40);
+        auto& text =
+            UiKit::Text(ad, "upgrade-video-text",
+                        Utils::FormatTranslation(TextKey("runner/videoCoins"),
+                                                 Utils::FormatNumber(CurrencyRewards::RUNNER_COINS_WATCH_AD_REWARD)),
+                        40);
         text.transform = RectTransform::Stretch(36, 0, 320, 0);
         text.style.align = engine::TextAlign::LEFT;
         text.style.minSize = 24;

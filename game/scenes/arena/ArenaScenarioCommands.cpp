@@ -54,7 +54,8 @@ std::string Run(C& c, const L& l) {
     auto* system = c.world().FindObjectOfType<GameSystem>();
     if (!system) return "no battle in this scene";
     if (what == "wait-turn") {
-        for (int i = 0; i < 60 * 20 && (system->Battle().IsDoing() || system->Battle().DestroyedGems() > 0); ++i) c.PlayFrames(1);
+        for (int i = 0; i < 60 * 20 && (system->Battle().IsDoing() || system->Battle().DestroyedGems() > 0); ++i)
+            c.PlayFrames(1);
         return system->Battle().IsDoing() ? "the move did not settle within 20 s" : "";
     }
     const MatchList hints = system->Battle().Board().FindHint();
@@ -81,7 +82,9 @@ void ArenaScenarioCommands::Register() {
             if (l.args.size() == 2 && l.args[0] == "seed" && !l.args[1].empty() &&
                 l.args[1].find_first_not_of("0123456789") == std::string::npos)
                 return {};
-            if (l.args.size() == 1 && (l.args[0] == "tap-hint" || l.args[0] == "flick-hint" || l.args[0] == "wait-turn")) return {};
+            if (l.args.size() == 1 &&
+                (l.args[0] == "tap-hint" || l.args[0] == "flick-hint" || l.args[0] == "wait-turn"))
+                return {};
             return "seed N, tap-hint, flick-hint or wait-turn";
         },
         Run);

@@ -61,7 +61,8 @@ void BuildBattle(engine::World& world) {
         if (!ref) return;
         if (engine::GameObject* result = ref->world().Find(BattleResultPanelHandler::NAME)) {
             if (auto* panel = result->GetComponent<BattleResultPanelHandler>()) panel->HandleBackKey();
-        } else if (ref->IsStarted()) ref->PauseGame();
+        } else if (ref->IsStarted())
+            ref->PauseGame();
         else if (ref && ref->IsPaused()) {
             if (engine::GameObject* panel = ref->world().Find("PausePanel"))
                 if (auto* handler = panel->GetComponent<PausePanelHandler>()) handler->HandleResumeButton();
@@ -71,7 +72,8 @@ void BuildBattle(engine::World& world) {
 
 // Every monster, and one in its four moments: `--scene GalleryMonsters` (the picture in docs/screens/).
 void BuildMonsterGallery(engine::World& world) {
-    auto& page = world.CreateObject("GalleryMonsters").AddComponent<engine::UiElement>().Build<engine::Panel>("monster-gallery");
+    auto& page =
+        world.CreateObject("GalleryMonsters").AddComponent<engine::UiElement>().Build<engine::Panel>("monster-gallery");
     page.transform = RectTransform::Stretch();
     page.color = Color::FromRgb(0x6A3FA0);
     page.bottomColor = Color::FromRgb(0x24143C);
@@ -85,10 +87,12 @@ void BuildMonsterGallery(engine::World& world) {
         label.style.minSize = 16;
     };
     for (int k = 0; k < kEnemyKindCount; ++k)
-        cell(MonsterModels::PictureName(static_cast<Enemies>(k)), std::string(EnemyName(static_cast<Enemies>(k))), k, 40.0f);
+        cell(MonsterModels::PictureName(static_cast<Enemies>(k)), std::string(EnemyName(static_cast<Enemies>(k))), k,
+             40.0f);
     const char* moments[] = {"IDLE", "ATTACK", "DAMAGE", "DIE"};
     for (int s = 0; s < 4; ++s)
-        cell(MonsterModels::PictureName(Enemies::BAT_YELLOW, static_cast<MonsterModels::State>(s)), moments[s], s, 40.0f + 290.0f * 5);
+        cell(MonsterModels::PictureName(Enemies::BAT_YELLOW, static_cast<MonsterModels::State>(s)), moments[s], s,
+             40.0f + 290.0f * 5);
 }
 
 } // namespace

@@ -16,7 +16,10 @@ const std::vector<CaveHeaps::Layout>& CaveHeaps::Layouts() {
             {{5.4f, -5.2f, 3.6f, 2.3f}, {2.4f, 4.8f, 1.3f, 0.4f}},
             {{0.0f, -7.5f, 5.2f, 3.4f}},
             {{-7.6f, -6.4f, 4.2f, 3.0f}, {7.8f, -1.4f, 3.0f, 1.7f}},
-            {{0.0f, -12.0f, 8.5f, 6.5f}, {-9.0f, -0.6f, 3.2f, 1.6f}, {9.5f, -8.0f, 4.4f, 3.8f}, {5.0f, 5.4f, 1.8f, 0.6f}},
+            {{0.0f, -12.0f, 8.5f, 6.5f},
+             {-9.0f, -0.6f, 3.2f, 1.6f},
+             {9.5f, -8.0f, 4.4f, 3.8f},
+             {5.0f, 5.4f, 1.8f, 0.6f}},
         };
         std::vector<Layout> out;
         std::vector<Mound> mounds;

@@ -24,11 +24,13 @@ using ModelPtr = std::shared_ptr<const engine::Model>;
 
 namespace {
 
-const Color kRock = Color::FromRgb(0x5B4A5E), kRockDark = Color::FromRgb(0x3A2F40), kRockWarm = Color::FromRgb(0x7A5A48);
-const Color kGold = Color::FromRgb(0xF6C542), kGoldDeep = Color::FromRgb(0xD89A1E), kGoldPale = Color::FromRgb(0xFFE58A);
+const Color kRock = Color::FromRgb(0x5B4A5E), kRockDark = Color::FromRgb(0x3A2F40),
+            kRockWarm = Color::FromRgb(0x7A5A48);
+const Color kGold = Color::FromRgb(0xF6C542), kGoldDeep = Color::FromRgb(0xD89A1E),
+            kGoldPale = Color::FromRgb(0xFFE58A);
 const Color kWood = Color::FromRgb(0x8A5A34), kWoodDark = Color::FromRgb(0x5E3A20);
-const Color kGems[] = {Color::FromRgb(0xFF3B5C), Color::FromRgb(0x3BE07A), Color::FromRgb(0x3B9BFF), Color::FromRgb(0xB45CFF),
-                       Color::FromRgb(0x5CF0F0)};
+const Color kGems[] = {Color::FromRgb(0xFF3B5C), Color::FromRgb(0x3BE07A), Color::FromRgb(0x3B9BFF),
+                       Color::FromRgb(0xB45CFF), Color::FromRgb(0x5CF0F0)};
 
 ModelPtr Cached(int key, const std::function<ModelPtr()>& make) {
     static std::map<int, ModelPtr> cache;
@@ -59,13 +61,14 @@ engine::Mesh Gem(const Color& c) { return Geometry::Sphere(0.26f, 6, 4, c); }
 
 void Chest(ModelBuilder& b, const glm::mat4& at) {
     b.Push(at);
-    b.Add(Geometry::RoundedBox({1.6f, 0.9f, 1.0f}, 0.08f, 2, kWood), glm::vec3(0, 0.45f, 0), glm::vec3(0), glm::vec3(1), 2);
+    b.Add(Geometry::RoundedBox({1.6f, 0.9f, 1.0f}, 0.08f, 2, kWood), glm::vec3(0, 0.45f, 0), glm::vec3(0), glm::vec3(1),
+          2);
     for (float x : {-0.55f, 0.55f})
         b.Add(Geometry::Box({0.12f, 0.94f, 1.04f}, kGoldDeep), glm::vec3(x, 0.45f, 0), glm::vec3(0), glm::vec3(1), 0);
     // The lid stands open, the chest brimming with coins.
     b.Add(Geometry::Box({1.5f, 0.2f, 0.9f}, kGoldPale), glm::vec3(0, 0.88f, 0), glm::vec3(0), glm::vec3(1), 0);
-    b.Add(Geometry::RoundedBox({1.6f, 0.22f, 1.0f}, 0.08f, 2, kWoodDark), glm::vec3(0, 1.3f, -0.62f), glm::vec3(-70, 0, 0),
-          glm::vec3(1), 2);
+    b.Add(Geometry::RoundedBox({1.6f, 0.22f, 1.0f}, 0.08f, 2, kWoodDark), glm::vec3(0, 1.3f, -0.62f),
+          glm::vec3(-70, 0, 0), glm::vec3(1), 2);
     b.Add(Gem(kGems[0]), glm::vec3(0.2f, 1.02f, 0.1f), glm::vec3(0), glm::vec3(0.8f), 1);
     b.Add(Gem(kGems[2]), glm::vec3(-0.35f, 1.0f, -0.15f), glm::vec3(0), glm::vec3(0.7f), 1);
     b.Pop();
@@ -73,7 +76,7 @@ void Chest(ModelBuilder& b, const glm::mat4& at) {
 
 void Goblet(ModelBuilder& b, const glm::mat4& at) {
     const std::vector<engine::LathePoint> profile = {
-        {0.38f, 0.0f, 0.3f, -1.0f}, {0.4f, 0.06f, 1.0f, 0.0f}, {0.1f, 0.14f, 1.0f, 0.6f}, {0.08f, 0.6f, 1.0f, 0.0f},
+        {0.38f, 0.0f, 0.3f, -1.0f}, {0.4f, 0.06f, 1.0f, 0.0f},   {0.1f, 0.14f, 1.0f, 0.6f}, {0.08f, 0.6f, 1.0f, 0.0f},
         {0.2f, 0.7f, 1.0f, -0.8f},  {0.42f, 0.95f, 1.0f, -0.2f}, {0.46f, 1.3f, 1.0f, 0.0f}, {0.4f, 1.32f, -0.3f, 1.0f},
     };
     b.Push(at);
@@ -87,9 +90,10 @@ void Crown(ModelBuilder& b, const glm::mat4& at) {
     b.Add(Geometry::Cylinder(0.55f, 0.35f, 20, 0.03f, kGold), glm::vec3(0, 0.18f, 0), glm::vec3(0), glm::vec3(1), 0);
     for (int i = 0; i < 7; ++i) {
         const float a = float(i) * 6.2832f / 7.0f;
-        b.Add(Geometry::Cone(0.13f, 0.4f, 8, kGold), glm::vec3(std::cos(a) * 0.5f, 0.5f, std::sin(a) * 0.5f), glm::vec3(0),
-              glm::vec3(1), 0);
-        b.Add(Gem(kGems[i % 5]), glm::vec3(std::cos(a) * 0.56f, 0.2f, std::sin(a) * 0.56f), glm::vec3(0), glm::vec3(0.4f), 1);
+        b.Add(Geometry::Cone(0.13f, 0.4f, 8, kGold), glm::vec3(std::cos(a) * 0.5f, 0.5f, std::sin(a) * 0.5f),
+              glm::vec3(0), glm::vec3(1), 0);
+        b.Add(Gem(kGems[i % 5]), glm::vec3(std::cos(a) * 0.56f, 0.2f, std::sin(a) * 0.56f), glm::vec3(0),
+              glm::vec3(0.4f), 1);
     }
     b.Pop();
 }
@@ -131,8 +135,9 @@ ModelPtr CaveModels::PoolRim() {
         for (int i = 0; i < 16; ++i) {
             const float a = float(i) * 6.2832f / 16.0f;
             const float s = 0.55f + 0.25f * std::abs(std::sin(float(i) * 2.7f));
-            b.Add(Geometry::Sphere(1.0f, 10, 7, i % 2 ? kRock : kRockDark), glm::vec3(std::cos(a) * 3.4f, 0.05f, std::sin(a) * 3.0f),
-                  glm::vec3(0, float(i) * 23.0f, 0), glm::vec3(s, s * 0.5f, s * 0.8f));
+            b.Add(Geometry::Sphere(1.0f, 10, 7, i % 2 ? kRock : kRockDark),
+                  glm::vec3(std::cos(a) * 3.4f, 0.05f, std::sin(a) * 3.0f), glm::vec3(0, float(i) * 23.0f, 0),
+                  glm::vec3(s, s * 0.5f, s * 0.8f));
         }
         return b.Build();
     });
@@ -176,11 +181,13 @@ ModelPtr CaveModels::Crystals() {
         for (int i = 0; i < 5; ++i) {
             const float h = 1.2f + 0.5f * float(i % 3);
             b.Push(ModelBuilder::Trs(glm::vec3(0, 0, 0), glm::vec3(tilt[i][0], tilt[i][1], tilt[i][2])));
-            b.Add(Geometry::Cylinder(0.22f, h, 6, 0.0f, Color()), glm::vec3(0, h * 0.5f, 0), glm::vec3(0), glm::vec3(1), 0);
+            b.Add(Geometry::Cylinder(0.22f, h, 6, 0.0f, Color()), glm::vec3(0, h * 0.5f, 0), glm::vec3(0), glm::vec3(1),
+                  0);
             b.Add(Geometry::Cone(0.22f, 0.5f, 6, Color()), glm::vec3(0, h + 0.25f, 0), glm::vec3(0), glm::vec3(1), 0);
             b.Pop();
         }
-        b.Add(Geometry::Sphere(0.8f, 10, 6, kRockDark), glm::vec3(0, 0.0f, 0), glm::vec3(0), glm::vec3(1.0f, 0.45f, 1.0f), 1);
+        b.Add(Geometry::Sphere(0.8f, 10, 6, kRockDark), glm::vec3(0, 0.0f, 0), glm::vec3(0),
+              glm::vec3(1.0f, 0.45f, 1.0f), 1);
         return b.Build();
     });
 }
@@ -200,15 +207,16 @@ ModelPtr CaveModels::Heap(std::size_t layout) {
             for (int ix = 0; ix < nx; ++ix) {
                 const float x = minX + float(ix) * cell, z = minZ + float(iz) * cell;
                 float h = CaveHeaps::HeightAt(l, x, z);
-                if (h > 0.0f) h += 0.06f * (std::sin(x * 7.1f) * std::cos(z * 6.3f) + 0.5f * std::sin(x * 13.0f + z * 11.0f));
+                if (h > 0.0f)
+                    h += 0.06f * (std::sin(x * 7.1f) * std::cos(z * 6.3f) + 0.5f * std::sin(x * 13.0f + z * 11.0f));
                 heights[std::size_t(iz) * std::size_t(nx) + std::size_t(ix)] = h > 0.0f ? h : -0.05f;
             }
         engine::Mesh gold = Geometry::Terrain(heights, nx, nz, cell, [](float h, float slope) {
             return Color::Lerp(Color::Lerp(kGoldDeep, kGold, std::clamp(h * 1.5f, 0.0f, 1.0f)), kGoldPale,
                                std::clamp(0.4f - slope, 0.0f, 0.4f));
         });
-        b.Add(gold, glm::vec3(minX + 0.5f * cell * float(nx - 1), 0.0f, minZ + 0.5f * cell * float(nz - 1)), glm::vec3(0),
-              glm::vec3(1), 0);
+        b.Add(gold, glm::vec3(minX + 0.5f * cell * float(nx - 1), 0.0f, minZ + 0.5f * cell * float(nz - 1)),
+              glm::vec3(0), glm::vec3(1), 0);
 
         std::mt19937 rng(uint32_t(1000 + layout));
         std::uniform_real_distribution<float> u(0.0f, 1.0f);
@@ -222,8 +230,8 @@ ModelPtr CaveModels::Heap(std::size_t layout) {
         const engine::Mesh coin = Geometry::Cylinder(0.24f, 0.06f, 10, 0.0f, kGoldPale);
         for (int i = 0; i < l.coins; ++i) {
             const glm::vec3 p = spot(1.05f);
-            b.Add(coin, p + glm::vec3(0, 0.02f, 0), glm::vec3(u(rng) * 70.0f - 35.0f, u(rng) * 360.0f, u(rng) * 70.0f - 35.0f),
-                  glm::vec3(1), 0);
+            b.Add(coin, p + glm::vec3(0, 0.02f, 0),
+                  glm::vec3(u(rng) * 70.0f - 35.0f, u(rng) * 360.0f, u(rng) * 70.0f - 35.0f), glm::vec3(1), 0);
         }
         for (int i = 0; i < l.gems; ++i) {
             const glm::vec3 p = spot(0.9f);
@@ -242,9 +250,11 @@ ModelPtr CaveModels::Heap(std::size_t layout) {
             const glm::vec3 p = aside(0.6f);
             Chest(b, ModelBuilder::Trs(p - glm::vec3(0, 0.25f, 0), glm::vec3(0, -p.x * 4.0f, 0)));
         }
-        for (int i = 0; i < l.goblets; ++i) Goblet(b, ModelBuilder::Trs(aside(0.5f) - glm::vec3(0, 0.1f, 0), glm::vec3(0, u(rng) * 360.0f, 8)));
+        for (int i = 0; i < l.goblets; ++i)
+            Goblet(b, ModelBuilder::Trs(aside(0.5f) - glm::vec3(0, 0.1f, 0), glm::vec3(0, u(rng) * 360.0f, 8)));
         for (int i = 0; i < l.crowns; ++i)
-            Crown(b, ModelBuilder::Trs(aside(0.5f) - glm::vec3(0, 0.05f, 0), glm::vec3(12, u(rng) * 360.0f, 0), glm::vec3(0.9f)));
+            Crown(b, ModelBuilder::Trs(aside(0.5f) - glm::vec3(0, 0.05f, 0), glm::vec3(12, u(rng) * 360.0f, 0),
+                                       glm::vec3(0.9f)));
         return b.Build();
     });
 }
@@ -252,7 +262,8 @@ ModelPtr CaveModels::Heap(std::size_t layout) {
 ModelPtr CaveModels::Pebble() {
     return Cached(7, [] {
         engine::Mesh m = Geometry::Sphere(0.3f, 10, 7, Color::FromRgb(0xA89F9A));
-        for (auto& v : m.Vertices()) v.position *= 1.0f + 0.12f * Noise(v.position.x * 9.0f, v.position.y * 9.0f, v.position.z * 9.0f);
+        for (auto& v : m.Vertices())
+            v.position *= 1.0f + 0.12f * Noise(v.position.x * 9.0f, v.position.y * 9.0f, v.position.z * 9.0f);
         return FromMesh(std::move(m));
     });
 }

@@ -38,7 +38,8 @@ std::string TapDragon(C& c) {
     if (!camera) return "no camera draws the cave";
     // The middle of its body, where a pebble meets it.
     glm::vec3 target = dragon->transform().position();
-    if (auto* body = dragon->GetComponent<engine::BoxCollider>()) target = dragon->transform().TransformPoint(body->center());
+    if (auto* body = dragon->GetComponent<engine::BoxCollider>())
+        target = dragon->transform().TransformPoint(body->center());
     engine::UiRoot& ui = engine::UiRoot::Of(w);
     const glm::vec2 size = ui.Canvas().Size();
     const auto p = camera->WorldToScreenPoint(target, size);
@@ -70,7 +71,9 @@ void CaveScenarioCommands::Register() {
             if (l.args.size() == 2 && l.args[0] == "expect-dragon") return {};
             return "tap-dragon, or expect-dragon and an animation state";
         },
-        [](C& c, const L& l) -> std::string { return l.args[0] == "tap-dragon" ? TapDragon(c) : ExpectDragon(c, l.args[1]); });
+        [](C& c, const L& l) -> std::string {
+            return l.args[0] == "tap-dragon" ? TapDragon(c) : ExpectDragon(c, l.args[1]);
+        });
 }
 
 } // namespace tolvane

@@ -126,8 +126,9 @@ void BuildHelpPage(GameObject& root, int index) {
     pageNumber.transform.pivot = {0, 1};
     pageNumber.style.align = engine::TextAlign::LEFT;
     const bool last = index + 1 == kHelpPageCount;
-    auto& next = UiKit::TextButton(card, "cave-help-next", Utils::Translate(last ? TextKey("ok") : TextKey("cave/help.next")),
-                                   UiKit::GREEN, UiKit::GREEN_DARK, {400, 140});
+    auto& next =
+        UiKit::TextButton(card, "cave-help-next", Utils::Translate(last ? TextKey("ok") : TextKey("cave/help.next")),
+                          UiKit::GREEN, UiKit::GREEN_DARK, {400, 140});
     next.transform = RectTransform::At({1, 1}, {-50, -50}, {400, 140});
     next.transform.pivot = {1, 1};
     // Touching the page anywhere turns it, as the arrow does.
@@ -152,10 +153,13 @@ void CaveTemplates::Register() {
     using engine::Templates;
     CaveSound::RegisterClips();
     const std::vector<std::string> layouts = Layouts();
-    for (std::size_t i = 0; i < layouts.size(); ++i) Templates::Register(layouts[i], [i](GameObject& r) { BuildHeap(r, i); });
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+        Templates::Register(layouts[i], [i](GameObject& r) { BuildHeap(r, i); });
     Templates::Register(std::string(PEBBLE), BuildPebble);
-    Templates::Register(std::string(HIT_EFFECT), [](GameObject& r) { OneShot(r, Puff(Color::FromRgb(0xE8D7B0).WithAlpha(0.9f), 14)); });
-    Templates::Register(std::string(WATER_EFFECT), [](GameObject& r) { OneShot(r, engine::ParticlePresets::Splash()); });
+    Templates::Register(std::string(HIT_EFFECT),
+                        [](GameObject& r) { OneShot(r, Puff(Color::FromRgb(0xE8D7B0).WithAlpha(0.9f), 14)); });
+    Templates::Register(std::string(WATER_EFFECT),
+                        [](GameObject& r) { OneShot(r, engine::ParticlePresets::Splash()); });
     std::vector<std::string> pages;
     for (int i = 0; i < kHelpPageCount; ++i) {
         pages.push_back("cave/help-" + std::to_string(i + 1));

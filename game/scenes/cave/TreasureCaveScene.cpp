@@ -61,7 +61,8 @@ GameObject& Prop(engine::Transform& cave, const char* name, std::shared_ptr<cons
 }
 
 // A fixed solid the pebbles bounce off, tagged as what it is.
-void Solid(engine::Transform& cave, const char* name, std::string_view tag, const glm::vec3& centre, const glm::vec3& size) {
+void Solid(engine::Transform& cave, const char* name, std::string_view tag, const glm::vec3& centre,
+           const glm::vec3& size) {
     GameObject& o = cave.gameObject().world().CreateObject(name, &cave);
     o.SetTag(std::string(tag));
     o.transform().SetLocalPosition(centre);
@@ -108,7 +109,8 @@ void BuildCave(World& world, engine::Transform& cave) {
     Prop(cave, "PoolWater", CaveModels::PoolWater(), {wet}, pool + glm::vec3(0.0f, 0.12f, 0.0f))
         .transform()
         .SetLocalScale(glm::vec3(poolSize, 1.0f, poolSize * 0.88f));
-    Solid(cave, "PoolSurface", Tags::WATER, pool + glm::vec3(0.0f, 0.05f, 0.0f), glm::vec3(6.4f, 0.3f, 5.6f) * poolSize);
+    Solid(cave, "PoolSurface", Tags::WATER, pool + glm::vec3(0.0f, 0.05f, 0.0f),
+          glm::vec3(6.4f, 0.3f, 5.6f) * poolSize);
 
     // Torches on the back wall and crystals glowing in the rock.
     Material wood = Material::Opaque(Color());
@@ -118,7 +120,7 @@ void BuildCave(World& world, engine::Transform& cave) {
         GameObject& flame = world.CreateObject("TorchFlame", &cave);
         flame.transform().SetLocalPosition(at + glm::vec3(side * -0.55f, 3.0f, 0.9f));
         engine::ParticleSettings s = engine::ParticlePresets::Flame(Color::FromRgb(0xFFA030));
-        s.sizeStart = 0.9f;  // a torch burns bigger than the campfire
+        s.sizeStart = 0.9f; // a torch burns bigger than the campfire
         flame.AddComponent<engine::ParticleSystem>(s, true);
     }
     const struct {
@@ -126,8 +128,10 @@ void BuildCave(World& world, engine::Transform& cave) {
         float yaw, scale;
         uint32_t colour;
     } crystals[] = {
-        {{-15.5f, 0.0f, -11.0f}, 20.0f, 1.6f, 0x62E6FF}, {{15.0f, 0.0f, -13.0f}, 140.0f, 1.9f, 0xC07CFF},
-        {{12.5f, 0.0f, 5.5f}, 250.0f, 1.3f, 0x62E6FF},   {{-18.0f, 0.0f, -2.0f}, 300.0f, 1.2f, 0xC07CFF},
+        {{-15.5f, 0.0f, -11.0f}, 20.0f, 1.6f, 0x62E6FF},
+        {{15.0f, 0.0f, -13.0f}, 140.0f, 1.9f, 0xC07CFF},
+        {{12.5f, 0.0f, 5.5f}, 250.0f, 1.3f, 0x62E6FF},
+        {{-18.0f, 0.0f, -2.0f}, 300.0f, 1.2f, 0xC07CFF},
     };
     for (const auto& c : crystals) {
         Material glow = Material::Opaque(Color::FromRgb(c.colour));
@@ -212,9 +216,10 @@ void BuildInterface(World& world) {
         uint32_t top, bottom;
     };
     const Entry entries[] = {
-        {"cave-home", "ui-home", TextKey("cave/home"), &TreasuryMainUI::BackToGameRegular, UiKit::GREEN, UiKit::GREEN_DARK},
-        {"cave-leaderboard", "ui-trophy", TextKey("cave/leaderboard"), &TreasuryMainUI::OpenTreasureLeaderboard, UiKit::ORANGE,
-         UiKit::ORANGE_DARK},
+        {"cave-home", "ui-home", TextKey("cave/home"), &TreasuryMainUI::BackToGameRegular, UiKit::GREEN,
+         UiKit::GREEN_DARK},
+        {"cave-leaderboard", "ui-trophy", TextKey("cave/leaderboard"), &TreasuryMainUI::OpenTreasureLeaderboard,
+         UiKit::ORANGE, UiKit::ORANGE_DARK},
         {"cave-help", "ui-help", TextKey("cave/help"), &TreasuryMainUI::OpenHelp, UiKit::BLUE, UiKit::BLUE_DARK},
     };
     float x = -330.0f;

@@ -45,7 +45,8 @@ std::shared_ptr<const engine::Model> Room() {
     b.Add(Geometry::Cylinder(3.2f, 0.12f, 48, 0.03f, Color::FromRgb(0xD85A4A)), vec3(0.0f, 0.06f, 0.0f));
     for (int i = 0; i < 12; ++i) {
         const float x = -16.5f + 3.0f * float(i);
-        b.Add(Geometry::Box(vec3(3.0f, 22.0f, 0.4f), Color::FromRgb(i % 2 ? 0xF6D7B0 : 0xEFC79A)), vec3(x, 11.0f, -9.0f));
+        b.Add(Geometry::Box(vec3(3.0f, 22.0f, 0.4f), Color::FromRgb(i % 2 ? 0xF6D7B0 : 0xEFC79A)),
+              vec3(x, 11.0f, -9.0f));
     }
     b.Add(Geometry::Box(vec3(36.0f, 0.8f, 0.6f), Color::FromRgb(0x8A5A33)), vec3(0.0f, 3.2f, -8.7f));
     // The mirror, and hooks with a hat and a scarf waiting on them.
@@ -53,11 +54,12 @@ std::shared_ptr<const engine::Model> Room() {
     b.Add(Geometry::RoundedBox(vec3(4.4f, 7.4f, 0.3f), 0.8f, 4, Color::FromRgb(0xCFE8F5)), vec3(-8.0f, 8.5f, -8.4f));
     for (int i = 0; i < 3; ++i) {
         const float x = 5.0f + 3.2f * float(i);
-        b.Add(Geometry::Cylinder(0.18f, 0.8f, 12, 0.0f, Color::FromRgb(0x6E4A2A)), vec3(x, 10.0f, -8.3f), vec3(90.0f, 0.0f, 0.0f));
+        b.Add(Geometry::Cylinder(0.18f, 0.8f, 12, 0.0f, Color::FromRgb(0x6E4A2A)), vec3(x, 10.0f, -8.3f),
+              vec3(90.0f, 0.0f, 0.0f));
     }
     b.Add(Geometry::Cone(0.9f, 1.8f, 20, Color::FromRgb(0x3B4CCA)), vec3(5.0f, 9.7f, -8.0f));
-    b.Add(Geometry::Torus(0.7f, 0.22f, 24, 10, Color::FromRgb(0xFF7EB6)), vec3(8.2f, 9.2f, -8.0f), vec3(90.0f, 0.0f, 0.0f),
-          vec3(1.0f, 1.0f, 1.6f));
+    b.Add(Geometry::Torus(0.7f, 0.22f, 24, 10, Color::FromRgb(0xFF7EB6)), vec3(8.2f, 9.2f, -8.0f),
+          vec3(90.0f, 0.0f, 0.0f), vec3(1.0f, 1.0f, 1.6f));
     b.Add(Geometry::Sphere(0.6f, 16, 12, Color::FromRgb(0xF2C04A)), vec3(11.4f, 9.3f, -8.0f));
     return b.Build();
 }
@@ -83,11 +85,12 @@ void Build(engine::World& world) {
     engine::GameObject& sun = world.CreateObject("Lamp");
     sun.transform().LookAt(vec3(-0.35f, -0.8f, -0.5f));
     sun.AddComponent<engine::Light>();
-    world.CreateObject("Room").AddComponent<engine::MeshRenderer>(Room(), std::vector<Material>{Material::Opaque(Color())});
+    world.CreateObject("Room").AddComponent<engine::MeshRenderer>(Room(),
+                                                                  std::vector<Material>{Material::Opaque(Color())});
 
     const DragonStadium stage = DragonMemory::getDragonStadium();
     const DragonModel::Form form = DragonModel::FormOf(stage);
-    const std::string_view templ = form == DragonModel::Form::ADULT ? HomeTemplates::ADULT_DRAGON
+    const std::string_view templ = form == DragonModel::Form::ADULT  ? HomeTemplates::ADULT_DRAGON
                                    : form == DragonModel::Form::TEEN ? HomeTemplates::TEEN_DRAGON
                                                                      : HomeTemplates::BABY_DRAGON;
     if (engine::GameObject* dragon = world.Instantiate(templ)) {

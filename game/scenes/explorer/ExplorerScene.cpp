@@ -80,8 +80,8 @@ Color GroundColour(float h, float slope) {
     return Color(low.r + (high.r - low.r) * t, low.g + (high.g - low.g) * t, low.b + (high.b - low.b) * t, 1.0f);
 }
 
-GameObject& Prop(World& world, const char* name, std::shared_ptr<const engine::Model> model, const glm::vec3& at, float yaw = 0.0f,
-                 float scale = 1.0f, engine::Transform* parent = nullptr) {
+GameObject& Prop(World& world, const char* name, std::shared_ptr<const engine::Model> model, const glm::vec3& at,
+                 float yaw = 0.0f, float scale = 1.0f, engine::Transform* parent = nullptr) {
     GameObject& o = world.CreateObject(name, parent);
     o.transform().SetLocalPosition(at);
     o.transform().SetLocalEulerAngles(glm::vec3(0.0f, yaw, 0.0f));
@@ -112,7 +112,8 @@ void BuildWorld(World& world) {
         const float half = ExplorerTerrain::SIZE * 0.5f;
         for (int z = 0; z < n; ++z)
             for (int x = 0; x < n; ++x)
-                heights[std::size_t(z * n + x)] = ExplorerTerrain::HeightAt(float(x) * ExplorerTerrain::CELL - half, float(z) * ExplorerTerrain::CELL - half);
+                heights[std::size_t(z * n + x)] = ExplorerTerrain::HeightAt(float(x) * ExplorerTerrain::CELL - half,
+                                                                            float(z) * ExplorerTerrain::CELL - half);
         return engine::Model::FromMesh(engine::Geometry::Terrain(heights, n, n, ExplorerTerrain::CELL, GroundColour));
     }();
     GameObject& terrain = world.CreateObject("Terrain");
@@ -126,11 +127,13 @@ void BuildWorld(World& world) {
     // The lake.
     GameObject& water = world.CreateObject("Water");
     water.SetTag(std::string(Tags::WATER));
-    water.transform().SetLocalPosition(glm::vec3(ExplorerTerrain::LAKE.x, ExplorerTerrain::WATER_LEVEL, ExplorerTerrain::LAKE.y));
+    water.transform().SetLocalPosition(
+        glm::vec3(ExplorerTerrain::LAKE.x, ExplorerTerrain::WATER_LEVEL, ExplorerTerrain::LAKE.y));
     Material wet = Material::Transparent(Color::FromRgb(0x4FB6E8).WithAlpha(0.75f));
     wet.glossiness = 0.9f;
     const float lake = ExplorerTerrain::LAKE_RADIUS * 2.2f;
-    water.AddComponent<engine::MeshRenderer>(engine::Model::FromMesh(engine::Geometry::Plane(lake, lake, 8, 8)), std::vector<Material>{wet});
+    water.AddComponent<engine::MeshRenderer>(engine::Model::FromMesh(engine::Geometry::Plane(lake, lake, 8, 8)),
+                                             std::vector<Material>{wet});
 
     // Woods, rocks and bushes, the same every time.
     std::mt19937 rng(20261226);
@@ -142,8 +145,8 @@ void BuildWorld(World& world) {
         if (ExplorerTerrain::LakeFactor(x, z) > 0.0f || glm::length(glm::vec2(x + 5.5f, z + 9.9f)) < 14.0f) continue;
         const float y = ExplorerTerrain::HeightAt(x, z);
         const bool pine = (i % 3) == 0 || y > 36.0f;
-        GameObject& tree = Prop(world, "Tree", pine ? HomeModels::PineTree(i % 3) : HomeModels::RoundTree(i % 3), glm::vec3(x, y, z), turn(rng),
-                                0.9f + 0.25f * float(i % 4), &woods.transform());
+        GameObject& tree = Prop(world, "Tree", pine ? HomeModels::PineTree(i % 3) : HomeModels::RoundTree(i % 3),
+                                glm::vec3(x, y, z), turn(rng), 0.9f + 0.25f * float(i % 4), &woods.transform());
         tree.SetTag(std::string(Tags::FOREST));
         tree.AddComponent<engine::BoxCollider>(glm::vec3(1.6f, 7.0f, 1.6f), glm::vec3(0.0f, 3.5f, 0.0f));
     }
@@ -152,7 +155,8 @@ void BuildWorld(World& world) {
         if (ExplorerTerrain::LakeFactor(x, z) > 0.3f) continue;
         const float y = ExplorerTerrain::HeightAt(x, z);
         if (i % 2 == 0) {
-            GameObject& rock = Prop(world, "Rock", HomeModels::Rock(), glm::vec3(x, y - 0.2f, z), turn(rng), 1.0f + float(i % 3), &woods.transform());
+            GameObject& rock = Prop(world, "Rock", HomeModels::Rock(), glm::vec3(x, y - 0.2f, z), turn(rng),
+                                    1.0f + float(i % 3), &woods.transform());
             rock.SetTag(std::string(Tags::OBSTACLE));
         } else {
             Prop(world, "Bush", HomeModels::Bush(i % 2), glm::vec3(x, y, z), turn(rng), 1.2f, &woods.transform());
@@ -166,8 +170,8 @@ void BuildWorld(World& world) {
     caveRoot.transform().SetLocalPosition(glm::vec3(cave.x, caveY, cave.y));
     for (int i = 0; i < 9; ++i) {
         const float a = float(i) / 8.0f * 3.14159f;
-        Prop(world, "CaveRock", HomeModels::Rock(), glm::vec3(std::cos(a) * 9.0f, std::sin(a) * 8.0f - 1.0f, 0.0f), float(i) * 40.0f,
-             4.2f, &caveRoot.transform());
+        Prop(world, "CaveRock", HomeModels::Rock(), glm::vec3(std::cos(a) * 9.0f, std::sin(a) * 8.0f - 1.0f, 0.0f),
+             float(i) * 40.0f, 4.2f, &caveRoot.transform());
     }
     GameObject& echo = world.CreateObject("CaveSoundSpace", &caveRoot.transform());
     echo.AddComponent<engine::SphereCollider>(9.0f).SetTrigger(true);
@@ -192,12 +196,14 @@ void BuildPopulation(World& world) {
         float x, z;
         Enemies kind;
     } spots[EXPLORER_ENEMY_COUNT] = {
-        {22, 14, Enemies::SLIME_GREEN},   {30, -30, Enemies::RABBIT_GREEN}, {-40, 20, Enemies::BAT_GREEN},   {-24, -46, Enemies::SLIME_BLUE},
-        {48, -10, Enemies::RABBIT_YELLOW}, {60, -45, Enemies::GHOST_WHITE}, {-60, 40, Enemies::SLIME_YELLOW}, {10, 60, Enemies::BAT_YELLOW},
-        {-10, 90, Enemies::RABBIT_CYAN},  {-70, -20, Enemies::GHOST_BROWN}, {-92, -52, Enemies::SKELETON},   {-64, -92, Enemies::BAT_VIOLET},
-        {95, -80, Enemies::SLIME_RED},    {110, 0, Enemies::RABBIT_RED},    {20, -90, Enemies::GHOST_GREEN}, {-30, -100, Enemies::BAT_RED},
-        {-110, 10, Enemies::GHOST_VIOLET}, {-100, 80, Enemies::SLIME_GREEN}, {40, 110, Enemies::RABBIT_GREEN}, {110, 100, Enemies::GHOST_WHITE},
-        {120, -50, Enemies::BAT_GREEN},   {-120, -100, Enemies::SKELETON},  {0, -120, Enemies::SLIME_BLUE},  {80, 120, Enemies::GHOST_BROWN},
+        {22, 14, Enemies::SLIME_GREEN},   {30, -30, Enemies::RABBIT_GREEN},  {-40, 20, Enemies::BAT_GREEN},
+        {-24, -46, Enemies::SLIME_BLUE},  {48, -10, Enemies::RABBIT_YELLOW}, {60, -45, Enemies::GHOST_WHITE},
+        {-60, 40, Enemies::SLIME_YELLOW}, {10, 60, Enemies::BAT_YELLOW},     {-10, 90, Enemies::RABBIT_CYAN},
+        {-70, -20, Enemies::GHOST_BROWN}, {-92, -52, Enemies::SKELETON},     {-64, -92, Enemies::BAT_VIOLET},
+        {95, -80, Enemies::SLIME_RED},    {110, 0, Enemies::RABBIT_RED},     {20, -90, Enemies::GHOST_GREEN},
+        {-30, -100, Enemies::BAT_RED},    {-110, 10, Enemies::GHOST_VIOLET}, {-100, 80, Enemies::SLIME_GREEN},
+        {40, 110, Enemies::RABBIT_GREEN}, {110, 100, Enemies::GHOST_WHITE},  {120, -50, Enemies::BAT_GREEN},
+        {-120, -100, Enemies::SKELETON},  {0, -120, Enemies::SLIME_BLUE},    {80, 120, Enemies::GHOST_BROWN},
         {-50, 120, Enemies::BAT_RED},     {125, 40, Enemies::SKELETON},
     };
     for (int i = 0; i < EXPLORER_ENEMY_COUNT; ++i) {
@@ -254,8 +260,11 @@ void BuildPopulation(World& world) {
             }
             ++placed;
             if (ExplorerTerrain::LakeFactor(x, z) > 0.0f) continue;
-            auto model = k.resource == Resource::WOOD ? ExplorerModels::Log() : k.resource == Resource::STONE ? ExplorerModels::Stone() : BallModels::Coin();
-            GameObject& item = Prop(world, "Collectible", model, ground(x, z), 0.0f, k.resource == Resource::COINS ? 1.4f : 1.0f, &things.transform());
+            auto model = k.resource == Resource::WOOD    ? ExplorerModels::Log()
+                         : k.resource == Resource::STONE ? ExplorerModels::Stone()
+                                                         : BallModels::Coin();
+            GameObject& item = Prop(world, "Collectible", model, ground(x, z), 0.0f,
+                                    k.resource == Resource::COINS ? 1.4f : 1.0f, &things.transform());
             item.SetLayer(Layers::COLLECTABLES);
             item.AddComponent<engine::SphereCollider>(1.3f, glm::vec3(0.0f, 0.6f, 0.0f)).SetTrigger(true);
             auto& collectible = item.AddComponent<Collectible>();
@@ -274,7 +283,8 @@ void BuildPopulation(World& world) {
         wall.transform().SetLocalEulerAngles(glm::vec3(0.0f, b.yaw, 0.0f));
         wall.AddComponent<engine::BoxCollider>(glm::vec3(b.width, 60.0f, 1.0f), glm::vec3(0.0f, 30.0f, 0.0f));
         GameObject& zone = world.CreateObject("BarrierZone", &wall.transform());
-        zone.AddComponent<engine::BoxCollider>(glm::vec3(b.width + 2.0f, 60.0f, 6.0f), glm::vec3(0.0f, 30.0f, 0.0f)).SetTrigger(true);
+        zone.AddComponent<engine::BoxCollider>(glm::vec3(b.width + 2.0f, 60.0f, 6.0f), glm::vec3(0.0f, 30.0f, 0.0f))
+            .SetTrigger(true);
         auto& trigger = zone.AddComponent<Barrier>();
         trigger.requiredLevel = b.level;
         trigger.barrier = wall.Weak();
@@ -288,7 +298,8 @@ void BuildPopulation(World& world) {
 
     // Walking into the lake brings the dragon back to the meadow.
     GameObject& lake = world.CreateObject("ExplorerWater");
-    lake.transform().SetPosition(glm::vec3(ExplorerTerrain::LAKE.x, ExplorerTerrain::WATER_LEVEL - 1.0f, ExplorerTerrain::LAKE.y));
+    lake.transform().SetPosition(
+        glm::vec3(ExplorerTerrain::LAKE.x, ExplorerTerrain::WATER_LEVEL - 1.0f, ExplorerTerrain::LAKE.y));
     lake.AddComponent<engine::SphereCollider>(ExplorerTerrain::LAKE_RADIUS * 0.75f).SetTrigger(true);
     lake.transform().SetLocalScale(glm::vec3(1.0f, 0.06f, 1.0f));
     lake.AddComponent<ExplorerWater>();
@@ -329,7 +340,8 @@ void BuildDebug(World& world) {
     };
 }
 
-engine::FillBar& Bar(engine::Widget& parent, const char* name, const char* icon, uint32_t top, uint32_t bottom, float y) {
+engine::FillBar& Bar(engine::Widget& parent, const char* name, const char* icon, uint32_t top, uint32_t bottom,
+                     float y) {
     auto& chip = parent.Add<engine::Panel>(std::string(name) + "-chip");
     chip.transform = RectTransform::At({0, 0}, {30, y}, {460, 100});
     chip.transform.pivot = {0, 0};
@@ -406,7 +418,8 @@ void BuildInterface(World& world, ExplorerGameController& game, ThirdPersonInput
     info.onClick = [self] {
         if (!self || !DelayedTouch::TryTouch()) return;
         FeedbackSound::Button(self->world());
-        if (!self->world().Find(BattleDragonStatsPanelHandler::NAME)) BattleDragonStatsPanelHandler::Open(self->world());
+        if (!self->world().Find(BattleDragonStatsPanelHandler::NAME))
+            BattleDragonStatsPanelHandler::Open(self->world());
     };
 
     auto& pad = root.Add<Joystick>("explorer-joystick");
@@ -420,11 +433,12 @@ void BuildInterface(World& world, ExplorerGameController& game, ThirdPersonInput
     pad.knob = &knob;
     input.LeftJoystick = &pad;
 
-    auto& fly = UiKit::KeyButton(owner, root, "explorer-fly", TextKey("explorer/fly"), RectTransform::At({1, 1}, {-60, -120}, {300, 150}),
-                                 UiKit::GREEN, UiKit::GREEN_DARK);
+    auto& fly = UiKit::KeyButton(owner, root, "explorer-fly", TextKey("explorer/fly"),
+                                 RectTransform::At({1, 1}, {-60, -120}, {300, 150}), UiKit::GREEN, UiKit::GREEN_DARK);
     fly.transform.pivot = {1, 1};
-    auto& land = UiKit::KeyButton(owner, root, "explorer-land", TextKey("explorer/land"), RectTransform::At({1, 1}, {-60, -120}, {300, 150}),
-                                  UiKit::ORANGE, UiKit::ORANGE_DARK);
+    auto& land =
+        UiKit::KeyButton(owner, root, "explorer-land", TextKey("explorer/land"),
+                         RectTransform::At({1, 1}, {-60, -120}, {300, 150}), UiKit::ORANGE, UiKit::ORANGE_DARK);
     land.transform.pivot = {1, 1};
     auto control = input.Weak(&input);
     fly.onClick = [control] {

@@ -41,13 +41,14 @@ engine::Panel& PanelCard(GameObject& root, const char* name, std::string_view ti
     layer.transform = RectTransform::Stretch();
     UiKit::Backdrop(layer);
     auto& card = UiKit::Card(layer, std::string(name) + "-card", size);
-    auto& heading = UiKit::KeyText(root, card, std::string(name) + "-title", title, RectTransform::StretchWidth(0, 36, 120, 30, 30), 68);
+    auto& heading = UiKit::KeyText(root, card, std::string(name) + "-title", title,
+                                   RectTransform::StretchWidth(0, 36, 120, 30, 30), 68);
     heading.style.minSize = 40;
     return card;
 }
 
-engine::Button& VideoButton(GameObject& root, engine::Widget& card, const char* name, std::string_view key, const RectTransform& at,
-                            engine::Panel** icon) {
+engine::Button& VideoButton(GameObject& root, engine::Widget& card, const char* name, std::string_view key,
+                            const RectTransform& at, engine::Panel** icon) {
     auto& video = UiKit::KeyButton(root, card, name, key, at, UiKit::ORANGE, UiKit::ORANGE_DARK);
     video.GetLabel().transform = RectTransform::Stretch(140, 8, 30, 8);
     auto& picture = UiKit::Icon(video, std::string(name) + "-icon", "ui-video", 90);
@@ -60,16 +61,19 @@ void StartPanel(GameObject& root) {
     root.AddComponent<RefillPoints>();
     auto& panel = root.AddComponent<ExplorationStartPanel>();
     auto& card = PanelCard(root, "explorer-start", TextKey("explorer/title"), {960, 1280});
-    auto& text = UiKit::KeyText(root, card, "explorer-start-text", TextKey("explorer/startText"), RectTransform::StretchWidth(0, 170, 260, 60, 60), 44);
+    auto& text = UiKit::KeyText(root, card, "explorer-start-text", TextKey("explorer/startText"),
+                                RectTransform::StretchWidth(0, 170, 260, 60, 60), 44);
     text.style.minSize = 28;
-    UiKit::KeyText(root, card, "explorer-stamina-caption", TextKey("explorer/stamina"), RectTransform::StretchWidth(0, 450, 70, 60, 60), 46, 0x8A6A3A);
+    UiKit::KeyText(root, card, "explorer-stamina-caption", TextKey("explorer/stamina"),
+                   RectTransform::StretchWidth(0, 450, 70, 60, 60), 46, 0x8A6A3A);
     // The points side by side across the row, each as wide as the row allows.
     const float width = 760.0f, spacing = 10.0f;
     const int n = panel.maxActionPoints;
     const float each = (width - spacing * float(n - 1)) / float(n);
     for (int i = 0; i < n; ++i) {
         auto& point = card.Add<engine::Panel>("stamina-point-" + std::to_string(i));
-        point.transform = RectTransform::At({0.5f, 0}, {(each + spacing) * float(i) - width * 0.5f + each * 0.5f, 540}, {each, 90});
+        point.transform =
+            RectTransform::At({0.5f, 0}, {(each + spacing) * float(i) - width * 0.5f + each * 0.5f, 540}, {each, 90});
         point.transform.pivot = {0.5f, 0};
         point.Card(Color::FromRgb(ExplorationStartPanel::EMPTY_COLOR), 45.0f);
         point.outlineColor = Color::FromRgb(0xB08A5A);
@@ -91,8 +95,9 @@ void StartPanel(GameObject& root) {
     };
     panel.videoButton = &video;
     panel.videoIcon = icon;
-    auto& start = UiKit::KeyButton(root, card, "explorer-start-button", TextKey("explorer/start"),
-                                   RectTransform::At({0.5f, 1}, {0, -200}, {600, 160}), UiKit::GREEN, UiKit::GREEN_DARK);
+    auto& start =
+        UiKit::KeyButton(root, card, "explorer-start-button", TextKey("explorer/start"),
+                         RectTransform::At({0.5f, 1}, {0, -200}, {600, 160}), UiKit::GREEN, UiKit::GREEN_DARK);
     start.onClick = [self] {
         if (self) self->StartButton();
     };
@@ -102,7 +107,8 @@ void StartPanel(GameObject& root) {
     auto& message = card.Add<engine::Panel>("out-of-stamina");
     message.transform = RectTransform::StretchWidth(1, -620, 200, 40, 40);
     message.Card(Color::FromRgb(0xD9534F), 30.0f);
-    auto& messageText = UiKit::KeyText(root, message, "out-of-stamina-text", TextKey("explorer/outOfStamina"), RectTransform::Stretch(20, 10, 20, 10), 40, 0xFFFFFF);
+    auto& messageText = UiKit::KeyText(root, message, "out-of-stamina-text", TextKey("explorer/outOfStamina"),
+                                       RectTransform::Stretch(20, 10, 20, 10), 40, 0xFFFFFF);
     messageText.style.minSize = 26;
     panel.outOfStaminaMessage = &message;
 }
@@ -111,13 +117,14 @@ void PausePanel(GameObject& root) {
     auto& card = PanelCard(root, "explorer-pause", TextKey("explorer/paused"), {820, 640});
     auto& panel = root.AddComponent<ExplorerPausePanel>();
     auto self = panel.Weak(&panel);
-    auto& resume = UiKit::KeyButton(root, card, "explorer-resume", TextKey("explorer/resume"), RectTransform::At({0.5f, 0}, {0, 240}, {580, 150}),
-                                    UiKit::GREEN, UiKit::GREEN_DARK);
+    auto& resume =
+        UiKit::KeyButton(root, card, "explorer-resume", TextKey("explorer/resume"),
+                         RectTransform::At({0.5f, 0}, {0, 240}, {580, 150}), UiKit::GREEN, UiKit::GREEN_DARK);
     resume.onClick = [self] {
         if (self) self->Resume();
     };
-    auto& exit = UiKit::KeyButton(root, card, "explorer-exit", TextKey("explorer/exit"), RectTransform::At({0.5f, 0}, {0, 430}, {580, 150}),
-                                  UiKit::RED, UiKit::RED_DARK);
+    auto& exit = UiKit::KeyButton(root, card, "explorer-exit", TextKey("explorer/exit"),
+                                  RectTransform::At({0.5f, 0}, {0, 430}, {580, 150}), UiKit::RED, UiKit::RED_DARK);
     exit.onClick = [self] {
         if (self) self->Exit();
     };
@@ -127,7 +134,8 @@ void TimeOverPanel(GameObject& root) {
     auto& card = PanelCard(root, "explorer-over", TextKey("explorer/timeOver"), {960, 1320});
     auto& panel = root.AddComponent<TimerOverPanel>();
     const bool empty = ExplorerGameController::GetCollectedResources().empty();
-    UiKit::KeyText(root, card, "explorer-over-haul-caption", empty ? TextKey("explorer/nothingFound") : TextKey("explorer/haul"),
+    UiKit::KeyText(root, card, "explorer-over-haul-caption",
+                   empty ? TextKey("explorer/nothingFound") : TextKey("explorer/haul"),
                    RectTransform::StretchWidth(0, 170, 70, 40, 40), 46, 0x8A6A3A);
     auto& scroll = card.Add<engine::ScrollView>("explorer-over-haul-scroll");
     scroll.transform = RectTransform::StretchWidth(0, 260, 560, 40, 40);
@@ -174,8 +182,9 @@ void HelpPage(GameObject& root, int index) {
     text.transform.pivot = {0.5f, 0};
     text.style.minSize = 28;
     const bool last = index + 1 == kHelpPages;
-    auto& next = UiKit::TextButton(card, "explorer-help-next", Utils::Translate(last ? TextKey("ok") : TextKey("explorer/next")),
-                                   UiKit::GREEN, UiKit::GREEN_DARK, {400, 140});
+    auto& next =
+        UiKit::TextButton(card, "explorer-help-next", Utils::Translate(last ? TextKey("ok") : TextKey("explorer/next")),
+                          UiKit::GREEN, UiKit::GREEN_DARK, {400, 140});
     next.transform = RectTransform::At({1, 1}, {-50, -50}, {400, 140});
     next.transform.pivot = {1, 1};
     auto turn = [page = root.Weak()] {

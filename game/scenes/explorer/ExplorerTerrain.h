@@ -7,7 +7,7 @@ namespace tolvane {
 // with a beach, and mountains closing the world in.
 class ExplorerTerrain {
 public:
-    static constexpr float SIZE = 360.0f;        // x and z, centred on the origin
+    static constexpr float SIZE = 360.0f; // x and z, centred on the origin
     static constexpr float CELL = 4.0f;
     static constexpr float WATER_LEVEL = 18.0f;
     static constexpr glm::vec2 LAKE{70.0f, 60.0f};

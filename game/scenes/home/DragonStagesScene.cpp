@@ -35,14 +35,17 @@ void Build(engine::World& world) {
         const float k = 0.9f + 0.1f * std::sin(v.position.x * 0.4f) * std::cos(v.position.z * 0.35f);
         v.rgba = Color(0.49f * k, 0.75f * k, 0.33f * k, 1.0f).ToRgba();
     }
-    ground.AddComponent<engine::MeshRenderer>(engine::Model::FromMesh(std::move(plane)), std::vector<Material>{Material::Opaque(Color())});
+    ground.AddComponent<engine::MeshRenderer>(engine::Model::FromMesh(std::move(plane)),
+                                              std::vector<Material>{Material::Opaque(Color())});
     for (int i = 0; i < 10; ++i) {
         engine::GameObject& b = world.CreateObject("Bush");
-        b.transform().SetLocalPosition(glm::vec3((i % 2 ? 1.0f : -1.0f) * (7.0f + 1.5f * float(i % 3)), 0.0f, -20.0f + 4.5f * float(i)));
+        b.transform().SetLocalPosition(
+            glm::vec3((i % 2 ? 1.0f : -1.0f) * (7.0f + 1.5f * float(i % 3)), 0.0f, -20.0f + 4.5f * float(i)));
         b.transform().SetLocalScale(glm::vec3(1.4f));
         b.AddComponent<engine::MeshRenderer>(HomeModels::Bush(i), std::vector<Material>{Material::Opaque(Color())});
     }
-    const std::string_view stages[3] = {HomeTemplates::BABY_DRAGON, HomeTemplates::TEEN_DRAGON, HomeTemplates::ADULT_DRAGON};
+    const std::string_view stages[3] = {HomeTemplates::BABY_DRAGON, HomeTemplates::TEEN_DRAGON,
+                                        HomeTemplates::ADULT_DRAGON};
     // A group picture for a tall screen: the baby in front, the teen behind it, the adult at the back.
     const glm::vec3 at[3] = {{-1.6f, 0.0f, 9.0f}, {2.2f, 0.0f, 0.5f}, {-1.2f, 0.0f, -9.0f}};
     for (int i = 0; i < 3; ++i) {

@@ -35,7 +35,8 @@ std::optional<HomeLayout> HomeLayout::FromJson(const std::string& text) {
         for (const json& h : t.value("hills", json::array()))
             l.hills.push_back({V2(h.at("centre")), h.at("radius").get<float>(), h.at("height").get<float>()});
         for (const json& f : t.value("flats", json::array()))
-            l.flats.push_back({V2(f.at("centre")), f.at("radius").get<float>(), f.at("height").get<float>(), f.value("blend", 20.0f)});
+            l.flats.push_back({V2(f.at("centre")), f.at("radius").get<float>(), f.at("height").get<float>(),
+                               f.value("blend", 20.0f)});
         for (const json& k : t.value("lakes", json::array()))
             l.lakes.push_back({V2(k.at("centre")), V2(k.at("radius")), k.at("depth").get<float>()});
         l.waterCentre = V3(j.at("water").at("centre"));
@@ -69,8 +70,10 @@ std::optional<HomeLayout> HomeLayout::FromJson(const std::string& text) {
             l.musicSources.push_back({m.at("name").get<std::string>(), V3(m.at("position")), m.at("range").get<float>(),
                                       m.value("clip", std::string())});
         for (const json& f : j.value("forests", json::array()))
-            l.forests.push_back({V2(f.at("centre")), f.at("radius").get<float>(), f.at("count").get<int>(), f.value("seed", 1u)});
-        for (const json& r : j.value("rocks", json::array())) l.rocks.push_back({V3(r.at("position")), r.at("size").get<float>()});
+            l.forests.push_back(
+                {V2(f.at("centre")), f.at("radius").get<float>(), f.at("count").get<int>(), f.value("seed", 1u)});
+        for (const json& r : j.value("rocks", json::array()))
+            l.rocks.push_back({V3(r.at("position")), r.at("size").get<float>()});
         if (j.contains("flowers")) {
             l.flowerCount = j["flowers"].value("count", 0);
             l.flowerRadius = j["flowers"].value("radius", 0.0f);

@@ -11,13 +11,42 @@ namespace tolvane {
 // Where everything of the home scene stands, read from assets/layouts/home.json: the ground's shape,
 // the care spots, the building slots, the forests and the little things lying about.
 struct HomeLayout {
-    struct Hill { glm::vec2 centre; float radius; float height; };
-    struct Flat { glm::vec2 centre; float radius; float height; float blend; };
-    struct Lake { glm::vec2 centre; glm::vec2 radius; float depth; };
-    struct Placed { glm::vec3 position; float rotation = 0.0f; };
-    struct Forest { glm::vec2 centre; float radius; int count; unsigned seed; };
-    struct Rock { glm::vec3 position; float size; };
-    struct Music { std::string name; glm::vec3 position; float range; std::string clip; };
+    struct Hill {
+        glm::vec2 centre;
+        float radius;
+        float height;
+    };
+    struct Flat {
+        glm::vec2 centre;
+        float radius;
+        float height;
+        float blend;
+    };
+    struct Lake {
+        glm::vec2 centre;
+        glm::vec2 radius;
+        float depth;
+    };
+    struct Placed {
+        glm::vec3 position;
+        float rotation = 0.0f;
+    };
+    struct Forest {
+        glm::vec2 centre;
+        float radius;
+        int count;
+        unsigned seed;
+    };
+    struct Rock {
+        glm::vec3 position;
+        float size;
+    };
+    struct Music {
+        std::string name;
+        glm::vec3 position;
+        float range;
+        std::string clip;
+    };
     // A building slot: where it is, its stored name and the kinds it offers, in list order.
     struct BuildingSlot : Placed {
         std::string id;

@@ -37,8 +37,7 @@ engine::Mesh Inverted(engine::Mesh m) {
     return m;
 }
 
-template <class F>
-std::shared_ptr<const engine::Model> Cached(F make) {
+template <class F> std::shared_ptr<const engine::Model> Cached(F make) {
     static std::shared_ptr<const engine::Model> m = make();
     return m;
 }
@@ -59,14 +58,16 @@ std::shared_ptr<const engine::Model> HomeModels::RoundTree(int variant) {
     for (int i = 0; i < 5; ++i) {
         const float a = float(i) * 1.2566f + float(v);
         const Color c = Color::Lerp(leaf, Color::FromRgb(0x9AD96B), 0.25f * float(i % 2));
-        b.Add(Ball(c, 9), glm::vec3(std::cos(a) * r * 0.75f, h + r * (0.3f + 0.15f * float(i % 3)), std::sin(a) * r * 0.75f),
+        b.Add(Ball(c, 9),
+              glm::vec3(std::cos(a) * r * 0.75f, h + r * (0.3f + 0.15f * float(i % 3)), std::sin(a) * r * 0.75f),
               glm::vec3(0), glm::vec3(r * 0.62f));
     }
     if (v == 1) // a few red apples
         for (int i = 0; i < 4; ++i) {
             const float a = float(i) * 1.7f;
-            b.Add(Ball(Color::FromRgb(0xE84B4B), 8), glm::vec3(std::cos(a) * r * 1.1f, h + r * 0.4f, std::sin(a) * r * 1.1f),
-                  glm::vec3(0), glm::vec3(0.22f));
+            b.Add(Ball(Color::FromRgb(0xE84B4B), 8),
+                  glm::vec3(std::cos(a) * r * 1.1f, h + r * 0.4f, std::sin(a) * r * 1.1f), glm::vec3(0),
+                  glm::vec3(0.22f));
         }
     trees[v] = b.Build();
     return trees[v];
@@ -92,7 +93,8 @@ std::shared_ptr<const engine::Model> HomeModels::Rock() {
         ModelBuilder b;
         b.Add(Ball(kStone, 12), glm::vec3(0, 0.35f, 0), glm::vec3(0, 0, 8), glm::vec3(1.0f, 0.7f, 0.85f));
         b.Add(Ball(kStoneDark, 10), glm::vec3(0.7f, 0.2f, 0.3f), glm::vec3(0), glm::vec3(0.5f, 0.4f, 0.45f));
-        b.Add(Ball(Color::FromRgb(0x7FBF5A), 8), glm::vec3(-0.2f, 0.85f, 0.1f), glm::vec3(0), glm::vec3(0.45f, 0.12f, 0.4f));
+        b.Add(Ball(Color::FromRgb(0x7FBF5A), 8), glm::vec3(-0.2f, 0.85f, 0.1f), glm::vec3(0),
+              glm::vec3(0.45f, 0.12f, 0.4f));
         return b.Build();
     });
 }
@@ -103,23 +105,28 @@ std::shared_ptr<const engine::Model> HomeModels::Cauldron() {
         // A ring of stones with logs and the empty pot on three legs: the soup and the ladle come with cooking.
         for (int i = 0; i < 10; ++i) {
             const float a = float(i) * 0.628f;
-            b.Add(Ball(i % 2 ? kStone : kStoneDark, 10), glm::vec3(std::cos(a) * 2.2f, 0.2f, std::sin(a) * 2.2f), glm::vec3(0),
-                  glm::vec3(0.45f, 0.32f, 0.4f));
+            b.Add(Ball(i % 2 ? kStone : kStoneDark, 10), glm::vec3(std::cos(a) * 2.2f, 0.2f, std::sin(a) * 2.2f),
+                  glm::vec3(0), glm::vec3(0.45f, 0.32f, 0.4f));
         }
         b.Add(Geometry::Capsule(0.18f, 2.2f, 10, 3, kBark), glm::vec3(0, 0.25f, 0), glm::vec3(0, 30, 90));
         b.Add(Geometry::Capsule(0.18f, 2.2f, 10, 3, kBarkDark), glm::vec3(0, 0.25f, 0), glm::vec3(0, -40, 90));
         for (int i = 0; i < 3; ++i) {
             const float a = float(i) * 2.094f;
-            b.Add(Geometry::Cylinder(0.09f, 1.2f, 8, 0.0f, kIron), glm::vec3(std::cos(a) * 1.0f, 0.5f, std::sin(a) * 1.0f),
+            b.Add(Geometry::Cylinder(0.09f, 1.2f, 8, 0.0f, kIron),
+                  glm::vec3(std::cos(a) * 1.0f, 0.5f, std::sin(a) * 1.0f),
                   glm::vec3(std::sin(a) * 12, 0, -std::cos(a) * 12));
         }
-        const std::vector<engine::LathePoint> pot = {{0.3f, 0.0f, 0.2f, -1.0f}, {1.1f, 0.25f, 0.8f, -0.6f},
-                                                     {1.45f, 0.8f, 1.0f, 0.0f}, {1.35f, 1.45f, 0.9f, 0.4f},
+        const std::vector<engine::LathePoint> pot = {{0.3f, 0.0f, 0.2f, -1.0f},
+                                                     {1.1f, 0.25f, 0.8f, -0.6f},
+                                                     {1.45f, 0.8f, 1.0f, 0.0f},
+                                                     {1.35f, 1.45f, 0.9f, 0.4f},
                                                      {1.5f, 1.6f, 0.3f, 1.0f}};
         b.Add(Geometry::Lathe(pot, 24, kIron), glm::vec3(0, 0.9f, 0));
         // The inside of the pot: the same outline a little smaller, facing inwards, darker.
-        const std::vector<engine::LathePoint> inside = {{0.05f, 0.12f, 0.0f, -1.0f}, {1.0f, 0.35f, 0.8f, -0.6f},
-                                                        {1.33f, 0.8f, 1.0f, 0.0f}, {1.24f, 1.45f, 0.9f, 0.4f},
+        const std::vector<engine::LathePoint> inside = {{0.05f, 0.12f, 0.0f, -1.0f},
+                                                        {1.0f, 0.35f, 0.8f, -0.6f},
+                                                        {1.33f, 0.8f, 1.0f, 0.0f},
+                                                        {1.24f, 1.45f, 0.9f, 0.4f},
                                                         {1.4f, 1.6f, 0.3f, 1.0f}};
         b.Add(Inverted(Geometry::Lathe(inside, 24, Color::FromRgb(0x2A2D36))), glm::vec3(0, 0.9f, 0));
         b.Add(Geometry::Torus(1.45f, 0.12f, 24, 8, Color::FromRgb(0x4A4F5C)), glm::vec3(0, 2.5f, 0));
@@ -152,8 +159,8 @@ std::shared_ptr<const engine::Model> HomeModels::FoodShop() {
         const Color fruit[4] = {Color::FromRgb(0xE84B4B), Color::FromRgb(0xFFB23F), Color::FromRgb(0x9BD66B),
                                 Color::FromRgb(0xB06BE8)};
         for (int i = 0; i < 9; ++i)
-            b.Add(Ball(fruit[i % 4], 8), glm::vec3(-2.6f + 0.65f * float(i), 1.45f, 5.3f + 0.2f * float(i % 2)), glm::vec3(0),
-                  glm::vec3(0.3f));
+            b.Add(Ball(fruit[i % 4], 8), glm::vec3(-2.6f + 0.65f * float(i), 1.45f, 5.3f + 0.2f * float(i % 2)),
+                  glm::vec3(0), glm::vec3(0.3f));
         return b.Build();
     });
 }
@@ -186,10 +193,12 @@ std::shared_ptr<const engine::Model> HomeModels::Campfire() {
     return Cached([] {
         ModelBuilder b;
         for (int i = 0; i < 3; ++i)
-            b.Add(Geometry::Capsule(0.14f, 1.4f, 8, 3, kBark), glm::vec3(0, 0.15f, 0), glm::vec3(0, float(i) * 60.0f, 90));
+            b.Add(Geometry::Capsule(0.14f, 1.4f, 8, 3, kBark), glm::vec3(0, 0.15f, 0),
+                  glm::vec3(0, float(i) * 60.0f, 90));
         for (int i = 0; i < 7; ++i) {
             const float a = float(i) * 0.9f;
-            b.Add(Ball(kStoneDark, 8), glm::vec3(std::cos(a) * 0.85f, 0.1f, std::sin(a) * 0.85f), glm::vec3(0), glm::vec3(0.22f, 0.16f, 0.2f));
+            b.Add(Ball(kStoneDark, 8), glm::vec3(std::cos(a) * 0.85f, 0.1f, std::sin(a) * 0.85f), glm::vec3(0),
+                  glm::vec3(0.22f, 0.16f, 0.2f));
         }
         return b.Build();
     });
@@ -202,7 +211,8 @@ std::shared_ptr<const engine::Model> HomeModels::DreamMist() {
         b.Add(Ball(kWhite, 10), glm::vec3(0.35f, 0.6f, 0), glm::vec3(0), glm::vec3(0.12f));
         b.Add(Ball(kWhite, 10), glm::vec3(0.65f, 0.95f, 0), glm::vec3(0), glm::vec3(0.2f));
         for (int i = 0; i < 5; ++i)
-            b.Add(Ball(kWhite, 12), glm::vec3(0.9f + 0.35f * std::cos(float(i) * 1.25f), 1.6f + 0.22f * std::sin(float(i) * 1.25f), 0),
+            b.Add(Ball(kWhite, 12),
+                  glm::vec3(0.9f + 0.35f * std::cos(float(i) * 1.25f), 1.6f + 0.22f * std::sin(float(i) * 1.25f), 0),
                   glm::vec3(0), glm::vec3(0.34f));
         return b.Build();
     });
@@ -225,10 +235,12 @@ std::shared_ptr<const engine::Model> HomeModels::DrinkingSpot() {
             b.Add(Geometry::RoundedBox(glm::vec3(3.2f, 0.2f, 0.75f), 0.08f, 2, i % 2 ? kWood : kWoodLight),
                   glm::vec3(0, 0.15f, 0.85f * float(i)));
         for (int i = 0; i < 4; ++i)
-            b.Add(Geometry::Cylinder(0.14f, 1.6f, 8, 0.03f, kBarkDark), glm::vec3(i % 2 ? 1.45f : -1.45f, -0.5f, i / 2 ? 3.4f : 0.0f));
+            b.Add(Geometry::Cylinder(0.14f, 1.6f, 8, 0.03f, kBarkDark),
+                  glm::vec3(i % 2 ? 1.45f : -1.45f, -0.5f, i / 2 ? 3.4f : 0.0f));
         for (int i = 0; i < 5; ++i)
-            b.Add(Ball(i % 2 ? kStone : kStoneDark, 10), glm::vec3(-2.6f + 1.3f * float(i), 0.08f, -1.2f - 0.3f * float(i % 2)),
-                  glm::vec3(0), glm::vec3(0.6f, 0.16f, 0.5f));
+            b.Add(Ball(i % 2 ? kStone : kStoneDark, 10),
+                  glm::vec3(-2.6f + 1.3f * float(i), 0.08f, -1.2f - 0.3f * float(i % 2)), glm::vec3(0),
+                  glm::vec3(0.6f, 0.16f, 0.5f));
         return b.Build();
     });
 }
@@ -259,10 +271,11 @@ std::shared_ptr<const engine::Model> HomeModels::Mushroom(int variant) {
     if (m[v]) return m[v];
     ModelBuilder b;
     b.Add(Geometry::Cylinder(0.12f, 0.5f, 8, 0.04f, kCream), glm::vec3(0, 0.25f, 0));
-    b.Add(Ball(v ? Color::FromRgb(0xE84B4B) : Color::FromRgb(0xFFB23F), 9), glm::vec3(0, 0.52f, 0), glm::vec3(0), glm::vec3(0.38f, 0.22f, 0.38f));
+    b.Add(Ball(v ? Color::FromRgb(0xE84B4B) : Color::FromRgb(0xFFB23F), 9), glm::vec3(0, 0.52f, 0), glm::vec3(0),
+          glm::vec3(0.38f, 0.22f, 0.38f));
     for (int i = 0; i < 4; ++i)
-        b.Add(Ball(kWhite, 4), glm::vec3(0.22f * std::cos(float(i) * 1.6f), 0.66f, 0.22f * std::sin(float(i) * 1.6f)), glm::vec3(0),
-              glm::vec3(0.06f));
+        b.Add(Ball(kWhite, 4), glm::vec3(0.22f * std::cos(float(i) * 1.6f), 0.66f, 0.22f * std::sin(float(i) * 1.6f)),
+              glm::vec3(0), glm::vec3(0.06f));
     m[v] = b.Build();
     return m[v];
 }
@@ -278,7 +291,9 @@ std::shared_ptr<const engine::Model> HomeModels::Bush(int variant) {
     b.Add(Ball(c, 7), glm::vec3(-0.7f, 0.4f, -0.1f), glm::vec3(0), glm::vec3(0.6f, 0.5f, 0.6f));
     if (v)
         for (int i = 0; i < 5; ++i)
-            b.Add(Ball(Color::FromRgb(0xFF8FB5), 4), glm::vec3(0.8f * std::cos(float(i) * 1.3f), 0.75f + 0.2f * float(i % 2), 0.8f * std::sin(float(i) * 1.3f)),
+            b.Add(Ball(Color::FromRgb(0xFF8FB5), 4),
+                  glm::vec3(0.8f * std::cos(float(i) * 1.3f), 0.75f + 0.2f * float(i % 2),
+                            0.8f * std::sin(float(i) * 1.3f)),
                   glm::vec3(0), glm::vec3(0.14f));
     m[v] = b.Build();
     return m[v];
@@ -289,13 +304,15 @@ std::shared_ptr<const engine::Model> HomeModels::Nest() {
         ModelBuilder b;
         // A round bed of straw with a soft cushion and a few twigs poking out.
         const Color straw = Color::FromRgb(0xE3C16F), strawDark = Color::FromRgb(0xC99E4E);
-        b.Add(Geometry::Torus(3.0f, 0.6f, 32, 10, strawDark), glm::vec3(0, 0.3f, 0), glm::vec3(0), glm::vec3(1.0f, 0.7f, 1.0f));
+        b.Add(Geometry::Torus(3.0f, 0.6f, 32, 10, strawDark), glm::vec3(0, 0.3f, 0), glm::vec3(0),
+              glm::vec3(1.0f, 0.7f, 1.0f));
         b.Add(Geometry::Cylinder(2.9f, 0.16f, 28, 0.08f, strawDark), glm::vec3(0, 0.08f, 0));
         // Tufts of straw round the rim make it look woven.
         for (int i = 0; i < 26; ++i) {
             const float a = float(i) * 0.2417f;
             const float r = 3.0f + 0.25f * std::sin(float(i) * 2.3f);
-            b.Add(Ball(i % 3 ? straw : strawDark, 10), glm::vec3(std::cos(a) * r, 0.5f + 0.12f * float(i % 2), std::sin(a) * r),
+            b.Add(Ball(i % 3 ? straw : strawDark, 10),
+                  glm::vec3(std::cos(a) * r, 0.5f + 0.12f * float(i % 2), std::sin(a) * r),
                   glm::vec3(0, -glm::degrees(a), 0), glm::vec3(0.75f, 0.42f, 0.5f));
         }
         b.Add(Ball(Color::FromRgb(0xEBD59A), 16), glm::vec3(0, 0.2f, 0), glm::vec3(0), glm::vec3(2.4f, 0.15f, 2.4f));

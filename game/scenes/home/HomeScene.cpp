@@ -84,7 +84,9 @@ constexpr float kTileSize = 16.0f;
 
 // A prop model with its own coarser versions, made once (the original is kept, so its address names it).
 std::shared_ptr<const engine::Model> WithLods(const std::shared_ptr<const engine::Model>& model) {
-    static std::map<const engine::Model*, std::pair<std::shared_ptr<const engine::Model>, std::shared_ptr<const engine::Model>>> made;
+    static std::map<const engine::Model*,
+                    std::pair<std::shared_ptr<const engine::Model>, std::shared_ptr<const engine::Model>>>
+        made;
     auto& [original, simplified] = made[model.get()];
     if (!simplified) {
         original = model;
@@ -107,7 +109,8 @@ void Shadow(World& world, const glm::vec3& at, float diameter, float darkness = 
     GameObject& o = world.CreateObject("Shadow");
     o.transform().SetLocalPosition(at + glm::vec3(0.1f * diameter, 0.03f, 0.08f * diameter));
     o.transform().SetLocalScale(glm::vec3(diameter, 1.0f, diameter));
-    o.AddComponent<engine::MeshRenderer>(engine::SoftShadow::DiscModel(), std::vector<Material>{engine::SoftShadow::DiscMaterial(darkness)});
+    o.AddComponent<engine::MeshRenderer>(engine::SoftShadow::DiscModel(),
+                                         std::vector<Material>{engine::SoftShadow::DiscMaterial(darkness)});
 }
 
 float Hash(float x, float z) {
@@ -127,7 +130,8 @@ Color GroundColour(const HomeLayout& l, const HomeTerrain& terrain, float x, flo
     if (std::abs(d.x) < half.x && std::abs(d.y) < half.y) {
         const bool stripe = int(std::floor((d.x + half.x) / 6.0f)) % 2 == 0;
         c = stripe ? Color::FromRgb(0x8FD867) : Color::FromRgb(0x79C458);
-        if (std::abs(d.x) > half.x - 0.9f || std::abs(d.y) > half.y - 0.9f || std::abs(d.x) < 0.45f) c = Color::FromRgb(0xF4F8EE);
+        if (std::abs(d.x) > half.x - 0.9f || std::abs(d.y) > half.y - 0.9f || std::abs(d.x) < 0.45f)
+            c = Color::FromRgb(0xF4F8EE);
     }
     // A worn path from the clearing to the field and one to the shop.
     auto path = [&](glm::vec2 a, glm::vec2 b, float width) {
@@ -137,7 +141,8 @@ Color GroundColour(const HomeLayout& l, const HomeTerrain& terrain, float x, flo
         return 1.0f - std::clamp((dist - width) / 1.5f, 0.0f, 1.0f);
     };
     const glm::vec2 home(l.dragon.position.x, l.dragon.position.z);
-    float worn = std::max(path(home + glm::vec2(20, 0), glm::vec2(l.ballFieldCentre.x - l.ballFieldSize.x * 0.5f, l.ballFieldCentre.z), 2.2f),
+    float worn = std::max(path(home + glm::vec2(20, 0),
+                               glm::vec2(l.ballFieldCentre.x - l.ballFieldSize.x * 0.5f, l.ballFieldCentre.z), 2.2f),
                           path(home, glm::vec2(l.foodShop.position.x, l.foodShop.position.z), 1.8f));
     worn = std::max(worn, path(home, glm::vec2(l.runnerEntrance.position.x, l.runnerEntrance.position.z), 1.6f));
     c = Color::Lerp(c, Color::FromRgb(0xD8B984), worn * 0.9f);
@@ -150,8 +155,9 @@ Color GroundColour(const HomeLayout& l, const HomeTerrain& terrain, float x, flo
 }
 
 // A ground patch in tiles (each tile's model is placed at `centreOut`, the patch's centre).
-std::vector<std::shared_ptr<const engine::Model>> TerrainPatch(const HomeLayout& l, const HomeTerrain& terrain, glm::vec2 min, float size,
-                                                               float cell, float sink, float tileSize, glm::vec3* centreOut) {
+std::vector<std::shared_ptr<const engine::Model>> TerrainPatch(const HomeLayout& l, const HomeTerrain& terrain,
+                                                               glm::vec2 min, float size, float cell, float sink,
+                                                               float tileSize, glm::vec3* centreOut) {
     const int n = int(std::ceil(size / cell)) + 1;
     std::vector<float> heights(std::size_t(n) * std::size_t(n));
     std::vector<bool> sunk(heights.size(), false);
@@ -203,21 +209,26 @@ void BuildTerrain(World& world, const HomeLayout& l) {
     // A flat solid under the walkable ground: taps land on it, the exact spot comes from the height field.
     const float half = l.terrainSize * 0.5f;
     ground.transform().SetLocalPosition(glm::vec3(l.terrainMin.x + half, -2.5f, l.terrainMin.y + half));
-    ground.AddComponent<engine::BoxCollider>(glm::vec3(l.terrainSize, 0.5f, l.terrainSize), glm::vec3(0.0f, -0.25f, 0.0f));
+    ground.AddComponent<engine::BoxCollider>(glm::vec3(l.terrainSize, 0.5f, l.terrainSize),
+                                             glm::vec3(0.0f, -0.25f, 0.0f));
 
     static glm::vec3 nearCentre, farCentre;
-    static const auto nearTiles = TerrainPatch(l, terrain, l.detailCentre - glm::vec2(l.detailRadius), l.detailRadius * 2.0f, l.detailCell,
-                                               0.0f, 4.0f * kTileSize, &nearCentre);
-    static const auto farTiles = TerrainPatch(l, terrain, l.terrainMin, l.terrainSize, l.terrainCell, 3.0f, 10.0f * kTileSize, &farCentre);
+    static const auto nearTiles =
+        TerrainPatch(l, terrain, l.detailCentre - glm::vec2(l.detailRadius), l.detailRadius * 2.0f, l.detailCell, 0.0f,
+                     4.0f * kTileSize, &nearCentre);
+    static const auto farTiles =
+        TerrainPatch(l, terrain, l.terrainMin, l.terrainSize, l.terrainCell, 3.0f, 10.0f * kTileSize, &farCentre);
     Material groundMat = Material::Opaque(Color());
     groundMat.glossiness = 0.05f;
-    for (auto [name, tiles, centre] : {std::tuple{"GroundNear", &nearTiles, nearCentre}, std::tuple{"GroundFar", &farTiles, farCentre}}) {
+    for (auto [name, tiles, centre] :
+         {std::tuple{"GroundNear", &nearTiles, nearCentre}, std::tuple{"GroundFar", &farTiles, farCentre}}) {
         GameObject& patch = world.CreateObject(name);
         patch.SetTag(std::string(Tags::TERRAIN));
         patch.SetLayer(Layers::TERRAIN);
         patch.transform().SetLocalPosition(centre);
         for (const auto& tile : *tiles) {
-            world.CreateObject(std::string(name) + "Tile", &patch.transform()).AddComponent<engine::MeshRenderer>(tile, std::vector<Material>{groundMat});
+            world.CreateObject(std::string(name) + "Tile", &patch.transform())
+                .AddComponent<engine::MeshRenderer>(tile, std::vector<Material>{groundMat});
         }
     }
 
@@ -226,14 +237,17 @@ void BuildTerrain(World& world, const HomeLayout& l) {
     water.transform().SetLocalPosition(l.waterCentre);
     Material wet = Material::Transparent(Color::FromRgb(0x4FB6E8).WithAlpha(0.72f));
     wet.glossiness = 0.9f;
-    water.AddComponent<engine::MeshRenderer>(engine::Model::FromMesh(engine::Geometry::Plane(l.waterSize.x, l.waterSize.y, 8, 8)),
-                                             std::vector<Material>{wet});
+    water.AddComponent<engine::MeshRenderer>(
+        engine::Model::FromMesh(engine::Geometry::Plane(l.waterSize.x, l.waterSize.y, 8, 8)),
+        std::vector<Material>{wet});
     // Lily pads, one model for all.
-    static const auto pad = engine::Model::FromMesh(engine::Geometry::Cylinder(1.0f, 0.08f, 14, 0.0f, Color::FromRgb(0x5DBB4C)));
+    static const auto pad =
+        engine::Model::FromMesh(engine::Geometry::Cylinder(1.0f, 0.08f, 14, 0.0f, Color::FromRgb(0x5DBB4C)));
     for (int i = 0; i < 7; ++i) {
         const float a = float(i) * 0.9f;
         Prop(world, "LilyPad", pad,
-             l.waterCentre + glm::vec3(std::cos(a) * (10.0f + 3.0f * float(i % 3)), 0.05f, std::sin(a) * 8.0f), 0.0f, 0.8f + 0.2f * float(i % 2));
+             l.waterCentre + glm::vec3(std::cos(a) * (10.0f + 3.0f * float(i % 3)), 0.05f, std::sin(a) * 8.0f), 0.0f,
+             0.8f + 0.2f * float(i % 2));
     }
 }
 
@@ -247,7 +261,8 @@ void BuildBallGame(World& world, const HomeLayout& l) {
     const glm::vec2 half = l.ballFieldSize * 0.5f;
     for (float side : {-0.3f, 0.0f, 0.3f}) {
         GameObject& scatter = world.CreateObject("CoinsGenerator", &gameObject.transform());
-        scatter.transform().SetPosition(l.fetchSpot + glm::vec3(side * half.x * 2.0f, 0.0f, half.y * (side == 0.0f ? 0.6f : 0.45f)));
+        scatter.transform().SetPosition(l.fetchSpot +
+                                        glm::vec3(side * half.x * 2.0f, 0.0f, half.y * (side == 0.0f ? 0.6f : 0.45f)));
         auto& generator = scatter.AddComponent<ElementGenerator>();
         generator.element = std::string(FetchTemplates::COIN);
         generator.areaSize = glm::vec2(half.x * 0.5f, half.y * 0.5f);
@@ -278,12 +293,14 @@ void BuildForests(World& world, const HomeLayout& l, const HomeTerrain& terrain)
                 const auto model = WithLods(kind < 3 ? HomeModels::RoundTree(kind) : HomeModels::PineTree(kind));
                 b.Add(model, ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, yaw, 0), glm::vec3(scale)));
                 // A soft dark patch under each crown.
-                b.Add(shade, ModelBuilder::Trs(glm::vec3(x, y + 0.03f, z), glm::vec3(0, yaw + 45.0f, 0), glm::vec3(scale, 1.0f, scale)));
+                b.Add(shade, ModelBuilder::Trs(glm::vec3(x, y + 0.03f, z), glm::vec3(0, yaw + 45.0f, 0),
+                                               glm::vec3(scale, 1.0f, scale)));
             }
             GameObject& tree = world.CreateObject("Tree", &forest.transform());
             tree.SetTag(std::string(Tags::FOREST));
             tree.transform().SetLocalPosition(glm::vec3(x, y, z));
-            tree.AddComponent<engine::BoxCollider>(glm::vec3(2.4f, 7.0f, 2.4f) * scale, glm::vec3(0.0f, 3.5f * scale, 0.0f));
+            tree.AddComponent<engine::BoxCollider>(glm::vec3(2.4f, 7.0f, 2.4f) * scale,
+                                                   glm::vec3(0.0f, 3.5f * scale, 0.0f));
         }
         if (build) merged.push_back(b.Build());
         forest.AddComponent<engine::MeshRenderer>(merged[std::size_t(index)], Plain());
@@ -307,7 +324,8 @@ void BuildDecor(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
                                  Color::FromRgb(0xB79BFF), Color::FromRgb(0xFF9F5A)};
         // Petals and stems are too thin to simplify without losing them.
         const auto petal = engine::Model::FromMesh(engine::Geometry::Sphere(1.0f, 6, 4));
-        const auto stem = engine::Model::FromMesh(engine::Geometry::Cylinder(0.04f, 0.5f, 3, 0.0f, Color::FromRgb(0x4E9E3F)));
+        const auto stem =
+            engine::Model::FromMesh(engine::Geometry::Cylinder(0.04f, 0.5f, 3, 0.0f, Color::FromRgb(0x4E9E3F)));
         const glm::vec2 home(l.dragon.position.x, l.dragon.position.z);
         auto blocked = [&](float x, float z) {
             const glm::vec2 p(x, z);
@@ -329,7 +347,8 @@ void BuildDecor(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
             for (int k = 0; k < 3; ++k) {
                 const glm::vec3 at(x + 0.5f * std::cos(float(k) * 2.1f), y, z + 0.5f * std::sin(float(k) * 2.1f));
                 b.Add(stem, ModelBuilder::Trs(at + glm::vec3(0, 0.25f, 0)));
-                b.Add(petal, ModelBuilder::Trs(at + glm::vec3(0, 0.55f, 0), glm::vec3(0), glm::vec3(0.2f, 0.12f, 0.2f)), c);
+                b.Add(petal, ModelBuilder::Trs(at + glm::vec3(0, 0.55f, 0), glm::vec3(0), glm::vec3(0.2f, 0.12f, 0.2f)),
+                      c);
             }
         }
         // Grass tufts everywhere near the home.
@@ -344,7 +363,8 @@ void BuildDecor(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
             for (int k = 0; k < 3; ++k)
                 b.Add(blade,
                       ModelBuilder::Trs(glm::vec3(x + 0.15f * float(k % 2), y + 0.4f, z + 0.12f * float(k / 2)),
-                                        glm::vec3(12.0f * (u(rng) - 0.5f), 0.0f, 18.0f * (u(rng) - 0.5f)), glm::vec3(1.0f, 0.7f + 0.6f * u(rng), 1.0f)),
+                                        glm::vec3(12.0f * (u(rng) - 0.5f), 0.0f, 18.0f * (u(rng) - 0.5f)),
+                                        glm::vec3(1.0f, 0.7f + 0.6f * u(rng), 1.0f)),
                       c);
         }
         for (int i = 0; i < 110; ++i) {
@@ -354,15 +374,19 @@ void BuildDecor(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
             const float y = terrain.HeightAt(x, z);
             const auto model = WithLods(i % 3 == 0 ? HomeModels::Mushroom(i) : HomeModels::Bush(i));
             const float s = i % 3 == 0 ? 1.0f + u(rng) : 0.9f + 0.8f * u(rng);
-            tile(x, z).Add(model, ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, u(rng) * 360.0f, 0), glm::vec3(s)));
+            tile(x, z).Add(model,
+                           ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, u(rng) * 360.0f, 0), glm::vec3(s)));
         }
         for (auto& [key, b] : builders) tiles.push_back(b.Build());
     }
     GameObject& decor = world.CreateObject("Decor");
-    for (const auto& t : tiles) world.CreateObject("DecorTile", &decor.transform()).AddComponent<engine::MeshRenderer>(t, Plain());
+    for (const auto& t : tiles)
+        world.CreateObject("DecorTile", &decor.transform()).AddComponent<engine::MeshRenderer>(t, Plain());
 }
 
-void Solid(GameObject& o, const glm::vec3& size, const glm::vec3& centre) { o.AddComponent<engine::BoxCollider>(size, centre); }
+void Solid(GameObject& o, const glm::vec3& size, const glm::vec3& centre) {
+    o.AddComponent<engine::BoxCollider>(size, centre);
+}
 
 // The building slots round the clearing: each shows its plot or the structure its record names.
 void BuildBuildingSlots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
@@ -370,7 +394,8 @@ void BuildBuildingSlots(World& world, const HomeLayout& l, const HomeTerrain& te
     slots.AddComponent<BuildingSlots>();
     auto& icons = slots.AddComponent<ItemsConfig>();
     for (int i = 0; i < kBuildableItemsCount; ++i)
-        icons.itemsConfig.push_back({static_cast<BuildableItems>(i), BuildingTemplates::Icon(static_cast<BuildableItems>(i))});
+        icons.itemsConfig.push_back(
+            {static_cast<BuildableItems>(i), BuildingTemplates::Icon(static_cast<BuildableItems>(i))});
     for (const HomeLayout::BuildingSlot& s : l.buildingSlots) {
         const auto id = ParseBuildableItemId(s.id);
         if (!id) continue;
@@ -405,9 +430,12 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
     GameObject& steam = Prop(world, "CauldronSteam", nullptr, l.cauldron + glm::vec3(0.0f, 3.0f, 0.0f));
     steam.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Steam(), true);
 
-    GameObject& drink = Prop(world, std::string(Names::DRINKING_SPOT), HomeModels::DrinkingSpot(), l.drinkingSpot + glm::vec3(0, 0.1f, 0),
-                             glm::degrees(std::atan2(l.drinkingLook.x - l.drinkingSpot.x, l.drinkingLook.z - l.drinkingSpot.z)));
-    Prop(world, "DrinkingLookPoint", nullptr, l.drinkingLook, 0.0f, 1.0f, &drink.transform()).transform().SetPosition(l.drinkingLook);
+    GameObject& drink = Prop(
+        world, std::string(Names::DRINKING_SPOT), HomeModels::DrinkingSpot(), l.drinkingSpot + glm::vec3(0, 0.1f, 0),
+        glm::degrees(std::atan2(l.drinkingLook.x - l.drinkingSpot.x, l.drinkingLook.z - l.drinkingSpot.z)));
+    Prop(world, "DrinkingLookPoint", nullptr, l.drinkingLook, 0.0f, 1.0f, &drink.transform())
+        .transform()
+        .SetPosition(l.drinkingLook);
     // Standing by the water offers a drink; by the cauldron, cooking.
     auto& drinker = drink.AddComponent<Drinker>();
     drinker.destinationPoint = l.drinkingSpot;
@@ -422,7 +450,8 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
     feedZone.AddComponent<engine::SphereCollider>(7.0f).SetTrigger(true);
     feedZone.AddComponent<FeederEntrance>().activationButton = "care/feedButton";
 
-    GameObject& shop = Prop(world, "FoodShop", WithLods(HomeModels::FoodShop()), l.foodShop.position, l.foodShop.rotation);
+    GameObject& shop =
+        Prop(world, "FoodShop", WithLods(HomeModels::FoodShop()), l.foodShop.position, l.foodShop.rotation);
     shop.SetTag(std::string(Tags::BUILDING));
     // Standing by the hut offers the food shop, once the game has one.
     if (engine::Templates::Has(FoodShopBuilding::FOOD_SHOP)) {
@@ -439,8 +468,8 @@ void BuildSpots(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
 
     GameObject& field = Prop(world, "BallField", nullptr, l.ballFieldCentre);
     for (int side = -1; side <= 1; side += 2)
-        Prop(world, "Goal", HomeModels::BallFieldGoal(), glm::vec3(float(side) * (l.ballFieldSize.x * 0.5f - 2.0f), 0.0f, 0.0f),
-             90.0f, 1.0f, &field.transform());
+        Prop(world, "Goal", HomeModels::BallFieldGoal(),
+             glm::vec3(float(side) * (l.ballFieldSize.x * 0.5f - 2.0f), 0.0f, 0.0f), 90.0f, 1.0f, &field.transform());
     Prop(world, "FetchSpot", nullptr, l.fetchSpot);
     BuildBallGame(world, l);
 
@@ -497,7 +526,8 @@ void BuildLanterns(World& world, const HomeLayout& l, const HomeTerrain& terrain
         Prop(world, "Lantern", HomeModels::Lantern(), at, glm::degrees(a));
         // The lamp hangs from the lantern's arm; at night it glows.
         const glm::vec3 lamp = at + glm::vec3(std::cos(a) * 0.55f, 2.25f, -std::sin(a) * 0.55f);
-        Prop(world, "LanternLamp", nullptr, lamp).AddComponent<engine::MeshRenderer>(bulbModel, std::vector<Material>{bulb});
+        Prop(world, "LanternLamp", nullptr, lamp)
+            .AddComponent<engine::MeshRenderer>(bulbModel, std::vector<Material>{bulb});
         GameObject& halo = Prop(world, "LanternGlow", nullptr, lamp, 0.0f, 1.0f, &group.transform());
         halo.transform().SetPosition(lamp);
         halo.AddComponent<engine::MeshRenderer>(haloModel, std::vector<Material>{glow});
@@ -602,7 +632,8 @@ void HomeScene::Build(World& world) {
     surface.areaSize = glm::vec2(600.0f);
     surface.cellSize = 2.0f;
     surface.agentRadius = 1.5f;
-    surface.obstacleLayers = ~(engine::Physics::LayerBit(Layers::TERRAIN) | engine::Physics::LayerBit(Layers::COLLECTABLES));
+    surface.obstacleLayers =
+        ~(engine::Physics::LayerBit(Layers::TERRAIN) | engine::Physics::LayerBit(Layers::COLLECTABLES));
     surface.terrainHeight = [](float x, float z) { return terrain.HeightAt(x, z); };
     // Besides trees and buildings, the lake is no place to walk.
     surface.blocked = [](float x, float z) { return terrain.LakeDepthFactor(x, z) > 0.25f; };

@@ -62,7 +62,9 @@ void BuildDragon(GameObject& root, DragonModel::Form form) {
         part.transform().SetLocalPosition(bone.position);
         part.transform().SetLocalEulerAngles(bone.euler);
         part.transform().SetLocalScale(bone.scale);
-        if (bone.model) part.AddComponent<engine::MeshRenderer>(bone.model, DragonModel::Materials(DragonColours::DEFAULT_SCALES, DragonColours::DEFAULT_BELLY));
+        if (bone.model)
+            part.AddComponent<engine::MeshRenderer>(
+                bone.model, DragonModel::Materials(DragonColours::DEFAULT_SCALES, DragonColours::DEFAULT_BELLY));
         if (bone.name == DragonModel::JAW) part.SetTag(std::string(Tags::DRAGON_JAW));
         if (bone.name == DragonModel::HEAD) part.SetTag(std::string(Tags::DRAGON_HEAD));
         made.push_back(&part.transform());
@@ -86,7 +88,8 @@ void BuildDragon(GameObject& root, DragonModel::Form form) {
     // A feeler a little larger than the body: trees, buildings and sticks report touching the dragon
     // through it (a moved body meets fixed solids only through a trigger).
     GameObject& feeler = root.world().CreateObject("ContactFeeler", &root.transform());
-    feeler.AddComponent<engine::BoxCollider>(rig.colliderSize * glm::vec3(1.15f, 0.9f, 1.1f), rig.colliderCenter).SetTrigger(true);
+    feeler.AddComponent<engine::BoxCollider>(rig.colliderSize * glm::vec3(1.15f, 0.9f, 1.1f), rig.colliderCenter)
+        .SetTrigger(true);
     root.AddComponent<engine::NavMeshAgent>();
     root.AddComponent<DragonMover>();
     root.AddComponent<tolvane::DragonController>();
@@ -143,8 +146,10 @@ void HomeTemplates::Register() {
         r.SetLayer(Layers::COLLECTABLES);
         r.AddComponent<Poop>();
     });
-    Templates::Register(std::string(FART_SOUND), [](GameObject& r) { OneShot(r, Puff(Color::FromRgb(0xB7D67A).WithAlpha(0.7f), 12, 0.7f)); });
-    Templates::Register(std::string(DUST), [](GameObject& r) { OneShot(r, Puff(Color::FromRgb(0xE8DCC0).WithAlpha(0.8f), 24, 0.9f)); });
+    Templates::Register(std::string(FART_SOUND),
+                        [](GameObject& r) { OneShot(r, Puff(Color::FromRgb(0xB7D67A).WithAlpha(0.7f), 12, 0.7f)); });
+    Templates::Register(std::string(DUST),
+                        [](GameObject& r) { OneShot(r, Puff(Color::FromRgb(0xE8DCC0).WithAlpha(0.8f), 24, 0.9f)); });
     Templates::Register(std::string(STICK_FLARE), [](GameObject& r) {
         engine::ParticleSettings s = engine::ParticlePresets::Burst(Color::FromRgb(0xFFE27A));
         s.looping = false;

@@ -34,7 +34,9 @@ ModelPtr Cached(int key, const std::function<ModelPtr()>& make) {
 }
 
 void Tree(ModelBuilder& b, const glm::vec3& at, float size, uint32_t seed) {
-    const Color leaf = (seed % 3 == 0) ? Color::FromRgb(0x3E8E3A) : (seed % 3 == 1) ? Color::FromRgb(0x4FA544) : Color::FromRgb(0x2F7A3C);
+    const Color leaf = (seed % 3 == 0)   ? Color::FromRgb(0x3E8E3A)
+                       : (seed % 3 == 1) ? Color::FromRgb(0x4FA544)
+                                         : Color::FromRgb(0x2F7A3C);
     b.Add(Geometry::Cylinder(0.18f * size, 1.4f * size, 6, 0.0f, kWoodDark), at + glm::vec3(0, 0.7f * size, 0));
     b.Add(Geometry::Cone(1.1f * size, 2.2f * size, 7, leaf), at + glm::vec3(0, 2.2f * size, 0));
     b.Add(Geometry::Cone(0.8f * size, 1.7f * size, 7, leaf), at + glm::vec3(0, 3.2f * size, 0));
@@ -60,11 +62,13 @@ ModelPtr RunnerModels::Tile(int variant) {
         for (int row = 0; row < 5; ++row) {
             for (int col = 0; col < 3; ++col) {
                 const Color c = (row + col + variant) % 2 == 0 ? kStone : kStoneDark;
-                b.Add(Geometry::RoundedBox({1.55f, 0.3f, 2.85f}, 0.08f, 1, c), glm::vec3((col - 1) * 1.6f, -0.15f, 1.5f + row * 3.0f));
+                b.Add(Geometry::RoundedBox({1.55f, 0.3f, 2.85f}, 0.08f, 1, c),
+                      glm::vec3((col - 1) * 1.6f, -0.15f, 1.5f + row * 3.0f));
             }
         }
         for (float x : {-0.8f, 0.8f})
-            for (int d = 0; d < 5; ++d) b.Add(Geometry::Box({0.08f, 0.04f, 1.6f}, kLine), glm::vec3(x, 0.01f, 1.5f + d * 3.0f));
+            for (int d = 0; d < 5; ++d)
+                b.Add(Geometry::Box({0.08f, 0.04f, 1.6f}, kLine), glm::vec3(x, 0.01f, 1.5f + d * 3.0f));
         // Kerbs and grass verges.
         for (float side : {-1.0f, 1.0f}) {
             b.Add(Geometry::Box({0.3f, 0.4f, 15.0f}, kStoneDark), glm::vec3(side * 2.55f, -0.05f, 7.5f));
@@ -76,14 +80,18 @@ ModelPtr RunnerModels::Tile(int variant) {
         std::mt19937 rng(static_cast<uint32_t>(31 + variant));
         std::uniform_real_distribution<float> j(-0.5f, 0.5f);
         for (float side : {-1.0f, 1.0f}) {
-            if (variant % 2 == 0) Lantern(b, {side * 3.1f, 0.0f, 7.5f});
+            if (variant % 2 == 0)
+                Lantern(b, {side * 3.1f, 0.0f, 7.5f});
             else {
-                for (int p = 0; p < 4; ++p) b.Add(Geometry::Box({0.14f, 0.9f, 0.14f}, kWood), glm::vec3(side * 3.2f, 0.45f, 1.8f + p * 3.8f));
+                for (int p = 0; p < 4; ++p)
+                    b.Add(Geometry::Box({0.14f, 0.9f, 0.14f}, kWood), glm::vec3(side * 3.2f, 0.45f, 1.8f + p * 3.8f));
                 b.Add(Geometry::Box({0.08f, 0.12f, 15.0f}, kWoodDark), glm::vec3(side * 3.2f, 0.7f, 7.5f));
             }
             Bush(b, {side * (4.2f + j(rng)), 0.0f, 3.0f + j(rng) * 3.0f}, 1.0f + j(rng) * 0.4f);
-            Tree(b, {side * (6.5f + j(rng) * 2.0f), 0.0f, 10.0f + j(rng) * 4.0f}, 0.9f + j(rng) * 0.4f, static_cast<uint32_t>(variant * 7 + (side > 0 ? 1 : 2)));
-            if (variant % 3 == 1) Tree(b, {side * (9.5f + j(rng)), 0.0f, 4.0f + j(rng) * 3.0f}, 1.2f, static_cast<uint32_t>(variant + 5));
+            Tree(b, {side * (6.5f + j(rng) * 2.0f), 0.0f, 10.0f + j(rng) * 4.0f}, 0.9f + j(rng) * 0.4f,
+                 static_cast<uint32_t>(variant * 7 + (side > 0 ? 1 : 2)));
+            if (variant % 3 == 1)
+                Tree(b, {side * (9.5f + j(rng)), 0.0f, 4.0f + j(rng) * 3.0f}, 1.2f, static_cast<uint32_t>(variant + 5));
         }
         return b.Build();
     });
@@ -99,9 +107,11 @@ ModelPtr RunnerModels::Terrain() {
             std::vector<float> heights(kX * kZ);
             for (int z = 0; z < kZ; ++z) {
                 for (int x = 0; x < kX; ++x) {
-                    const float away = static_cast<float>(x) * kCell;  // 0 at the track side
-                    const float wave = std::sin(static_cast<float>(z) * 0.45f + side) * 3.0f + std::cos(static_cast<float>(x * 3 + z) * 0.3f) * 2.0f;
-                    heights[static_cast<size_t>(z * kX + (side < 0 ? kX - 1 - x : x))] = std::max(0.0f, away * 0.22f + wave) - 2.5f;
+                    const float away = static_cast<float>(x) * kCell; // 0 at the track side
+                    const float wave = std::sin(static_cast<float>(z) * 0.45f + side) * 3.0f +
+                                       std::cos(static_cast<float>(x * 3 + z) * 0.3f) * 2.0f;
+                    heights[static_cast<size_t>(z * kX + (side < 0 ? kX - 1 - x : x))] =
+                        std::max(0.0f, away * 0.22f + wave) - 2.5f;
                 }
             }
             auto colour = [](float h, float slope) {
@@ -110,7 +120,8 @@ ModelPtr RunnerModels::Terrain() {
                 return h > 8.0f ? Color::FromRgb(0x5FA447) : Color::FromRgb(0x74C152);
             };
             const float width = (kX - 1) * kCell;
-            b.Add(Geometry::Terrain(heights, kX, kZ, kCell, colour), glm::vec3(side * (12.0f + width / 2.0f), 0.0f, 250.0f));
+            b.Add(Geometry::Terrain(heights, kX, kZ, kCell, colour),
+                  glm::vec3(side * (12.0f + width / 2.0f), 0.0f, 250.0f));
         }
         // A meadow under and beside the track, seen past the tiles' edges.
         b.Add(Geometry::Box({26.0f, 0.5f, 500.0f}, Color::FromRgb(0x5FA447)), glm::vec3(0.0f, -2.75f, 250.0f));
@@ -120,7 +131,8 @@ ModelPtr RunnerModels::Terrain() {
             const float side = i % 2 == 0 ? -1.0f : 1.0f;
             const float x = side * (14.0f + u(rng) * 40.0f);
             const float z = u(rng) * 500.0f;
-            Tree(b, {x, std::max(0.0f, (std::fabs(x) - 12.0f) * 0.22f) - 2.5f, z}, 1.6f + u(rng) * 1.2f, static_cast<uint32_t>(i));
+            Tree(b, {x, std::max(0.0f, (std::fabs(x) - 12.0f) * 0.22f) - 2.5f, z}, 1.6f + u(rng) * 1.2f,
+                 static_cast<uint32_t>(i));
         }
         return b.Build();
     });
@@ -146,8 +158,8 @@ ModelPtr RunnerModels::Wagon() {
         b.Add(Geometry::Box({3.0f, 0.12f, 1.9f}, kWoodDark), glm::vec3(0, 0.55f, 0));
         for (float x : {-1.0f, 1.0f})
             for (float z : {-0.75f, 0.75f}) {
-                b.Add(Geometry::Cylinder(0.5f, 0.16f, 12, 0.03f, kWoodDark), ModelBuilder::Trs({x, 0.5f, z * 1.15f}, {90, 0, 0}) *
-                                                                                  ModelBuilder::Trs({0, 0, 0}, {0, 0, 0}));
+                b.Add(Geometry::Cylinder(0.5f, 0.16f, 12, 0.03f, kWoodDark),
+                      ModelBuilder::Trs({x, 0.5f, z * 1.15f}, {90, 0, 0}) * ModelBuilder::Trs({0, 0, 0}, {0, 0, 0}));
             }
         // Hay and barrels on top.
         b.Add(Geometry::RoundedBox({1.3f, 0.8f, 1.4f}, 0.3f, 2, kYellow), glm::vec3(-0.6f, 1.85f, 0));
@@ -160,13 +172,16 @@ ModelPtr RunnerModels::Wagon() {
 ModelPtr RunnerModels::HighBar() {
     return Cached(4, [] {
         ModelBuilder b;
-        for (float x : {-2.75f, 2.75f}) b.Add(Geometry::Cylinder(0.14f, 2.9f, 8, 0.02f, kWoodDark), glm::vec3(x, 1.45f, 0));
+        for (float x : {-2.75f, 2.75f})
+            b.Add(Geometry::Cylinder(0.14f, 2.9f, 8, 0.02f, kWoodDark), glm::vec3(x, 1.45f, 0));
         // The beam in red and white bands, with banners hanging to just above a sliding dragon.
         for (int i = 0; i < 11; ++i)
-            b.Add(Geometry::Box({0.5f, 0.36f, 0.3f}, i % 2 == 0 ? kRed : kWhite), glm::vec3(-2.5f + i * 0.5f, 2.45f, 0));
+            b.Add(Geometry::Box({0.5f, 0.36f, 0.3f}, i % 2 == 0 ? kRed : kWhite),
+                  glm::vec3(-2.5f + i * 0.5f, 2.45f, 0));
         for (int i = 0; i < 3; ++i) {
             b.Add(Geometry::Box({1.1f, 0.75f, 0.05f}, i == 1 ? kYellow : kRed), glm::vec3((i - 1) * 1.6f, 1.9f, 0));
-            b.Add(Geometry::Cone(0.18f, 0.3f, 4, kWhite), ModelBuilder::Trs({(i - 1) * 1.6f, 1.9f, 0.04f}, {-90, 0, 180}));
+            b.Add(Geometry::Cone(0.18f, 0.3f, 4, kWhite),
+                  ModelBuilder::Trs({(i - 1) * 1.6f, 1.9f, 0.04f}, {-90, 0, 180}));
         }
         return b.Build();
     });
@@ -175,10 +190,12 @@ ModelPtr RunnerModels::HighBar() {
 ModelPtr RunnerModels::Hurdle() {
     return Cached(5, [] {
         ModelBuilder b;
-        for (float x : {-2.6f, 0.0f, 2.6f}) b.Add(Geometry::Box({0.18f, 0.9f, 0.3f}, kWoodDark), glm::vec3(x, 0.45f, 0));
+        for (float x : {-2.6f, 0.0f, 2.6f})
+            b.Add(Geometry::Box({0.18f, 0.9f, 0.3f}, kWoodDark), glm::vec3(x, 0.45f, 0));
         // Yellow and black boards, low across every lane: a hurdle to fly over.
         for (int i = 0; i < 10; ++i)
-            b.Add(Geometry::Box({0.54f, 0.34f, 0.14f}, i % 2 == 0 ? kYellow : kBlack), glm::vec3(-2.43f + i * 0.54f, 0.62f, 0));
+            b.Add(Geometry::Box({0.54f, 0.34f, 0.14f}, i % 2 == 0 ? kYellow : kBlack),
+                  glm::vec3(-2.43f + i * 0.54f, 0.62f, 0));
         b.Add(Geometry::Box({5.4f, 0.12f, 0.16f}, kWoodDark), glm::vec3(0, 0.25f, 0));
         return b.Build();
     });
@@ -193,7 +210,8 @@ ModelPtr RunnerModels::Coin() {
         for (int i = 0; i < 5; ++i) {
             const float a = static_cast<float>(i) * 72.0f;
             for (float face : {1.0f, -1.0f})
-                b.Add(Geometry::Cone(0.07f, 0.22f, 3, kGold), ModelBuilder::Trs({0, 0, face * 0.06f}, {0, 0, a}) * ModelBuilder::Trs({0, 0.1f, 0}));
+                b.Add(Geometry::Cone(0.07f, 0.22f, 3, kGold),
+                      ModelBuilder::Trs({0, 0, face * 0.06f}, {0, 0, a}) * ModelBuilder::Trs({0, 0.1f, 0}));
         }
         return b.Build();
     });
@@ -203,7 +221,8 @@ ModelPtr RunnerModels::Log() {
     return Cached(7, [] {
         ModelBuilder b;
         b.Add(Geometry::Cylinder(0.22f, 0.9f, 10, 0.04f, kWood), ModelBuilder::Trs({0, 0, 0}, {0, 0, 90}));
-        for (float x : {-0.46f, 0.46f}) b.Add(Geometry::Cylinder(0.17f, 0.03f, 10, 0.0f, kYellow), ModelBuilder::Trs({x, 0, 0}, {0, 0, 90}));
+        for (float x : {-0.46f, 0.46f})
+            b.Add(Geometry::Cylinder(0.17f, 0.03f, 10, 0.0f, kYellow), ModelBuilder::Trs({x, 0, 0}, {0, 0, 90}));
         return b.Build();
     });
 }

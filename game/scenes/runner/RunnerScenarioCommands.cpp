@@ -25,9 +25,11 @@ using L = engine::ScenarioLine;
 bool testCourse = false;
 
 const std::map<std::string, std::string, std::less<>>& Pieces() {
-    static const std::map<std::string, std::string, std::less<>> pieces = {
-        {"pillar", "runner/obstacle-pillar"}, {"wagon", "runner/obstacle-wagon"}, {"bar", "runner/obstacle-bar"},
-        {"hurdle", "runner/obstacle-hurdle"}, {"coin", "runner/item-coin"}};
+    static const std::map<std::string, std::string, std::less<>> pieces = {{"pillar", "runner/obstacle-pillar"},
+                                                                           {"wagon", "runner/obstacle-wagon"},
+                                                                           {"bar", "runner/obstacle-bar"},
+                                                                           {"hurdle", "runner/obstacle-hurdle"},
+                                                                           {"coin", "runner/item-coin"}};
     return pieces;
 }
 
@@ -73,9 +75,12 @@ std::string Expect(C& c, const L& l) {
     const std::string& what = l.args[0];
     const std::string& want = l.args[1];
     std::string got;
-    if (what == "expect-lane") got = LaneName(runner->motion.currentLane);
-    else if (what == "expect-lives") got = std::to_string(runner->lives.lives());
-    else if (what == "expect-dead") got = runner->isDead ? "yes" : "no";
+    if (what == "expect-lane")
+        got = LaneName(runner->motion.currentLane);
+    else if (what == "expect-lives")
+        got = std::to_string(runner->lives.lives());
+    else if (what == "expect-dead")
+        got = runner->isDead ? "yes" : "no";
     else if (what == "expect-magnet" || what == "expect-shield") {
         RunnerTimeManager* course = c.world().FindObjectOfType<RunnerTimeManager>();
         if (!course) return "no course";
@@ -99,11 +104,13 @@ bool RunnerScenarioCommands::TakeTestCourse() {
 void RunnerScenarioCommands::Register() {
     engine::ScenarioCommands::Register(
         "runner",
-        "runner test-course | runner place pillar|wagon|bar|hurdle|coin [AHEAD] | runner expect-lane|expect-lives|expect-dead|"
+        "runner test-course | runner place pillar|wagon|bar|hurdle|coin [AHEAD] | runner "
+        "expect-lane|expect-lives|expect-dead|"
         "expect-magnet|expect-shield|expect-tiles-made VALUE",
         [](const L& l) -> std::string {
             if (l.args.size() == 1 && l.args[0] == "test-course") return {};
-            if ((l.args.size() == 2 || l.args.size() == 3) && l.args[0] == "place") return Pieces().count(l.args[1]) ? "" : "no piece " + l.args[1];
+            if ((l.args.size() == 2 || l.args.size() == 3) && l.args[0] == "place")
+                return Pieces().count(l.args[1]) ? "" : "no piece " + l.args[1];
             if (l.args.size() == 2 && l.args[0].rfind("expect-", 0) == 0) return {};
             return "test-course, place PIECE, or an expect- check and its value";
         },

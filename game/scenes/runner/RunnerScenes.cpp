@@ -85,8 +85,8 @@ void BuildMenu(World& world) {
     page.bottomColor = Color::FromRgb(0x3E8E3A);
     page.gradient = true;
     page.raycastTarget = false;
-    auto& title = UiKit::KeyText(owner, page, "runner-title", TextKey("gamesBook/runner"), RectTransform::At({0.5f, 0}, {0, 150}, {960, 150}), 104,
-                                 0xFFF2B0);
+    auto& title = UiKit::KeyText(owner, page, "runner-title", TextKey("gamesBook/runner"),
+                                 RectTransform::At({0.5f, 0}, {0, 150}, {960, 150}), 104, 0xFFF2B0);
     title.shadowed = true;
     // The dragon as itself, at its stage and in its colours.
     UiKit::Icon(page, "runner-menu-dragon", DragonPortrait::NameOf(DragonMemory::getDragonStadium()), 520).transform =
@@ -98,9 +98,11 @@ void BuildMenu(World& world) {
     auto& wallet = page.Add<engine::Panel>("runner-menu-wallet");
     wallet.transform = RectTransform::At({0.5f, 0}, {0, 970}, {320, 100});
     wallet.Card(Color::FromRgb(0x3A2458).WithAlpha(0.8f), 50.0f);
-    UiKit::Icon(wallet, "runner-menu-coin", ResourceCatalogue::Find(ResourceCatalogue::Default(), Resource::RUNNER_COIN).sprite, 70)
+    UiKit::Icon(wallet, "runner-menu-coin",
+                ResourceCatalogue::Find(ResourceCatalogue::Default(), Resource::RUNNER_COIN).sprite, 70)
         .transform = RectTransform::At({0, 0.5f}, {18, 0}, {70, 70});
-    auto& coins = wallet.Add<ResourceLabel>(Resource::RUNNER_COIN, 50.0f, [](int32_t n) { return Utils::FormatNumber(n); });
+    auto& coins =
+        wallet.Add<ResourceLabel>(Resource::RUNNER_COIN, 50.0f, [](int32_t n) { return Utils::FormatNumber(n); });
     coins.SetName("runner-menu-coins");
     coins.transform = RectTransform::Stretch(96, 0, 16, 0);
     coins.style.color = Color::FromRgb(0xFFE58A);
@@ -115,15 +117,19 @@ void BuildMenu(World& world) {
     };
     const Entry entries[] = {
         {"runner-play", TextKey("runner/run"), &RunnerMainMenu::ToGame, UiKit::GREEN, UiKit::GREEN_DARK, "ui-fast"},
-        {"runner-upgrades", TextKey("runner/upgrades"), &RunnerMainMenu::OpenUpgradesShop, UiKit::PURPLE, UiKit::PURPLE_DARK, "ui-shop"},
-        {"runner-achievements", TextKey("runner/achievements"), &RunnerMainMenu::OpenAchievements, UiKit::ORANGE, UiKit::ORANGE_DARK, "ui-trophy"},
+        {"runner-upgrades", TextKey("runner/upgrades"), &RunnerMainMenu::OpenUpgradesShop, UiKit::PURPLE,
+         UiKit::PURPLE_DARK, "ui-shop"},
+        {"runner-achievements", TextKey("runner/achievements"), &RunnerMainMenu::OpenAchievements, UiKit::ORANGE,
+         UiKit::ORANGE_DARK, "ui-trophy"},
         {"runner-home", TextKey("runner/home"), &RunnerMainMenu::ExitGame, UiKit::BLUE, UiKit::BLUE_DARK, "ui-home"},
     };
     float y = 1130;
     for (const Entry& e : entries) {
-        auto& b = UiKit::KeyButton(owner, page, e.name, e.key, RectTransform::At({0.5f, 0}, {0, y}, {760, 150}), e.top, e.bottom);
+        auto& b = UiKit::KeyButton(owner, page, e.name, e.key, RectTransform::At({0.5f, 0}, {0, y}, {760, 150}), e.top,
+                                   e.bottom);
         b.GetLabel().transform = RectTransform::Stretch(150, 8, 30, 8);
-        UiKit::Icon(b, std::string(e.name) + "-icon", e.icon, 100).transform = RectTransform::At({0, 0.5f}, {40, 0}, {100, 100});
+        UiKit::Icon(b, std::string(e.name) + "-icon", e.icon, 100).transform =
+            RectTransform::At({0, 0.5f}, {40, 0}, {100, 100});
         b.onClick = [self, press = e.press] {
             if (self) (self.get()->*press)();
         };
@@ -145,7 +151,8 @@ void BuildMenu(World& world) {
 // ---- The run ----
 
 std::shared_ptr<const engine::AnimatorController> DragonController() {
-    static const auto c = engine::AnimatorController::Load(std::string(TOLVANE_ASSET_DIR) + "/" + std::string(Animations::CONTROLLER_ASSET));
+    static const auto c = engine::AnimatorController::Load(std::string(TOLVANE_ASSET_DIR) + "/" +
+                                                           std::string(Animations::CONTROLLER_ASSET));
     return c;
 }
 
@@ -173,7 +180,8 @@ GameObject& RunnerDragonModel(GameObject& runner) {
     GameObject& shadow = world.CreateObject("Shadow", &root.transform());
     shadow.transform().SetLocalScale(glm::vec3(rig.colliderSize.x * 1.3f, 1.0f, rig.colliderSize.z * 0.9f));
     shadow.transform().SetLocalPosition(glm::vec3(0.0f, 0.03f, rig.colliderCenter.z));
-    shadow.AddComponent<engine::MeshRenderer>(engine::SoftShadow::DiscModel(), std::vector<engine::Material>{engine::SoftShadow::DiscMaterial(0.45f)});
+    shadow.AddComponent<engine::MeshRenderer>(engine::SoftShadow::DiscModel(),
+                                              std::vector<engine::Material>{engine::SoftShadow::DiscMaterial(0.45f)});
     root.AddComponent<engine::Animator>(DragonController());
     root.AddComponent<DragonPoseDriver>(&rig);
     auto& dragon = root.AddComponent<RunnerDragon>();
@@ -188,7 +196,8 @@ engine::Label& Counter(engine::Widget& hud, const char* name, const char* icon, 
     chip.transform = RectTransform::At({0, 0}, at, {330, 110});
     chip.Card(Color::FromRgb(0x2A1A40).WithAlpha(0.65f), 55.0f);
     chip.raycastTarget = false;
-    UiKit::Icon(chip, std::string(name) + "-icon", icon, 80).transform = RectTransform::At({0, 0.5f}, {18, 0}, {80, 80});
+    UiKit::Icon(chip, std::string(name) + "-icon", icon, 80).transform =
+        RectTransform::At({0, 0.5f}, {18, 0}, {80, 80});
     auto& text = UiKit::Text(chip, name, "0", 62, 0xFFFFFF);
     text.transform = RectTransform::Stretch(110, 0, 20, 0);
     text.style.align = engine::TextAlign::LEFT;
@@ -197,9 +206,8 @@ engine::Label& Counter(engine::Widget& hud, const char* name, const char* icon, 
 }
 
 // A power-up button: its icon in a ring that fills through the cool-down, its caption under it.
-template <class T>
-T& PowerUp(GameObject& owner, engine::Widget& hud, const char* name, const char* icon, std::string_view caption, glm::vec2 at,
-           uint32_t top, uint32_t bottom) {
+template <class T> T& PowerUp(GameObject& owner, engine::Widget& hud, const char* name, const char* icon,
+                              std::string_view caption, glm::vec2 at, uint32_t top, uint32_t bottom) {
     engine::Label* label = nullptr;
     auto& b = UiKit::IconTile(hud, name, icon, top, bottom, 190, {230, 260}, 34, &label);
     b.Parent()->transform = RectTransform::At({1, 1}, at, {230, 260});
@@ -251,7 +259,9 @@ void BuildRunnerElements(World& world) {
     auto& hud = owner.AddComponent<engine::UiElement>().Build<engine::Widget>("runner-hud");
     hud.transform = RectTransform::Stretch();
     score.scoreText = &Counter(hud, "runner-score", "ui-fast", {30, 60});
-    score.coinsText = &Counter(hud, "runner-coins", ResourceCatalogue::Find(ResourceCatalogue::Default(), Resource::RUNNER_COIN).sprite.c_str(), {30, 190});
+    score.coinsText = &Counter(
+        hud, "runner-coins",
+        ResourceCatalogue::Find(ResourceCatalogue::Default(), Resource::RUNNER_COIN).sprite.c_str(), {30, 190});
     auto& lives = Counter(hud, "runner-lives", "icon-heart", {30, 320});
     lives.SetText("1");
     auto& pause = UiKit::IconButton(hud, "runner-pause", "ui-pause", UiKit::GREY, UiKit::GREY_DARK, 140);
@@ -264,10 +274,10 @@ void BuildRunnerElements(World& world) {
             uiRef->OnPausePanel();
         }
     };
-    auto& magnet = PowerUp<MagnetButton>(owner, hud, "runner-magnet", "icon-magnet-duration", TextKey("runner/magnet"), {-290, -60}, UiKit::RED,
-                                         UiKit::RED_DARK);
-    auto& shield = PowerUp<InvincibleButton>(owner, hud, "runner-shield", "ui-shield", TextKey("runner/shield"), {-40, -60}, UiKit::BLUE,
-                                             UiKit::BLUE_DARK);
+    auto& magnet = PowerUp<MagnetButton>(owner, hud, "runner-magnet", "icon-magnet-duration", TextKey("runner/magnet"),
+                                         {-290, -60}, UiKit::RED, UiKit::RED_DARK);
+    auto& shield = PowerUp<InvincibleButton>(owner, hud, "runner-shield", "ui-shield", TextKey("runner/shield"),
+                                             {-40, -60}, UiKit::BLUE, UiKit::BLUE_DARK);
     ui.powerUpButtons = {&magnet, &shield};
     if (auto* course = world.FindObjectOfType<RunnerTimeManager>()) course->livesCounter = &lives;
 }
@@ -326,7 +336,8 @@ void BuildGame(World& world) {
             ui->OnBackKey();
             return;
         }
-        if (!TlSceneManager::PlayFadeOut(TlScenes::DRAGON_RUNNER_MENU)) TlSceneManager::Load(TlScenes::DRAGON_RUNNER_MENU);
+        if (!TlSceneManager::PlayFadeOut(TlScenes::DRAGON_RUNNER_MENU))
+            TlSceneManager::Load(TlScenes::DRAGON_RUNNER_MENU);
     });
 }
 

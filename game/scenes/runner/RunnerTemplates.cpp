@@ -58,7 +58,8 @@ void Show(GameObject& o, std::shared_ptr<const engine::Model> model, float gloss
     o.AddComponent<engine::MeshRenderer>(std::move(model), std::vector<Material>{m});
 }
 
-void Obstacle(GameObject& root, std::shared_ptr<const engine::Model> model, std::string_view tag, glm::vec3 size, bool trigger) {
+void Obstacle(GameObject& root, std::shared_ptr<const engine::Model> model, std::string_view tag, glm::vec3 size,
+              bool trigger) {
     GameObject& body = root.world().CreateObject("Body", &root.transform());
     Show(body, std::move(model));
     body.SetTag(std::string(tag));
@@ -75,8 +76,11 @@ void Collectible(GameObject& tile, const glm::vec3& at, Resource resource, Gener
     auto& item = slot.AddComponent<RunnerCollectible>();
     item.resource = resource;
     item.generateMode = mode;
-    item.collectibles = {{Resource::RUNNER_COIN, kItemCoin}, {Resource::WOOD, kItemWood}, {Resource::STONE, kItemStone},
-                         {Resource::APPLE, kItemApple}, {Resource::FISH, kItemFish}};
+    item.collectibles = {{Resource::RUNNER_COIN, kItemCoin},
+                         {Resource::WOOD, kItemWood},
+                         {Resource::STONE, kItemStone},
+                         {Resource::APPLE, kItemApple},
+                         {Resource::FISH, kItemFish}};
     if (mode == GenerateMode::RANDOM) item.collectibles.erase(item.collectibles.begin());
     auto& volume = slot.AddComponent<engine::SphereCollider>(0.55f);
     volume.SetTrigger(true);
@@ -89,15 +93,18 @@ void Collectible(GameObject& tile, const glm::vec3& at, Resource resource, Gener
 }
 
 void CoinLine(GameObject& tile, float x, float z0, int count, float y = 1.0f) {
-    for (int i = 0; i < count; ++i) Collectible(tile, {x, y, z0 + static_cast<float>(i) * 2.0f}, Resource::RUNNER_COIN, GenerateMode::SELECTED);
+    for (int i = 0; i < count; ++i)
+        Collectible(tile, {x, y, z0 + static_cast<float>(i) * 2.0f}, Resource::RUNNER_COIN, GenerateMode::SELECTED);
 }
 
 void ObstacleSlot(GameObject& tile, float z) {
     GameObject& slot = tile.world().CreateObject("ObstacleSlot", &tile.transform());
     slot.transform().SetLocalPosition({0.0f, 0.0f, z});
     auto& o = slot.AddComponent<RunnerObstacle>();
-    o.obstacleConfigs = {{RunnerObstacleType::VERTICAL, kPillar}, {RunnerObstacleType::HIGH, kBar},
-                         {RunnerObstacleType::LOW, kHurdle}, {RunnerObstacleType::DOUBLE, kWagon}};
+    o.obstacleConfigs = {{RunnerObstacleType::VERTICAL, kPillar},
+                         {RunnerObstacleType::HIGH, kBar},
+                         {RunnerObstacleType::LOW, kHurdle},
+                         {RunnerObstacleType::DOUBLE, kWagon}};
 }
 
 void Track(GameObject& tile, int variant) {
@@ -149,7 +156,8 @@ engine::Panel& PanelCard(GameObject& root, const char* name, std::string_view ti
     layer.transform = RectTransform::Stretch();
     UiKit::Backdrop(layer);
     auto& card = UiKit::Card(layer, std::string(name) + "-card", size);
-    auto& heading = UiKit::KeyText(root, card, std::string(name) + "-title", title, RectTransform::StretchWidth(0, 36, 120, 30, 30), UiKit::TITLE_SIZE);
+    auto& heading = UiKit::KeyText(root, card, std::string(name) + "-title", title,
+                                   RectTransform::StretchWidth(0, 36, 120, 30, 30), UiKit::TITLE_SIZE);
     heading.style.minSize = 40;
     return card;
 }
@@ -158,18 +166,24 @@ void PausePanel(GameObject& root) {
     auto& card = PanelCard(root, "runner-pause", TextKey("runner/paused"), {820, 640});
     auto& panel = root.AddComponent<RunnerPausePanel>();
     auto self = panel.Weak(&panel);
-    auto& resume = UiKit::KeyButton(root, card, "runner-resume", TextKey("runner/resume"), RectTransform::At({0.5f, 0}, {0, 240}, {580, 150}),
-                                    UiKit::GREEN, UiKit::GREEN_DARK);
-    resume.onClick = [self] { if (self) self->HandleResumeButton(); };
-    auto& exit = UiKit::KeyButton(root, card, "runner-exit", TextKey("runner/endRun"), RectTransform::At({0.5f, 0}, {0, 430}, {580, 150}),
-                                  UiKit::RED, UiKit::RED_DARK);
-    exit.onClick = [self] { if (self) self->HandleExitButton(); };
+    auto& resume =
+        UiKit::KeyButton(root, card, "runner-resume", TextKey("runner/resume"),
+                         RectTransform::At({0.5f, 0}, {0, 240}, {580, 150}), UiKit::GREEN, UiKit::GREEN_DARK);
+    resume.onClick = [self] {
+        if (self) self->HandleResumeButton();
+    };
+    auto& exit = UiKit::KeyButton(root, card, "runner-exit", TextKey("runner/endRun"),
+                                  RectTransform::At({0.5f, 0}, {0, 430}, {580, 150}), UiKit::RED, UiKit::RED_DARK);
+    exit.onClick = [self] {
+        if (self) self->HandleExitButton();
+    };
 }
 
 void OverPanel(GameObject& root) {
     auto& card = PanelCard(root, "runner-over", TextKey("runner/runOver"), {960, 1320});
     auto& panel = root.AddComponent<RunnerOverPanel>();
-    UiKit::KeyText(root, card, "runner-over-score-caption", TextKey("runner/score"), RectTransform::StretchWidth(0, 170, 70, 40, 40), 46, 0x8A6A3A);
+    UiKit::KeyText(root, card, "runner-over-score-caption", TextKey("runner/score"),
+                   RectTransform::StretchWidth(0, 170, 70, 40, 40), 46, 0x8A6A3A);
     auto& score = UiKit::Text(card, "runner-over-score", "0", 150, 0xE0862A);
     score.transform = RectTransform::StretchWidth(0, 240, 180, 40, 40);
     score.shadowed = true;
@@ -178,7 +192,8 @@ void OverPanel(GameObject& root) {
     best.transform = RectTransform::StretchWidth(0, 430, 70, 40, 40);
     best.style.minSize = 28;
     panel.bestLabel = &best;
-    UiKit::KeyText(root, card, "runner-over-haul-caption", TextKey("runner/haul"), RectTransform::StretchWidth(0, 520, 70, 40, 40), 46, 0x8A6A3A);
+    UiKit::KeyText(root, card, "runner-over-haul-caption", TextKey("runner/haul"),
+                   RectTransform::StretchWidth(0, 520, 70, 40, 40), 46, 0x8A6A3A);
     auto& scroll = card.Add<engine::ScrollView>("runner-over-haul-scroll");
     scroll.transform = RectTransform::StretchWidth(0, 600, 330, 40, 40);
     scroll.clipChildren = true;
@@ -189,20 +204,28 @@ void OverPanel(GameObject& root) {
     list.crossAlign = engine::LinearLayout::Align::CENTER;
     panel.haulList = &list;
     auto self = panel.Weak(&panel);
-    auto& video = UiKit::KeyButton(root, card, "runner-over-video", TextKey("runner/doubleHaul"), RectTransform::At({0.5f, 1}, {0, -380}, {820, 140}),
-                                   UiKit::ORANGE, UiKit::ORANGE_DARK);
+    auto& video =
+        UiKit::KeyButton(root, card, "runner-over-video", TextKey("runner/doubleHaul"),
+                         RectTransform::At({0.5f, 1}, {0, -380}, {820, 140}), UiKit::ORANGE, UiKit::ORANGE_DARK);
     video.GetLabel().transform = RectTransform::Stretch(140, 8, 30, 8);
     auto& videoIcon = UiKit::Icon(video, "runner-over-video-icon", "ui-video", 90);
     videoIcon.transform = RectTransform::At({0, 0.5f}, {36, 0}, {90, 90});
-    video.onClick = [self] { if (self) self->WatchAd(); };
+    video.onClick = [self] {
+        if (self) self->WatchAd();
+    };
     panel.videoButton = &video;
     panel.videoIcon = &videoIcon;
-    auto& again = UiKit::KeyButton(root, card, "runner-over-again", TextKey("runner/runAgain"), RectTransform::At({0.5f, 1}, {-215, -200}, {400, 140}),
-                                   UiKit::GREEN, UiKit::GREEN_DARK);
-    again.onClick = [self] { if (self) self->OnPlayButton(); };
-    auto& menu = UiKit::KeyButton(root, card, "runner-over-menu", TextKey("runner/menu"), RectTransform::At({0.5f, 1}, {215, -200}, {400, 140}),
-                                  UiKit::BLUE, UiKit::BLUE_DARK);
-    menu.onClick = [self] { if (self) self->ToMenu(); };
+    auto& again =
+        UiKit::KeyButton(root, card, "runner-over-again", TextKey("runner/runAgain"),
+                         RectTransform::At({0.5f, 1}, {-215, -200}, {400, 140}), UiKit::GREEN, UiKit::GREEN_DARK);
+    again.onClick = [self] {
+        if (self) self->OnPlayButton();
+    };
+    auto& menu = UiKit::KeyButton(root, card, "runner-over-menu", TextKey("runner/menu"),
+                                  RectTransform::At({0.5f, 1}, {215, -200}, {400, 140}), UiKit::BLUE, UiKit::BLUE_DARK);
+    menu.onClick = [self] {
+        if (self) self->ToMenu();
+    };
 }
 
 void HelpPanel(GameObject& root) {
@@ -212,24 +235,32 @@ void HelpPanel(GameObject& root) {
         const char* icon;
         std::string_view key;
     };
-    const Line lines[] = {{"ui-fast", TextKey("runner/help/lanes")}, {"ui-star", TextKey("runner/help/jump")},
-                          {"ui-moon", TextKey("runner/help/slide")}, {"icon-runner-coin", TextKey("runner/help/collect")},
+    const Line lines[] = {{"ui-fast", TextKey("runner/help/lanes")},
+                          {"ui-star", TextKey("runner/help/jump")},
+                          {"ui-moon", TextKey("runner/help/slide")},
+                          {"icon-runner-coin", TextKey("runner/help/collect")},
                           {"icon-magnet-duration", TextKey("runner/help/powerUps")}};
     float y = 170;
     for (const Line& l : lines) {
         auto& icon = UiKit::Icon(card, std::string("runner-help-icon-") + l.icon, l.icon, 100);
         icon.transform = RectTransform::At({0, 0}, {50, y}, {100, 100});
-        auto& text = UiKit::KeyText(root, card, "runner-help-line", l.key, RectTransform::At({0, 0}, {180, y - 10}, {740, 120}), 40);
+        auto& text = UiKit::KeyText(root, card, "runner-help-line", l.key,
+                                    RectTransform::At({0, 0}, {180, y - 10}, {740, 120}), 40);
         text.style.align = engine::TextAlign::LEFT;
         text.style.minSize = 24;
         y += 150;
     }
-    auto& best = UiKit::Text(card, "runner-help-best", Utils::Translate(TextKey("bestScore")) + ": " + Utils::FormatNumber(StatsMemory::GetStat(Stat::RUNNER_SCORE)), 48, 0xE0862A);
+    auto& best = UiKit::Text(
+        card, "runner-help-best",
+        Utils::Translate(TextKey("bestScore")) + ": " + Utils::FormatNumber(StatsMemory::GetStat(Stat::RUNNER_SCORE)),
+        48, 0xE0862A);
     best.transform = RectTransform::StretchWidth(1, -330, 80, 40, 40);
     auto self = help.Weak(&help);
-    auto& go = UiKit::KeyButton(root, card, "runner-help-start", TextKey("runner/start"), RectTransform::At({0.5f, 1}, {0, -200}, {600, 150}),
-                                UiKit::GREEN, UiKit::GREEN_DARK);
-    go.onClick = [self] { if (self) self->StartGame(); };
+    auto& go = UiKit::KeyButton(root, card, "runner-help-start", TextKey("runner/start"),
+                                RectTransform::At({0.5f, 1}, {0, -200}, {600, 150}), UiKit::GREEN, UiKit::GREEN_DARK);
+    go.onClick = [self] {
+        if (self) self->StartGame();
+    };
 }
 
 void ShopPanel(GameObject& root) {
@@ -238,7 +269,9 @@ void ShopPanel(GameObject& root) {
     auto& wallet = card.Add<engine::Panel>("runner-shop-wallet");
     wallet.transform = RectTransform::At({0.5f, 0}, {0, 160}, {420, 100});
     wallet.Card(Color::FromRgb(0x3A2458).WithAlpha(0.85f), 50.0f);
-    auto& coinIcon = UiKit::Icon(wallet, "runner-shop-coin", ResourceCatalogue::Find(ResourceCatalogue::Default(), Resource::RUNNER_COIN).sprite, 70);
+    auto& coinIcon =
+        UiKit::Icon(wallet, "runner-shop-coin",
+                    ResourceCatalogue::Find(ResourceCatalogue::Default(), Resource::RUNNER_COIN).sprite, 70);
     coinIcon.transform = RectTransform::At({0, 0.5f}, {20, 0}, {70, 70});
     auto& coins = UiKit::Text(wallet, "runner-shop-coins", "0", 54, 0xFFE58A);
     coins.transform = RectTransform::Stretch(100, 0, 20, 0);
@@ -257,27 +290,45 @@ void ShopPanel(GameObject& root) {
     if (engine::CommandLine::Has("--debug")) {
         auto& cheat = UiKit::TextButton(card, "runner-shop-debug", "+100", UiKit::GREY, UiKit::GREY_DARK, {200, 90});
         cheat.transform = RectTransform::At({0, 0}, {40, 165}, {200, 90});
-        cheat.onClick = [self] { if (self && DelayedTouch::TryTouch()) self->DebugAddCoins(); };
+        cheat.onClick = [self] {
+            if (self && DelayedTouch::TryTouch()) self->DebugAddCoins();
+        };
     }
-    UiKit::CloseCross(card).onClick = [self] { if (self && DelayedTouch::TryTouch()) self->ClosePanel(); };
+    UiKit::CloseCross(card).onClick = [self] {
+        if (self && DelayedTouch::TryTouch()) self->ClosePanel();
+    };
 }
 
 } // namespace
 
-std::vector<std::string> RunnerTemplates::InitialTiles() { return {"runner/tile-start-0", "runner/tile-start-1", "runner/tile-start-2"}; }
+std::vector<std::string> RunnerTemplates::InitialTiles() {
+    return {"runner/tile-start-0", "runner/tile-start-1", "runner/tile-start-2"};
+}
 
-std::vector<std::string> RunnerTemplates::Tiles() { return {"runner/tile-0", "runner/tile-1", "runner/tile-2", "runner/tile-3", "runner/tile-4", "runner/tile-5"}; }
+std::vector<std::string> RunnerTemplates::Tiles() {
+    return {"runner/tile-0", "runner/tile-1", "runner/tile-2", "runner/tile-3", "runner/tile-4", "runner/tile-5"};
+}
 
 void RunnerTemplates::Register() {
     using engine::Templates;
-    for (int i = 0; i < 3; ++i) Templates::Register(InitialTiles()[static_cast<size_t>(i)], [i](GameObject& r) { StartTile(r, i); });
-    for (int i = 0; i < 6; ++i) Templates::Register(Tiles()[static_cast<size_t>(i)], [i](GameObject& r) { CourseTile(r, i); });
+    for (int i = 0; i < 3; ++i)
+        Templates::Register(InitialTiles()[static_cast<size_t>(i)], [i](GameObject& r) { StartTile(r, i); });
+    for (int i = 0; i < 6; ++i)
+        Templates::Register(Tiles()[static_cast<size_t>(i)], [i](GameObject& r) { CourseTile(r, i); });
     Templates::Register("runner/tile-test", [](GameObject& r) { Track(r, 0); });
     Templates::Register(std::string(TERRAIN), [](GameObject& r) { Show(r, RunnerModels::Terrain(), 0.05f); });
-    Templates::Register(kPillar, [](GameObject& r) { Obstacle(r, RunnerModels::Pillar(), RunnerTags::OBSTACLE, {1.3f, 2.4f, 1.1f}, false); });
-    Templates::Register(kWagon, [](GameObject& r) { Obstacle(r, RunnerModels::Wagon(), RunnerTags::OBSTACLE, {2.9f, 2.3f, 1.8f}, false); });
-    Templates::Register(kBar, [](GameObject& r) { Obstacle(r, RunnerModels::HighBar(), RunnerTags::HIGH_OBSTACLE, {5.4f, 2.6f, 0.4f}, true); });
-    Templates::Register(kHurdle, [](GameObject& r) { Obstacle(r, RunnerModels::Hurdle(), RunnerTags::LOW_OBSTACLE, {5.4f, 0.9f, 0.4f}, true); });
+    Templates::Register(kPillar, [](GameObject& r) {
+        Obstacle(r, RunnerModels::Pillar(), RunnerTags::OBSTACLE, {1.3f, 2.4f, 1.1f}, false);
+    });
+    Templates::Register(kWagon, [](GameObject& r) {
+        Obstacle(r, RunnerModels::Wagon(), RunnerTags::OBSTACLE, {2.9f, 2.3f, 1.8f}, false);
+    });
+    Templates::Register(kBar, [](GameObject& r) {
+        Obstacle(r, RunnerModels::HighBar(), RunnerTags::HIGH_OBSTACLE, {5.4f, 2.6f, 0.4f}, true);
+    });
+    Templates::Register(kHurdle, [](GameObject& r) {
+        Obstacle(r, RunnerModels::Hurdle(), RunnerTags::LOW_OBSTACLE, {5.4f, 0.9f, 0.4f}, true);
+    });
     Templates::Register(kItemCoin, [](GameObject& r) { Item(r, RunnerModels::Coin(), 1.0f, 0.9f); });
     Templates::Register(kItemWood, [](GameObject& r) { Item(r, RunnerModels::Log(), 1.0f, 0.1f); });
     Templates::Register(kItemStone, [](GameObject& r) { Item(r, RunnerModels::Rock(), 1.0f, 0.2f); });

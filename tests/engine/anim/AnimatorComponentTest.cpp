@@ -164,7 +164,7 @@ TEST_F(SceneAnimationTest, AgentWalksAroundABuildingToItsDestination) {
     }
     EXPECT_LT(glm::distance(dragon.transform().position(), glm::vec3(30, 0, 55)), 0.6f);
     EXPECT_GT(dragon.transform().forward().z, 0.5f); // facing the way it walked in
-    ASSERT_TRUE(agent.SetDestination({30, 0, 5}));    // where it stood when the ground was laid out
+    ASSERT_TRUE(agent.SetDestination({30, 0, 5})); // where it stood when the ground was laid out
     EXPECT_EQ(agent.pathStatus(), NavPathStatus::Complete);
     // Paused game time: agents stand still.
     ASSERT_TRUE(agent.SetDestination({5, 0, 5}));

@@ -73,10 +73,10 @@ TEST(Animator, TriggerAndFlagOfTheSameNameAreSeparateParameters) {
     a.Update(0.0f);
     EXPECT_TRUE(a.CurrentState().IsName("idle")); // the flag alone does not start falling asleep
     a.SetTrigger("Sleep");
-    a.Update(0.0f);                               // immediate evaluation
+    a.Update(0.0f); // immediate evaluation
     EXPECT_TRUE(a.CurrentState().IsName("fallAsleep"));
-    EXPECT_FALSE(a.GetTrigger("Sleep"));          // consumed by the transition
-    EXPECT_TRUE(a.GetBool("Sleep"));              // the flag keeps its value
+    EXPECT_FALSE(a.GetTrigger("Sleep")); // consumed by the transition
+    EXPECT_TRUE(a.GetBool("Sleep")); // the flag keeps its value
     a.Update(1.0f);
     a.Update(0.0f);
     EXPECT_TRUE(a.CurrentState().IsName("sleep"));
@@ -119,7 +119,8 @@ TEST(Animator, ExitHookFiresOnceWhenPlayCutsACrossFade) {
     EXPECT_TRUE(a.CurrentState().IsName("sleep"));
     EXPECT_FLOAT_EQ(a.CurrentState().normalizedTime, 0.0f);
     for (int i = 0; i < 10; ++i) a.Update(0.1f);
-    EXPECT_EQ(hook->log, (std::vector<std::string>{"enter idle", "enter walk", "exit idle", "exit walk", "enter sleep"}));
+    EXPECT_EQ(hook->log,
+              (std::vector<std::string>{"enter idle", "enter walk", "exit idle", "exit walk", "enter sleep"}));
     EXPECT_FALSE(a.Play("noSuchState"));
     EXPECT_TRUE(a.CurrentState().IsName("sleep"));
 }

@@ -13,9 +13,8 @@ TEST(AudioAdapters, NamedOneShotsAndTheGlobalPauseReachTheMixer) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = "yawn";
     clip->samples.assign(4410, 0.5f);
-    engine::SourceSoundPlayer player(*source, [&](std::string_view name) -> engine::ClipPtr {
-        return name == "yawn" ? clip : nullptr;
-    });
+    engine::SourceSoundPlayer player(
+        *source, [&](std::string_view name) -> engine::ClipPtr { return name == "yawn" ? clip : nullptr; });
     player.PlayOneShot("missing");
     EXPECT_EQ(source->ActiveOneShots(), 0);
     player.PlayOneShot("yawn");

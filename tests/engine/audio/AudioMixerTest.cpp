@@ -45,7 +45,7 @@ TEST(AudioMixer, LoopsPitchAndResampling) {
     AudioMixer mixer(1000);
     auto src = mixer.CreateSource();
     auto ramp = std::make_shared<AudioClip>();
-    ramp->sampleRate = 500;  // half the output rate: every sample lasts two frames
+    ramp->sampleRate = 500; // half the output rate: every sample lasts two frames
     for (int i = 0; i < 10; ++i) ramp->samples.push_back(float(i) / 10.0f);
     src->SetClip(ramp);
     src->SetLoop(true);

@@ -167,7 +167,10 @@ TEST(Gestures, OffWhileTypingButTheInterfaceStillWorks) {
     struct Once : GestureListener {
         GestureRecognizer* g;
         int n = 0;
-        void OnFinger(const FingerGesture&) override { ++n; g->RemoveListener(this); }
+        void OnFinger(const FingerGesture&) override {
+            ++n;
+            g->RemoveListener(this);
+        }
     } once;
     once.g = &f.g;
     f.g.AddListener(&once);

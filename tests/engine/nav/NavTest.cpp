@@ -54,11 +54,15 @@ TEST(NavPathfinder, UnreachableTargetsGivePartialPathsToTheNearestReachablePoint
     g.BlockCircle({5, 0, 35}, 2.0f, 0.0f);
     g.Finish();
     NavPathfinder pf(g);
-    struct Case { glm::vec3 target; NavPathStatus status; float maxGap; };
+    struct Case {
+        glm::vec3 target;
+        NavPathStatus status;
+        float maxGap;
+    };
     const Case cases[] = {
-        {{30, 0, 30}, NavPathStatus::Partial, 7.0f},   // inside the pen
-        {{5, 0, 35}, NavPathStatus::Partial, 3.5f},    // inside a rock
-        {{80, 0, 10}, NavPathStatus::Partial, 41.0f},  // off the map
+        {{30, 0, 30}, NavPathStatus::Partial, 7.0f}, // inside the pen
+        {{5, 0, 35}, NavPathStatus::Partial, 3.5f}, // inside a rock
+        {{80, 0, 10}, NavPathStatus::Partial, 41.0f}, // off the map
         {{10, 0, 10}, NavPathStatus::Complete, 0.0f},
     };
     for (const Case& c : cases) {
@@ -217,7 +221,7 @@ TEST(NavGridFinish, ALayoutSeenBeforeAnswersAsIfWorkedOutAgain) {
     // Different walls, each finished twice (the second time from memory), interleaved so that a stale
     // answer for the other layout would show.
     const auto a1 = Finished(Walled(3));
-    const auto b1 = Finished(Walled(-1));  // no gap: two regions
+    const auto b1 = Finished(Walled(-1)); // no gap: two regions
     const auto a2 = Finished(Walled(3));
     const auto b2 = Finished(Walled(-1));
     EXPECT_EQ(a1, a2);

@@ -31,7 +31,10 @@ public:
     float lastImpulse = 0.0f;
     std::function<void()> onEnter;
     void FixedUpdate() override { g_log.push_back(gameObject().name() + ".FixedUpdate"); }
-    void OnTriggerEnter(Collider& other) override { Note("TriggerEnter", other); if (onEnter) onEnter(); }
+    void OnTriggerEnter(Collider& other) override {
+        Note("TriggerEnter", other);
+        if (onEnter) onEnter();
+    }
     void OnTriggerStay(Collider& other) override { Note("TriggerStay", other); }
     void OnTriggerExit(Collider& other) override { Note("TriggerExit", other); }
     void OnCollisionEnter(const Collision& c) override {
@@ -40,7 +43,9 @@ public:
     }
 
 private:
-    void Note(const char* what, Collider& other) { g_log.push_back(gameObject().name() + "." + what + " " + other.gameObject().name()); }
+    void Note(const char* what, Collider& other) {
+        g_log.push_back(gameObject().name() + "." + what + " " + other.gameObject().name());
+    }
 };
 
 class PhysicsSceneTest : public ::testing::Test {

@@ -39,7 +39,8 @@ Ball MakeBall(PhysicsWorld& w, glm::vec3 pos, float radius = 0.25f, float mass =
     return {b, c};
 }
 
-std::vector<std::string> Describe(const std::vector<PhysicsEvent>& events, const PhysicsCollider* a, const PhysicsCollider* b) {
+std::vector<std::string> Describe(const std::vector<PhysicsEvent>& events, const PhysicsCollider* a,
+                                  const PhysicsCollider* b) {
     std::vector<std::string> out;
     for (const auto& e : events) {
         const PhysicsCollider* other = e.a == a || e.b == a ? a : (e.a == b || e.b == b ? b : nullptr);
@@ -98,10 +99,10 @@ TEST(PhysicsTriggers, FastContinuousBallStillTouchesAThinZone) {
 
 TEST(PhysicsRaycast, NearestColliderOfTheAskedLayerOnly) {
     PhysicsWorld w;
-    PhysicsCollider* nearOther = StaticBox(w, {0, 0, 5}, {2, 2, 2}, 3);      // layer 3 in front
-    PhysicsCollider* target = StaticBox(w, {0, 0, 10}, {2, 2, 2}, 9);        // layer 9 behind it
-    StaticBox(w, {0, 0, 20}, {2, 2, 2}, 9);                                  // farther on layer 9
-    PhysicsCollider* zone = StaticBox(w, {0, 0, 2}, {2, 2, 1}, 9, true);     // a trigger on layer 9
+    PhysicsCollider* nearOther = StaticBox(w, {0, 0, 5}, {2, 2, 2}, 3); // layer 3 in front
+    PhysicsCollider* target = StaticBox(w, {0, 0, 10}, {2, 2, 2}, 9); // layer 9 behind it
+    StaticBox(w, {0, 0, 20}, {2, 2, 2}, 9); // farther on layer 9
+    PhysicsCollider* zone = StaticBox(w, {0, 0, 2}, {2, 2, 1}, 9, true); // a trigger on layer 9
     const glm::vec3 origin(0, 0, 0), dir(0, 0, 1);
 
     auto any = w.Raycast(origin, dir, 100.0f, 0xFFFFFFFFu, false);
@@ -119,7 +120,7 @@ TEST(PhysicsRaycast, NearestColliderOfTheAskedLayerOnly) {
     ASSERT_TRUE(withTriggers);
     EXPECT_EQ(withTriggers->collider, zone);
 
-    EXPECT_FALSE(w.Raycast(origin, dir, 8.5f, 1u << 9, false));  // beyond the maximum distance
+    EXPECT_FALSE(w.Raycast(origin, dir, 8.5f, 1u << 9, false)); // beyond the maximum distance
     EXPECT_FALSE(w.Raycast({0, 0, 10}, dir, 5.0f, 1u << 9, false)); // starting inside it: its own box is not met
     EXPECT_EQ(w.RaycastAll(origin, dir, 100.0f, 1u << 9, true).size(), 3u);
 }
@@ -149,7 +150,10 @@ TEST(PhysicsQueries, ClosestPointOnATurnedBox) {
     PhysicsCollider* box = w.CreateCollider(PhysicsShape::Box({2, 2, 4}, {0, 1, 0}));
     box->SetPose({{10, 0, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)), {1, 1, 1}});
     // Turned a quarter: its long side (z) now lies along x, from x = 8 to 12; it stands from y = 0 to 2.
-    struct Case { glm::vec3 p; glm::vec3 expected; };
+    struct Case {
+        glm::vec3 p;
+        glm::vec3 expected;
+    };
     const Case cases[] = {
         {{0, 1, 0}, {8, 1, 0}},
         {{10, 5, 0}, {10, 2, 0}},
@@ -206,7 +210,10 @@ TEST(PhysicsBodies, ContinuousDetectionStopsAFastBallAtAThinWall) {
 }
 
 TEST(PhysicsBodies, ForceModes) {
-    struct Case { ForceMode mode; float expected; };
+    struct Case {
+        ForceMode mode;
+        float expected;
+    };
     const Case cases[] = {
         {ForceMode::Force, 10.0f / 2.0f * kDt},
         {ForceMode::Acceleration, 10.0f * kDt},
@@ -358,8 +365,9 @@ TEST(PhysicsBroadPhase, EveryTouchingPairOnceWhateverTheCells) {
     PhysicsWorld w;
     w.gravity = glm::vec3(0.0f);
     std::vector<PhysicsCollider*> heap;
-    for (int i = 0; i < 2000; ++i) heap.push_back(StaticBox(w, {0.001f * float(i % 7), 0, 0.001f * float(i % 5)}, {1, 1, 1}, 0, true));
-    PhysicsCollider* wide = StaticBox(w, {0, 0, 0}, {400, 1, 400}, 0, true);   // beyond the grid's cell limit
+    for (int i = 0; i < 2000; ++i)
+        heap.push_back(StaticBox(w, {0.001f * float(i % 7), 0, 0.001f * float(i % 5)}, {1, 1, 1}, 0, true));
+    PhysicsCollider* wide = StaticBox(w, {0, 0, 0}, {400, 1, 400}, 0, true); // beyond the grid's cell limit
     PhysicsCollider* edge = StaticBox(w, {8.0f, 0, 8.0f}, {3, 1, 3}, 0, true); // straddles four cells
     PhysicsBody* walker = w.CreateBody();
     walker->isKinematic = true;

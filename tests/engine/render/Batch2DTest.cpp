@@ -11,11 +11,11 @@ TEST(Batch2D, MergesRunsByTextureAndClip) {
     b.Begin(1080, 2340);
     b.AddRect(0, 0, 10, 10, 0xFF0000FFu);
     b.AddRoundedRect(20, 20, 100, 40, 12, 0x00FF00FFu); // still white: same command
-    b.AddQuad(7, 0, 0, 5, 5, 0, 0, 1, 1);                // new texture
-    b.AddQuad(7, 5, 5, 9, 9, 0, 0, 1, 1);                // merges
+    b.AddQuad(7, 0, 0, 5, 5, 0, 0, 1, 1); // new texture
+    b.AddQuad(7, 5, 5, 9, 9, 0, 0, 1, 1); // merges
     b.PushClip({0, 0, 50, 50});
-    b.AddRect(0, 0, 100, 100, 0xFFFFFFFFu);              // clipped: new command
-    b.PushClip({25, 25, 100, 100});                      // nested clip intersects
+    b.AddRect(0, 0, 100, 100, 0xFFFFFFFFu); // clipped: new command
+    b.PushClip({25, 25, 100, 100}); // nested clip intersects
     b.AddRect(0, 0, 1, 1, 0xFFFFFFFFu);
     b.PopClip();
     b.PopClip();
@@ -110,14 +110,17 @@ TEST(TextureRegistry, HandlesAreFreshAndRevisionsTrackUpdates) {
 // A pill's arc ends meet at mid-height; a repeated outline point left a sliver triangle drawn twice
 // (a dark notch on translucent tracks). No two neighbouring fill points may coincide, for any of these shapes.
 TEST(Batch2D, RoundedOutlineHasNoRepeatedPoints) {
-    struct Case { float w, h, radius; };
-    for (const Case c : {Case{400, 25, 12.5f}, Case{400, 25, 40}, Case{25, 400, 12.5f}, Case{50, 50, 25}, Case{100, 40, 8}}) {
+    struct Case {
+        float w, h, radius;
+    };
+    for (const Case c :
+         {Case{400, 25, 12.5f}, Case{400, 25, 40}, Case{25, 400, 12.5f}, Case{50, 50, 25}, Case{100, 40, 8}}) {
         Batch2D b;
         b.Begin(1080, 2340);
         b.AddRoundedRect(10, 10, c.w, c.h, c.radius, 0x00000050u);
         const auto& v = b.Vertices();
         ASSERT_EQ(v.size() % 2, 0u);
-        const std::size_t n = v.size() / 2;  // inner point + faded fringe point per outline point
+        const std::size_t n = v.size() / 2; // inner point + faded fringe point per outline point
         for (std::size_t i = 0; i < n; ++i) {
             const Vertex2D& a = v[2 * i];
             const Vertex2D& next = v[2 * ((i + 1) % n)];
@@ -144,7 +147,9 @@ TEST(Batch2D, MergingCommandsKeepsWhatCoversWhat) {
          {{0, 0, 0}, {5, 0, 0}, {9, 0, 0}, {0, 20, 0}, {6, 20, 0}, {9, 20, 0}, {0, 40, 0}, {5, 40, 0}, {9, 40, 0}},
          {0, 5, 9, 6, 9}},
         {"an icon over a card over another icon stays between them", {{5, 0, 0}, {0, 5, 5}, {5, 8, 8}}, {5, 0, 5}},
-        {"a card further on may join one drawn before what lies elsewhere", {{0, 0, 0}, {5, 50, 50}, {0, 100, 100}}, {0, 5}},
+        {"a card further on may join one drawn before what lies elsewhere",
+         {{0, 0, 0}, {5, 50, 50}, {0, 100, 100}},
+         {0, 5}},
         {"a clipped card does not join an unclipped one", {{0, 0, 0}, {5, 50, 50}, {0, 100, 100, true}}, {0, 5, 0}},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,8 @@ int RunGame(const std::filesystem::path& dir, const std::string& scenario) {
     const auto scn = dir / "shots.scn";
     std::ofstream(scn) << scenario;
     const std::string cmd = "cd '" + dir.string() + "' && '" + TOLVANE_BINARY + "' --headless --store '" +
-                            (dir / "store.db").string() + "' --scene Gallery --scenario '" + scn.string() + "' > run.log 2>&1";
+                            (dir / "store.db").string() + "' --scene Gallery --scenario '" + scn.string() +
+                            "' > run.log 2>&1";
     return std::system(cmd.c_str());
 }
 
@@ -24,7 +25,8 @@ double ChangedShare(const engine::Image& a, const engine::Image& b) {
         for (int x = 0; x < a.Width(); ++x) {
             const auto p = a.GetPixel(x, y), q = b.GetPixel(x, y);
             int d = 0;
-            for (int s = 8; s < 32; s += 8) d += std::abs(static_cast<int>((p >> s) & 0xFF) - static_cast<int>((q >> s) & 0xFF));
+            for (int s = 8; s < 32; s += 8)
+                d += std::abs(static_cast<int>((p >> s) & 0xFF) - static_cast<int>((q >> s) & 0xFF));
             if (d > 60) ++changed;
         }
     return static_cast<double>(changed) / (static_cast<double>(a.Width()) * a.Height());

@@ -41,9 +41,21 @@ TEST(Geometry, ClosedShapesFaceOutwardWithTheirSize) {
         glm::vec3 size;
     };
     const Case cases[] = {
-        {"box", [] { return Geometry::Box({2, 1, 3}); }, {2, 1, 3}},
-        {"rounded box", [] { return Geometry::RoundedBox({2, 1, 3}, 0.3f, 4); }, {2, 1, 3}},
-        {"rounded cube at full radius", [] { return Geometry::RoundedBox({1, 1, 1}, 5.0f, 3); }, {1, 1, 1}},
+        {"box",
+         [] {
+             return Geometry::Box({2, 1, 3});
+         },
+         {2, 1, 3}},
+        {"rounded box",
+         [] {
+             return Geometry::RoundedBox({2, 1, 3}, 0.3f, 4);
+         },
+         {2, 1, 3}},
+        {"rounded cube at full radius",
+         [] {
+             return Geometry::RoundedBox({1, 1, 1}, 5.0f, 3);
+         },
+         {1, 1, 1}},
         {"sphere", [] { return Geometry::Sphere(1.5f); }, {3, 3, 3}},
         {"capsule", [] { return Geometry::Capsule(0.5f, 3.0f); }, {1, 3, 1}},
         {"cylinder", [] { return Geometry::Cylinder(1.0f, 2.0f); }, {2, 2, 2}},
@@ -55,7 +67,8 @@ TEST(Geometry, ClosedShapesFaceOutwardWithTheirSize) {
         ExpectOutward(c.name, m);
         const glm::vec3 size = m.ComputeBounds().Size();
         // Faceted curves sit slightly inside the true radius.
-        for (int a = 0; a < 3; ++a) EXPECT_NEAR(size[a], c.size[a], c.size[a] * 0.07f + 0.02f) << c.name << " axis " << a;
+        for (int a = 0; a < 3; ++a)
+            EXPECT_NEAR(size[a], c.size[a], c.size[a] * 0.07f + 0.02f) << c.name << " axis " << a;
     }
 }
 
@@ -92,7 +105,8 @@ TEST(Geometry, PlaneAndTerrain) {
     std::vector<float> h;
     for (int z = 0; z < 3; ++z)
         for (int x = 0; x < 4; ++x) h.push_back(static_cast<float>(x));
-    const Mesh t = Geometry::Terrain(h, 4, 3, 1.0f, [](float height, float) { return height > 1.5f ? Color(1, 0, 0) : Color(0, 1, 0); });
+    const Mesh t = Geometry::Terrain(
+        h, 4, 3, 1.0f, [](float height, float) { return height > 1.5f ? Color(1, 0, 0) : Color(0, 1, 0); });
     ASSERT_EQ(t.Vertices().size(), 12u);
     EXPECT_EQ(t.TriangleCount(), 12u);
     EXPECT_LT(t.Vertices()[5].normal.x, -0.5f);
@@ -124,7 +138,8 @@ TEST(ModelBuilder, NestedPartsMergePerSlot) {
     EXPECT_NEAR(pair.ComputeBounds().min.x, -3.5f, 1e-4f);
     for (std::size_t i = pair.Indices().size() / 2; i < pair.Indices().size(); i += 3) {
         const auto& v = pair.Vertices();
-        const glm::vec3 a = v[pair.Indices()[i]].position, bb = v[pair.Indices()[i + 1]].position, c = v[pair.Indices()[i + 2]].position;
+        const glm::vec3 a = v[pair.Indices()[i]].position, bb = v[pair.Indices()[i + 1]].position,
+                        c = v[pair.Indices()[i + 2]].position;
         EXPECT_GT(glm::dot(glm::cross(bb - a, c - a), (a + bb + c) / 3.0f - glm::vec3(-3, 0, 0)), 0.0f);
     }
     EXPECT_NEAR(model->bounds.max.y, 3.0f, 1e-4f);

@@ -15,7 +15,9 @@
 using namespace engine;
 
 namespace {
-std::shared_ptr<const Model> Ball() { return MeshSimplifier::WithLods(*Model::FromMesh(Geometry::Sphere(1.0f, 24, 16)), 2, 0.3f); }
+std::shared_ptr<const Model> Ball() {
+    return MeshSimplifier::WithLods(*Model::FromMesh(Geometry::Sphere(1.0f, 24, 16)), 2, 0.3f);
+}
 
 // A model whose coarser version and cut-off are set by hand.
 std::shared_ptr<const Model> Pebble(float lodBelow, float cullBelow) {
@@ -40,7 +42,8 @@ TEST(LevelOfDetail, SimplifiedVersionsHaveFewerTrianglesAndTakeOverFurtherAway) 
         threshold = lod.pixelsPerUnit;
     }
     // Every corner of a coarser version still lies on the sphere (the simplifier only drops corners).
-    for (const MeshVertex& v : ball->lods.back().model->submeshes[0].mesh->Vertices()) EXPECT_NEAR(glm::length(v.position), 1.0f, 1e-4f);
+    for (const MeshVertex& v : ball->lods.back().model->submeshes[0].mesh->Vertices())
+        EXPECT_NEAR(glm::length(v.position), 1.0f, 1e-4f);
 
     EXPECT_EQ(ball->ForScale(1000.0f), ball.get());
     EXPECT_EQ(ball->ForScale(ball->lods[0].pixelsPerUnit), ball->lods[0].model.get());
@@ -54,7 +57,8 @@ TEST(LevelOfDetail, MergedVersionsHoldEachPropAsItWouldBeDrawnThere) {
     const auto plain = Model::FromMesh(Geometry::Box({1, 1, 1}));
     LodBuilder b;
     b.Add(pebble, ModelBuilder::Trs({0, 0, 0}));
-    b.Add(pebble, ModelBuilder::Trs({5, 0, 0}, glm::vec3(0), glm::vec3(2.0f))); // twice the size: switches at half the scale
+    b.Add(pebble,
+          ModelBuilder::Trs({5, 0, 0}, glm::vec3(0), glm::vec3(2.0f))); // twice the size: switches at half the scale
     b.Add(plain, ModelBuilder::Trs({-5, 0, 0}));
     const auto merged = b.Build();
     EXPECT_TRUE(b.Empty());
@@ -65,8 +69,8 @@ TEST(LevelOfDetail, MergedVersionsHoldEachPropAsItWouldBeDrawnThere) {
     };
     // Switch-overs are rounded down to powers of two (8 and 4, cut-offs 2 and 1): a prop is never drawn
     // coarser than it would be on its own.
-    for (const Case& c : {Case{100.0f, 2 * sphere + box}, Case{8.0f, box + sphere + box}, Case{4.0f, 3 * box}, Case{1.5f, 3 * box},
-                          Case{0.5f, 2 * box}}) {
+    for (const Case& c : {Case{100.0f, 2 * sphere + box}, Case{8.0f, box + sphere + box}, Case{4.0f, 3 * box},
+                          Case{1.5f, 3 * box}, Case{0.5f, 2 * box}}) {
         const Model* m = merged->ForScale(c.scale);
         ASSERT_NE(m, nullptr) << c.scale;
         EXPECT_EQ(m->TriangleCount(), c.triangles) << "at " << c.scale << " pixels per unit";
@@ -81,13 +85,15 @@ TEST(LevelOfDetail, MergedVersionsHoldEachPropAsItWouldBeDrawnThere) {
 
 TEST(LevelOfDetail, TilesKeepEveryTriangleAndTheSharedNormals) {
     std::vector<float> heights(21 * 21);
-    for (int i = 0; i < 21 * 21; ++i) heights[std::size_t(i)] = std::sin(float(i % 21) * 0.5f) + std::cos(float(i / 21) * 0.3f);
+    for (int i = 0; i < 21 * 21; ++i)
+        heights[std::size_t(i)] = std::sin(float(i % 21) * 0.5f) + std::cos(float(i / 21) * 0.3f);
     const Mesh ground = Geometry::Terrain(heights, 21, 21, 2.0f); // 40 x 40 around the origin
     const std::vector<Mesh> tiles = ground.SplitIntoTiles(16.0f);
     EXPECT_EQ(tiles.size(), 16u); // -20..20 reaches into four tiles each way
     std::size_t triangles = 0;
     std::set<std::tuple<float, float, float, float, float, float>> corners;
-    for (const MeshVertex& v : ground.Vertices()) corners.insert({v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z});
+    for (const MeshVertex& v : ground.Vertices())
+        corners.insert({v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z});
     for (const Mesh& t : tiles) {
         triangles += t.TriangleCount();
         const Bounds b = t.ComputeBounds();

@@ -96,7 +96,7 @@ TEST(ParticleAtlas, CellsHaveSoftShapes) {
     ASSERT_EQ(atlas.Width(), ParticleAtlas::kCell * ParticleAtlas::kCells);
     for (int c = 0; c < ParticleAtlas::kCells; ++c) {
         const int cx = c * ParticleAtlas::kCell;
-        EXPECT_EQ(atlas.GetPixel(cx, 0) & 0xFFu, 0u) << c;                         // clear border
-        EXPECT_GT(atlas.GetPixel(cx + 32, 32) & 0xFFu, 20u) << c;                  // something at the centre
+        EXPECT_EQ(atlas.GetPixel(cx, 0) & 0xFFu, 0u) << c; // clear border
+        EXPECT_GT(atlas.GetPixel(cx + 32, 32) & 0xFFu, 20u) << c; // something at the centre
     }
 }

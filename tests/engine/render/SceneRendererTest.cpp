@@ -25,7 +25,8 @@ public:
 GameObject& Thing(World& w, const char* name, const glm::vec3& at) {
     GameObject& o = w.CreateObject(name);
     o.transform().SetLocalPosition(at);
-    o.AddComponent<MeshRenderer>(Model::FromMesh(Geometry::Box({1, 1, 1})), std::vector<Material>{Material::Opaque(Color(1, 0, 0))});
+    o.AddComponent<MeshRenderer>(Model::FromMesh(Geometry::Box({1, 1, 1})),
+                                 std::vector<Material>{Material::Opaque(Color(1, 0, 0))});
     return o;
 }
 } // namespace

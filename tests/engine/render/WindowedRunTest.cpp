@@ -20,8 +20,8 @@ TEST(AppPauseState, ResumesOnlyWhenEveryReasonHasCleared) {
         bool paused;
     };
     const Step steps[] = {
-        {R::Unfocused, true, true, true},   // focus lost: pause
-        {R::Minimized, true, false, true},  // minimised too: still paused, nothing new to tell
+        {R::Unfocused, true, true, true}, // focus lost: pause
+        {R::Minimized, true, false, true}, // minimised too: still paused, nothing new to tell
         {R::Unfocused, false, false, true}, // focus back while minimised: stay paused
         {R::Minimized, false, true, false}, // restored: resume
         {R::Background, false, false, false}, // a foreground event while running changes nothing
@@ -43,7 +43,8 @@ TEST(WindowedRun, OpensTheGalleryInAWindowAndQuitsCleanly) {
     // The off-screen video driver stands in for a display: the same window code path, no desktop needed.
     const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(TOLVANE_BINARY) +
                             "' --store '" + (dir / "store.db").string() +
-                            "' --scene Gallery --window-frames 8 --frame-report --window-screenshot '" + (dir / "last.png").string() + "' 2>&1";
+                            "' --scene Gallery --window-frames 8 --frame-report --window-screenshot '" +
+                            (dir / "last.png").string() + "' 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
     ASSERT_TRUE(pipe);
     std::string out;

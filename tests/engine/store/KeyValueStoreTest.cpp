@@ -34,8 +34,7 @@ struct SqliteKind {
     }
 };
 
-template <typename Kind>
-class KeyValueStoreSemantics : public ::testing::Test {
+template <typename Kind> class KeyValueStoreSemantics : public ::testing::Test {
 protected:
     storetest::TempDir dir;
     Kind kind;
@@ -55,7 +54,12 @@ TYPED_TEST(KeyValueStoreSemantics, ReadsOnlyTheTypeThatIsStored) {
     for (bool reopened : {false, true}) {
         SCOPED_TRACE(reopened ? "after reopening" : "before reopening");
         auto& st = *this->store;
-        struct Row { const char* key; int32_t i; float f; const char* t; };
+        struct Row {
+            const char* key;
+            int32_t i;
+            float f;
+            const char* t;
+        };
         const Row rows[] = {
             {"i", 42, -1.0f, "def"},
             {"f", -1, 2.5f, "def"},
@@ -81,9 +85,14 @@ TYPED_TEST(KeyValueStoreSemantics, ReadsOnlyTheTypeThatIsStored) {
 TYPED_TEST(KeyValueStoreSemantics, ValuesRoundTripExactly) {
     auto& s = *this->store;
     const int32_t ints[] = {0, 1, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
-    const float floats[] = {0.1f, -0.0f, 66.0f, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::max(), -std::numeric_limits<float>::infinity()};
-    const std::string texts[] = {"", "plain", std::string("nul\0inside", 10), "tab\tnew\nline", "Drache \xc3\xa4\xf0\x9f\x90\x89"};
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            66.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::infinity()};
+    const std::string texts[] = {"", "plain", std::string("nul\0inside", 10), "tab\tnew\nline",
+                                 "Drache \xc3\xa4\xf0\x9f\x90\x89"};
     for (size_t i = 0; i < std::size(ints); ++i) s.SetInt("int" + std::to_string(i), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i) s.SetFloat("float" + std::to_string(i), floats[i]);
     for (size_t i = 0; i < std::size(texts); ++i) s.SetString("text" + std::to_string(i), texts[i]);

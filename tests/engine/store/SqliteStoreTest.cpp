@@ -29,8 +29,9 @@ TEST(SqliteStore, FileHasThePrefsTableInWalMode) {
         s.SetString("t", "x");
         ASSERT_TRUE(s.Flush());
         // Readable by an outside tool while the game is running.
-        EXPECT_EQ(Sql(dir / "store.db", "SELECT group_concat(key || ':' || type || ':' || value, ' ') FROM "
-                                         "(SELECT * FROM prefs ORDER BY key)"),
+        EXPECT_EQ(Sql(dir / "store.db",
+                      "SELECT group_concat(key || ':' || type || ':' || value, ' ') FROM "
+                      "(SELECT * FROM prefs ORDER BY key)"),
                   "f:1:0.5 i:0:7 t:2:x");
     }
     EXPECT_EQ(Sql(dir / "store.db", "SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
@@ -42,9 +43,10 @@ TEST(SqliteStore, ReadsRowsSeededFromOutside) {
     storetest::TempDir dir;
     auto file = dir / "store.db";
     Sql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)");
-    Sql(file, "INSERT INTO prefs VALUES ('int', 0, -12), ('float', 1, 66), ('text', 2, 'Ember'), "
-              "('num-as-text', 2, 17), ('int-as-text', 0, 'abc'), ('too-big', 0, 4294967296), "
-              "('odd-type', 7, 1)");
+    Sql(file,
+        "INSERT INTO prefs VALUES ('int', 0, -12), ('float', 1, 66), ('text', 2, 'Ember'), "
+        "('num-as-text', 2, 17), ('int-as-text', 0, 'abc'), ('too-big', 0, 4294967296), "
+        "('odd-type', 7, 1)");
     SqliteStore s(file);
     ASSERT_EQ(s.Open(), SqliteStore::OpenStatus::Ok);
     EXPECT_EQ(s.GetInt("int"), -12);

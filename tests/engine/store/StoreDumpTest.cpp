@@ -34,17 +34,19 @@ TEST(StoreDump, PrintsEveryKeySortedWithTypeAndValue) {
     auto file = dir / "store.db";
     // Seeded the way an outside test would, including what the game writes without flushing.
     storetest::Sql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)");
-    storetest::Sql(file, "INSERT INTO prefs VALUES "
-                         "('key_dragon_name', 2, 'Ember'), ('key_dragon_attr_hunger', 1, 66.5), "
-                         "('key_dragon_stadium', 0, -2), ('Zed', 1, 0.1), ('key_note', 2, 'two' || char(10) || 'lines')");
+    storetest::Sql(file,
+                   "INSERT INTO prefs VALUES "
+                   "('key_dragon_name', 2, 'Ember'), ('key_dragon_attr_hunger', 1, 66.5), "
+                   "('key_dragon_stadium', 0, -2), ('Zed', 1, 0.1), ('key_note', 2, 'two' || char(10) || 'lines')");
     const std::string before = storetest::ReadFile(file);
     GameRun r = RunGame("--store " + file.string() + " --dump-store");
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "Zed\tfloat\t0.1\n"
-                     "key_dragon_attr_hunger\tfloat\t66.5\n"
-                     "key_dragon_name\ttext\tEmber\n"
-                     "key_dragon_stadium\tint\t-2\n"
-                     "key_note\ttext\ttwo\\nlines\n");
+    EXPECT_EQ(r.out,
+              "Zed\tfloat\t0.1\n"
+              "key_dragon_attr_hunger\tfloat\t66.5\n"
+              "key_dragon_name\ttext\tEmber\n"
+              "key_dragon_stadium\tint\t-2\n"
+              "key_note\ttext\ttwo\\nlines\n");
     EXPECT_EQ(storetest::ReadFile(file), before) << "the dump writes nothing";
     EXPECT_FALSE(fs::exists(file.string() + ".bak1"));
 }
@@ -72,24 +74,27 @@ TEST(StoreDump, FormatsValuesSoTheyReadBack) {
     s.SetString("empty", "");
     std::ostringstream out;
     engine::DumpStore(s, out);
-    EXPECT_EQ(out.str(), "empty\ttext\t\n"
-                         "f1\tfloat\t0.33333334\n"
-                         "f2\tfloat\t-inf\n"
-                         "f3\tfloat\t1e-45\n"
-                         "i\tint\t-2147483648\n"
-                         "t\ttext\ta\\\\b\\tc\\r\n");
+    EXPECT_EQ(out.str(),
+              "empty\ttext\t\n"
+              "f1\tfloat\t0.33333334\n"
+              "f2\tfloat\t-inf\n"
+              "f3\tfloat\t1e-45\n"
+              "i\tint\t-2147483648\n"
+              "t\ttext\ta\\\\b\\tc\\r\n");
 }
 
 // End to end: one headless game writes keys, a second one finds them, the dump lists them.
 TEST(StoreDump, WhatAGameSavedIsThereForTheNextRunAndTheDump) {
     storetest::TempDir dir;
     auto file = dir / "sub" / "store.db";
-    storetest::WriteFile(dir / "write.scn", "set-key key_dragon_name text Ember Two\n"
-                                            "set-key key_dragon_attr_hunger float 12.25\n"
-                                            "set-key key_dragon_stadium int 1\n");
-    storetest::WriteFile(dir / "read.scn", "expect-key key_dragon_name == Ember Two\n"
-                                           "expect-key key_dragon_attr_hunger == 12.25\n"
-                                           "expect-key key_dragon_stadium == 1\n");
+    storetest::WriteFile(dir / "write.scn",
+                         "set-key key_dragon_name text Ember Two\n"
+                         "set-key key_dragon_attr_hunger float 12.25\n"
+                         "set-key key_dragon_stadium int 1\n");
+    storetest::WriteFile(dir / "read.scn",
+                         "expect-key key_dragon_name == Ember Two\n"
+                         "expect-key key_dragon_attr_hunger == 12.25\n"
+                         "expect-key key_dragon_stadium == 1\n");
     const std::string store = " --store " + file.string();
     EXPECT_EQ(RunGame("--headless" + store + " --scenario " + (dir / "write.scn").string()).exitCode, 0);
     EXPECT_FALSE(fs::exists(file.string() + ".bak1")) << "a new player's empty store is not backed up";
@@ -104,9 +109,10 @@ TEST(StoreDump, WhatAGameSavedIsThereForTheNextRunAndTheDump) {
         if (line.rfind("key_dragon_attr_hunger\t", 0) == 0 || line.rfind("key_dragon_name\t", 0) == 0 ||
             line.rfind("key_dragon_stadium\t", 0) == 0)
             ours += line + "\n";
-    EXPECT_EQ(ours, "key_dragon_attr_hunger\tfloat\t12.25\n"
-                    "key_dragon_name\ttext\tEmber Two\n"
-                    "key_dragon_stadium\tint\t1\n");
+    EXPECT_EQ(ours,
+              "key_dragon_attr_hunger\tfloat\t12.25\n"
+              "key_dragon_name\ttext\tEmber Two\n"
+              "key_dragon_stadium\tint\t1\n");
 }
 
 } // namespace

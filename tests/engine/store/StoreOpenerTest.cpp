@@ -301,10 +301,14 @@ TEST(StoreOpener, DefaultPathFollowsXdgDataHome) {
     EXPECT_EQ(StoreOpener::DefaultPath(), fs::path("/home/p/.local/share/tolvane/store.db"));
     setenv("XDG_DATA_HOME", "relative/dir", 1);
     EXPECT_EQ(StoreOpener::DefaultPath(), fs::path("/home/p/.local/share/tolvane/store.db"));
-    if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
-    if (oldHome) setenv("HOME", savedHome.c_str(), 1);
-    else unsetenv("HOME");
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    if (oldHome)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST(StoreOpener, CreatesTheFolderOfANewStore) {

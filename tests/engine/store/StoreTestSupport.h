@@ -18,8 +18,8 @@ class TempDir {
 public:
     TempDir() {
         static int counter = 0;
-        path_ = fs::temp_directory_path() /
-                ("tolvane-store-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        path_ =
+            fs::temp_directory_path() / ("tolvane-store-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }

@@ -19,16 +19,19 @@ TEST(Easing, EveryEaseStartsAtZeroAndEndsExactlyAtOne) {
 }
 
 TEST(Easing, KnownValues) {
-    struct Case { Ease ease; float t; float expected; };
-    const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutBounce, 0.5f, 0.765625f},        // second bounce arc
-        {Ease::OutBounce, 1.0f / 2.75f, 1.0f},     // the first landing touches the end
-        {Ease::OutBounce, 0.99f, 0.99388f},        // the last small hop
+    struct Case {
+        Ease ease;
+        float t;
+        float expected;
     };
-    for (const Case& c : cases) EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-4f) << static_cast<int>(c.ease) << " t=" << c.t;
+    const Case cases[] = {
+        {Ease::Linear, 0.25f, 0.25f},          {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InQuad, 0.5f, 0.25f},           {Ease::OutBounce, 0.5f, 0.765625f}, // second bounce arc
+        {Ease::OutBounce, 1.0f / 2.75f, 1.0f}, // the first landing touches the end
+        {Ease::OutBounce, 0.99f, 0.99388f}, // the last small hop
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-4f) << static_cast<int>(c.ease) << " t=" << c.t;
     EXPECT_EQ(Easing::FromName("easeOutBounce"), Ease::OutBounce);
     EXPECT_EQ(Easing::FromName("OUT_QUAD"), Ease::OutQuad);
     EXPECT_FALSE(Easing::FromName("wobble").has_value());
@@ -52,8 +55,12 @@ TEST(CatmullRomPath, PassesThroughEveryPointAndEndsExactly) {
 
 struct Mover {
     glm::vec3 pos{0.0f};
-    TweenRunner::Getter get() { return [this] { return pos; }; }
-    TweenRunner::Setter set() { return [this](const glm::vec3& p) { pos = p; }; }
+    TweenRunner::Getter get() {
+        return [this] { return pos; };
+    }
+    TweenRunner::Setter set() {
+        return [this](const glm::vec3& p) { pos = p; };
+    }
 };
 
 TEST(TweenRunner, BounceFallEndsExactlyOnTargetAndCallsBackOnce) {

@@ -25,8 +25,7 @@ TEST(RichText, ParsesSizeAndColourTagsAndShowsEverythingElseLiterally) {
     } cases[] = {
         {"plain", "[40 ffffffff]plain"},
         {"a<size=60>B</size>c", "[40 ffffffff]a[60 ffffffff]B[40 ffffffff]c"},
-        {"<color=#FF000080>red <size=20>small</size></color>!",
-         "[40 ff000080]red [20 ff000080]small[40 ffffffff]!"},
+        {"<color=#FF000080>red <size=20>small</size></color>!", "[40 ff000080]red [20 ff000080]small[40 ffffffff]!"},
         {"<color=#00ff00>six digits</color>", "[40 00ff00ff]six digits"},
         {"<b>bold?</b>", "[40 ffffffff]<b>bold?</b>"},
         {"<size=abc>x", "[40 ffffffff]<size=abc>x"},
@@ -66,8 +65,8 @@ TEST(Utf8, DecodesEncodesAndEditsPolishAndGermanLetters) {
 // Parsing into a list kept between calls gives what a fresh parse gives, however long the text
 // parsed before it was (a label whose text changes every frame reuses one list).
 TEST(RichText, ParseIntoAReusedListMatchesAFreshOne) {
-    const char* texts[] = {"<size=50>big</size> and <color=#FF0000>red</color> text", "123", "", "<color=#00FF00>4</color>5",
-                           "plain words"};
+    const char* texts[] = {"<size=50>big</size> and <color=#FF0000>red</color> text", "123", "",
+                           "<color=#00FF00>4</color>5", "plain words"};
     std::vector<engine::TextRun> reused;
     for (const char* t : texts) {
         size_t count = 99;

@@ -99,7 +99,10 @@ TEST(UiCanvas, ClickNeedsReleaseOverTheSameTargetAndNoDrag) {
     // A parent that takes drags (a scroll view) steals the press once the finger travels.
     int begins = 0, drags = 0, ends = 0, ups = 0;
     f.panel->onBeginDrag = [&](const PointerData&) { ++begins; };
-    f.panel->onDrag = [&](const PointerData& d) { ++drags; EXPECT_EQ(d.pressPosition, centre); };
+    f.panel->onDrag = [&](const PointerData& d) {
+        ++drags;
+        EXPECT_EQ(d.pressPosition, centre);
+    };
     f.panel->onEndDrag = [&](const PointerData&) { ++ends; };
     f.button->onPointerUp = [&](const PointerData&) { ++ups; };
     f.canvas.PointerDown(0, centre);
@@ -128,7 +131,7 @@ TEST(UiCanvas, PanelDestroyedByItsOwnButtonGoesAwaySafely) {
     EXPECT_EQ(f.canvas.FindByName("panel"), nullptr);
     EXPECT_TRUE(f.canvas.Root().Children().empty());
     EXPECT_EQ(f.canvas.HitTest({540, 960}), nullptr);
-    f.Tap({540, 960});  // nothing left to call
+    f.Tap({540, 960}); // nothing left to call
 }
 
 TEST(UiCanvas, InactiveAndClippedWidgetsAreNotHit) {
@@ -137,7 +140,7 @@ TEST(UiCanvas, InactiveAndClippedWidgetsAreNotHit) {
     view.transform = RectTransform::At({0, 0}, {0, 0}, {300, 300});
     view.clipChildren = true;
     auto& item = view.Add<Widget>("item");
-    item.transform = RectTransform::At({0, 0}, {0, 250}, {100, 100});  // half outside the view
+    item.transform = RectTransform::At({0, 0}, {0, 250}, {100, 100}); // half outside the view
     item.raycastTarget = true;
     canvas.Layout();
     EXPECT_EQ(canvas.HitTest({50, 280}), &item);

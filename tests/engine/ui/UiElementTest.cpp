@@ -57,5 +57,5 @@ TEST(UiElement, TheInterfaceOutlivesScenesButNotItsWorld) {
     ASSERT_NE(UiRoot::Find(*world), nullptr);
     EXPECT_NE(UiRoot::Of(*world).Canvas().FindByName("hud-button"), nullptr);
     world->Shutdown();
-    world.reset();  // panels and the canvas go in any order without touching freed widgets
+    world.reset(); // panels and the canvas go in any order without touching freed widgets
 }

@@ -40,7 +40,11 @@ TEST(UiPainter, ShapesAreMadeOnceAndRemadeWhenWhatShapesThemChanges) {
     const Case cases[] = {
         {"nothing", [](Frame&) {}, 1.0f, 0},
         {"the card's colour", [](Frame& f) { f.card.color = Color(0.9f, 0.2f, 0.2f); }, 1.0f, 1},
-        {"the card's rectangle", [](Frame& f) { f.card.SetWorldRect({12, 20, 200, 80}); }, 1.0f, 2},
+        {"the card's rectangle",
+         [](Frame& f) {
+             f.card.SetWorldRect({12, 20, 200, 80});
+         },
+         1.0f, 2},
         {"its tint (a pressed button)", [](Frame& f) { f.card.tint = Color(0.8f, 0.8f, 0.8f); }, 1.0f, 1},
         {"the drawing scale", [](Frame&) {}, 0.9f, 3},
     };

@@ -40,7 +40,8 @@ TEST(UiScenarioCommands, MalformedLinesAndFailedChecksSayWhatWasWrong) {
         const char* message;
     } cases[] = {
         {"all well", "tap-button Play\nexpect-text status Play pressed\nexpect-text status == Play pressed\n", 0, ""},
-        {"text differs", "expect-text status Something else\n", 1, "ui.scn:1: expect-text status Something else failed: it shows \"Ready\""},
+        {"text differs", "expect-text status Something else\n", 1,
+         "ui.scn:1: expect-text status Something else failed: it shows \"Ready\""},
         {"unknown button", "tap-button Nothing here\n", 1, "no visible widget named or labelled \"Nothing here\""},
         {"typing without a field", "type hello\n", 1, "no text field has the focus"},
         {"hidden widgets are not found", "tap-button Polski\n", 1, "no visible widget"},

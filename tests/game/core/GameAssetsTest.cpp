@@ -24,14 +24,46 @@ std::set<std::string> NamesTheGameAsksFor() {
     for (const auto& c : ResourceCatalogue::Default()) names.insert(c.sprite);
     for (const auto& l : Languages::LANGUAGES) names.insert(std::string(l.flagName));
     // Element, food, achievement, runner upgrade and wearable icons named by their tables.
-    for (const char* n : {"elements_fire", "elements_ice", "elements_air", "elements_thunder", "elements_poison",
-                          "elements_water", "elements_earth", "icon-apple", "icon-avocado", "icon-steak", "icon-cake", "icon-cheese", "icon-chicken-thigh",
-                          "icon-donut", "icon-fish", "icon-hamburger", "icon-hamburger-steak", "icon-ham-egg",
-                          "icon-icecream", "icon-meat-with-bone", "icon-milk", "icon-pumpkin", "icon-sausage",
-                          "icon-waffle", "icon-watermelon", "icon-wiener", "icon-chef", "icon-heart",
-                          "icon-shield-duration", "icon-shield-delay", "icon-magnet-duration", "icon-magnet-delay",
-                          "Types/type-head", "Types/type-neck", "Types/type-tail", "Icons/helmet-cowboy",
-                          "Icons/bowtie1", "Icons/pendant2", "Icons/neck-armor3", "Icons/bandana-steel",
+    for (const char* n : {"elements_fire",
+                          "elements_ice",
+                          "elements_air",
+                          "elements_thunder",
+                          "elements_poison",
+                          "elements_water",
+                          "elements_earth",
+                          "icon-apple",
+                          "icon-avocado",
+                          "icon-steak",
+                          "icon-cake",
+                          "icon-cheese",
+                          "icon-chicken-thigh",
+                          "icon-donut",
+                          "icon-fish",
+                          "icon-hamburger",
+                          "icon-hamburger-steak",
+                          "icon-ham-egg",
+                          "icon-icecream",
+                          "icon-meat-with-bone",
+                          "icon-milk",
+                          "icon-pumpkin",
+                          "icon-sausage",
+                          "icon-waffle",
+                          "icon-watermelon",
+                          "icon-wiener",
+                          "icon-chef",
+                          "icon-heart",
+                          "icon-shield-duration",
+                          "icon-shield-delay",
+                          "icon-magnet-duration",
+                          "icon-magnet-delay",
+                          "Types/type-head",
+                          "Types/type-neck",
+                          "Types/type-tail",
+                          "Icons/helmet-cowboy",
+                          "Icons/bowtie1",
+                          "Icons/pendant2",
+                          "Icons/neck-armor3",
+                          "Icons/bandana-steel",
                           "Icons/collar-double-spike-dark"})
         names.insert(n);
     names.erase("");
@@ -67,7 +99,10 @@ TEST(GameAssets, UnknownNamesAndOtherKindsGiveNothing) {
     EXPECT_FALSE(engine::Assets::HasPrefab("no/such/template"));
     // A maker that cannot draw gives nothing (and is not retried every frame).
     int calls = 0;
-    engine::Assets::RegisterPicture("broken", [&calls] { ++calls; return std::optional<engine::Image>(); });
+    engine::Assets::RegisterPicture("broken", [&calls] {
+        ++calls;
+        return std::optional<engine::Image>();
+    });
     EXPECT_FALSE(engine::Assets::LoadSprite("broken").has_value());
     EXPECT_FALSE(engine::Assets::LoadSprite("broken").has_value());
     EXPECT_EQ(calls, 1);
@@ -107,9 +142,9 @@ TEST(FlagPictures, KnownCodesAreRoundedCards) {
 TEST(EmojiRenderer, DecodesUtf8AndRendersColour) {
     EXPECT_EQ(engine::EmojiRenderer::FirstCodePoint("\xF0\x9F\x8D\x8E"), char32_t(0x1F34E));
     EXPECT_EQ(engine::EmojiRenderer::FirstCodePoint("A"), char32_t('A'));
-    EXPECT_FALSE(engine::EmojiRenderer::FirstCodePoint("\xF0\x9F").has_value());      // cut short
-    EXPECT_FALSE(engine::EmojiRenderer::FirstCodePoint("\xC0\x80").has_value());      // overlong
-    EXPECT_FALSE(engine::EmojiRenderer::FirstCodePoint("\xED\xA0\x80").has_value());  // surrogate
+    EXPECT_FALSE(engine::EmojiRenderer::FirstCodePoint("\xF0\x9F").has_value()); // cut short
+    EXPECT_FALSE(engine::EmojiRenderer::FirstCodePoint("\xC0\x80").has_value()); // overlong
+    EXPECT_FALSE(engine::EmojiRenderer::FirstCodePoint("\xED\xA0\x80").has_value()); // surrogate
     EXPECT_FALSE(engine::EmojiRenderer::FirstCodePoint("").has_value());
     engine::EmojiRenderer missing("/no/such/font.ttf");
     EXPECT_FALSE(missing.Available());
