@@ -1,5 +1,6 @@
 #include "engine/audio/SoundLibrary.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynth.h"
 
 #include <vector>
@@ -28,6 +29,12 @@ ClipPtr SoundLibrary::Get(std::string_view name) {
     }
     ClipPtr c = maker ? maker() : SoundSynth::Make(std::string(name));
     if (!c) return nullptr;
+    // A clip answers to the name it is kept under, whatever its maker called it.
+    if (c->name != name) {
+        auto renamed = std::make_shared<AudioClip>(*c);
+        renamed->name = std::string(name);
+        c = std::move(renamed);
+    }
     std::lock_guard lock(mutex_);
     return clips_.emplace(std::string(name), c).first->second;
 }

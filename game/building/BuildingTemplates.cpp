@@ -159,24 +159,18 @@ engine::ParticleSettings Once(engine::ParticleSettings s, int burst) {
     return s;
 }
 
-std::shared_ptr<engine::AudioClip> Named(const engine::ClipPtr& from, const char* name) {
-    auto c = std::make_shared<engine::AudioClip>(*from);
-    c->name = name;
-    return c;
-}
-
 void RegisterSounds() {
     using S = engine::SoundSynth;
     auto& lib = engine::SoundLibrary::Instance();
-    lib.AddMaker("building/done", [] { return Named(S::Fanfare(), "building/done"); });
-    lib.AddMaker("building/buy", [] { return Named(S::Coin(), "building/buy"); });
-    lib.AddMaker("building/noMoney", [] { return Named(S::Refuse(), "building/noMoney"); });
-    lib.AddMaker("building/collect", [] { return Named(S::Chime(880.0f, 0.5f), "building/collect"); });
-    lib.AddMaker("building/enter", [] { return Named(S::Pop(520), "building/enter"); });
-    lib.AddMaker("building/openPanel", [] { return Named(S::Click(), "building/openPanel"); });
-    lib.AddMaker("building/flipPaper", [] { return Named(S::Whoosh(0.25f, true), "building/flipPaper"); });
-    lib.AddMaker("building/hammer", [] { return Named(S::Footstep(91), "building/hammer"); });
-    lib.AddMaker("building/demolish", [] { return Named(S::Roar(70, 0.7f), "building/demolish"); });
+    lib.AddMaker("building/done", [] { return S::Fanfare(); });
+    lib.AddMaker("building/buy", [] { return S::Coin(); });
+    lib.AddMaker("building/noMoney", [] { return S::Refuse(); });
+    lib.AddMaker("building/collect", [] { return S::Chime(880.0f, 0.5f); });
+    lib.AddMaker("building/enter", [] { return S::Pop(520); });
+    lib.AddMaker("building/openPanel", [] { return S::Click(); });
+    lib.AddMaker("building/flipPaper", [] { return S::Whoosh(0.25f, true); });
+    lib.AddMaker("building/hammer", [] { return S::Footstep(91); });
+    lib.AddMaker("building/demolish", [] { return S::Roar(70, 0.7f); });
 }
 
 } // namespace

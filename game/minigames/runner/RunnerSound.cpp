@@ -9,15 +9,6 @@
 
 namespace tolvane {
 
-namespace {
-// The library keeps clips by their own name, so each maker renames its copy.
-engine::ClipPtr Named(const engine::ClipPtr& made, std::string_view name) {
-    auto c = std::make_shared<engine::AudioClip>(*made);
-    c->name = std::string(name);
-    return c;
-}
-} // namespace
-
 void RunnerSound::RegisterClips() {
     static bool done = false;
     if (done) return;
@@ -39,7 +30,7 @@ void RunnerSound::RegisterClips() {
         {BUY, [] { return SoundSynth::Fanfare(); }},
         {REFUSE, [] { return SoundSynth::Refuse(); }},
     };
-    for (const auto& c : clips) lib.AddMaker(std::string(c.name), [c] { return Named(c.make(), c.name); });
+    for (const auto& c : clips) lib.AddMaker(std::string(c.name), [make = c.make] { return make(); });
 }
 
 } // namespace tolvane
