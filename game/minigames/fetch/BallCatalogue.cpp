@@ -2,24 +2,16 @@
 
 #include "game/core/AssetRoot.h"
 
+#include "engine/core/DataTable.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace tolvane {
 
 namespace {
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> out;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, '\t')) out.push_back(field);
-    return out;
-}
-
 bool ParseCount(const std::string& text, int32_t& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && value >= 0;
@@ -43,39 +35,30 @@ const std::vector<BallItem>& BallCatalogue::Default() {
 std::vector<BallItem> BallCatalogue::Parse(std::istream& in, std::vector<std::string>* errors) {
     std::vector<BallItem> out;
     std::set<Balls> seen;
-    std::string line;
-    int number = 0;
-    auto fail = [&](const std::string& why) {
-        if (errors) errors->push_back("line " + std::to_string(number) + ": " + why);
-    };
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        const auto f = SplitTabs(line);
+    engine::DataTable::Read(in, errors, [&](const std::vector<std::string>& f, const engine::DataTable::Fail& fail) {
         if (f.size() != 7) {
             fail("expected 7 tab-separated fields");
-            continue;
+            return;
         }
         BallItem item;
         const auto ball = ParseBall(f[0]);
         const auto currency = ParseResource(f[4]);
         if (!ball) {
             fail("unknown ball " + f[0]);
-            continue;
+            return;
         }
         if (!currency || (*currency != Resource::COINS && *currency != Resource::DIAMONDS)) {
             fail("the price must be in COINS or DIAMONDS, not " + f[4]);
-            continue;
+            return;
         }
         if (!ParseCount(f[3], item.prize.quantity) || !ParseCount(f[5], item.requiredTrainerLevel) ||
             (f[6] != "0" && f[6] != "1")) {
             fail("price and level are whole numbers of 0 or more, owned is 0 or 1");
-            continue;
+            return;
         }
         if (!seen.insert(*ball).second) {
             fail("ball listed twice: " + f[0]);
-            continue;
+            return;
         }
         item.ballType = *ball;
         item.name = f[1];
@@ -83,7 +66,7 @@ std::vector<BallItem> BallCatalogue::Parse(std::istream& in, std::vector<std::st
         item.prize.resource = *currency;
         item.bought = f[6] == "1";
         out.push_back(std::move(item));
-    }
+    });
     return out;
 }
 
