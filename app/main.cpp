@@ -1,4 +1,6 @@
 // The game's entry point: everything it does lives in the libraries.
+#include "engine/assets/Assets.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/platform/ScreenshotCommand.h"
 #include "engine/platform/WindowedRunner.h"
@@ -24,11 +26,13 @@ template <class Run> int PlayWithSave(const std::filesystem::path& storePath, bo
     std::string error;
     auto store = engine::StoreOpener::Open(storePath);
     engine::SetPrefs(store.get());
+    engine::StartupTrace::Mark("store opened");
     if (!tolvane::GameServicesSetup::Start(storePath, &error)) {
         std::cerr << "tolvane: " << error << '\n';
         engine::SetPrefs(nullptr);
         return engine::exit_code::kUsage;
     }
+    engine::StartupTrace::Mark("game services started");
     int code = run();
     tolvane::GameServicesSetup::Stop();
     if (flushAtEnd) engine::Prefs().Flush();
@@ -52,8 +56,8 @@ int main(int argc, char** argv) {
     engine::CommandLine::Register("--dump-store", false, "print the store's keys and values, then exit");
     engine::CommandLine::Register(
         "--grid-cache", true,
-        "keep the walking grids worked out in this folder between runs (the window's default: "
-        "the user's cache folder; headless: none)",
+        "keep the walking grids and the dragon's pictures worked out in this folder between runs (the "
+        "window's default: the user's cache folder; headless: none)",
         "DIR");
     engine::HeadlessRunner::RegisterOptions();
     engine::WindowedRunner::RegisterOptions();
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
         std::cerr << "tolvane: " << error << '\n';
         return engine::exit_code::kUsage;
     }
+    engine::StartupTrace::Mark("options read, game registered");
     std::filesystem::path storePath =
         engine::CommandLine::Value("--store", engine::StoreOpener::DefaultPath().string());
 
@@ -97,8 +102,11 @@ int main(int argc, char** argv) {
     }
 
     if (engine::CommandLine::Has("--headless")) {
-        if (engine::CommandLine::Has("--grid-cache"))
-            engine::NavGrid::SetCacheFolder(engine::CommandLine::Value("--grid-cache", ""));
+        if (engine::CommandLine::Has("--grid-cache")) {
+            const std::string folder = engine::CommandLine::Value("--grid-cache", "");
+            engine::NavGrid::SetCacheFolder(folder);
+            engine::Assets::SetPictureCacheFolder(folder);
+        }
         engine::HeadlessOptions options;
         if (!engine::HeadlessRunner::OptionsFromCommandLine(&options, &error)) {
             std::cerr << "tolvane: " << error << '\n';
@@ -111,8 +119,10 @@ int main(int argc, char** argv) {
         });
     }
 
-    // The window: the game as players see it. Walking grids worked out once are kept between runs.
-    engine::NavGrid::SetCacheFolder(engine::CommandLine::Value("--grid-cache", CacheFolder().string()));
+    // The window: the game as players see it. Walking grids and pictures worked out once are kept between runs.
+    const std::string cache = engine::CommandLine::Value("--grid-cache", CacheFolder().string());
+    engine::NavGrid::SetCacheFolder(cache);
+    engine::Assets::SetPictureCacheFolder(cache);
     engine::WindowedOptions windowed;
     if (!engine::WindowedRunner::OptionsFromCommandLine(&windowed, &error)) {
         std::cerr << "tolvane: " << error << '\n';

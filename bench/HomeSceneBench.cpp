@@ -46,23 +46,6 @@ static void BuildEverySlot() {
     }
 }
 
-// The renderer's mesh draw calls for a frame: opaque items sharing a mesh and material state draw as one
-// instanced call, every transparent one on its own.
-static std::size_t MeshDrawCalls(const engine::RenderFrame& frame) {
-    std::set<std::tuple<std::uint64_t, engine::TextureHandle, bool, bool, bool, float, float, float, float, float>>
-        groups;
-    std::size_t transparent = 0;
-    for (const engine::DrawItem& d : frame.items) {
-        const engine::Material& m = d.material;
-        if (m.transparent || m.color.a < 1.0f)
-            ++transparent;
-        else
-            groups.insert({d.mesh->Id(), m.texture, m.unlit, m.doubleSided, m.fog, m.glossiness, m.emissive.r,
-                           m.emissive.g, m.emissive.b, m.emissive.a});
-    }
-    return groups.size() + transparent;
-}
-
 static void HomeFrame(benchmark::State& state, bool allSlotsBuilt) {
     engine::MemoryStore store;
     engine::SetPrefs(&store);
@@ -79,15 +62,19 @@ static void HomeFrame(benchmark::State& state, bool allSlotsBuilt) {
         auto* mover = dragon ? dragon->GetComponent<DragonMover>() : nullptr;
         const glm::vec3 ends[2] = {{470.0f, 0.0f, 535.0f}, {545.0f, 0.0f, 520.0f}};
         int leg = 0;
-        const std::uint64_t allocationsBefore = bench::Allocations();
-        for (auto _ : state) {
+        auto walk = [&] {
             if (mover && !mover->goToDestination) {
                 leg = 1 - leg;
                 mover->SetDestination(ends[leg], ends[leg]);
             }
             wall.Advance(16);
             world.Frame(1.0 / 60.0);
-        }
+        };
+        // Twenty seconds of walking first: the first visit's achievement banner comes and goes, and the
+        // interface's shape cache settles, as in any longer stay.
+        for (int i = 0; i < 20 * 60; ++i) walk();
+        const std::uint64_t allocationsBefore = bench::Allocations();
+        for (auto _ : state) walk();
         state.counters["allocs_per_frame"] =
             double(bench::Allocations() - allocationsBefore) / double(std::max<int64_t>(1, state.iterations()));
         std::size_t total = 0;
@@ -98,13 +85,13 @@ static void HomeFrame(benchmark::State& state, bool allSlotsBuilt) {
         engine::RenderFrame frame;
         engine::SceneRenderer::Collect(world, 540.0f / 1170.0f, frame);
         state.counters["drawn_triangles"] = double(frame.TriangleCount());
-        state.counters["draw_calls"] = double(MeshDrawCalls(frame));
+        state.counters["draw_calls"] = double(frame.MeshDrawCalls());
         if (CameraManager* cameras = CameraManager::Find(world)) {
             cameras->PrepareForObserverMode();
             for (int i = 0; i < 3; ++i) world.Frame(1.0 / 60.0);
             engine::SceneRenderer::Collect(world, 540.0f / 1170.0f, frame);
             state.counters["map_triangles"] = double(frame.TriangleCount());
-            state.counters["map_draw_calls"] = double(MeshDrawCalls(frame));
+            state.counters["map_draw_calls"] = double(frame.MeshDrawCalls());
         }
     }
     engine::SetWallClock(nullptr);

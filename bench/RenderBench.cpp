@@ -1,5 +1,6 @@
-// What drawing a frame costs the CPU: gathering a scene of 300 objects (about 5,000 triangles) into a frame
-// and issuing its GL calls, without waiting for the GPU (each iteration's finish is outside the timing).
+// What drawing a frame costs the CPU: gathering a scene (300 objects of about 5,000 triangles, or the real home)
+// into a frame and issuing its GL calls, without waiting for the GPU (each iteration's finish is outside the timing).
+#include "engine/core/Clocks.h"
 #include "engine/core/World.h"
 #include "engine/platform/GlApi.h"
 #include "engine/platform/Window.h"
@@ -8,10 +9,19 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+#include "game/GameSetup.h"
+#include "game/core/Tags.h"
+#include "game/pet/CameraManager.h"
+#include "game/pet/DragonMemory.h"
+#include "game/pet/DragonMover.h"
 
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -55,17 +65,47 @@ void GL_APIENTRY NoDrawElementsInstanced(GLenum, GLsizei, GLenum, const void*, G
 void GL_APIENTRY NoDrawElements(GLenum, GLsizei, GLenum, const void*) {}
 void GL_APIENTRY NoDrawArrays(GLenum, GLint, GLsizei) {}
 
-// `submitOnly`: the draw calls themselves do nothing. With Mesa's software renderer a draw call runs the vertex
+// While it lives (and is on), draw calls do nothing. With Mesa's software renderer a draw call runs the vertex
 // stage on the calling thread, work a GPU does on its own; leaving it out shows the engine's and the driver's
 // state-setting cost, which is what a phone's CPU pays.
-void RenderFrames(benchmark::State& state, bool submitOnly) {
+class DrawsSkipped {
+public:
+    explicit DrawsSkipped(bool on) : on_(on) {
+        if (!on_) return;
+        engine::gl::glDrawElementsInstanced = NoDrawElementsInstanced;
+        engine::gl::glDrawElements = NoDrawElements;
+        engine::gl::glDrawArrays = NoDrawArrays;
+    }
+    ~DrawsSkipped() {
+        if (!on_) return;
+        engine::gl::glDrawElementsInstanced = instanced_;
+        engine::gl::glDrawElements = elements_;
+        engine::gl::glDrawArrays = arrays_;
+    }
+    DrawsSkipped(const DrawsSkipped&) = delete;
+    DrawsSkipped& operator=(const DrawsSkipped&) = delete;
+
+private:
+    bool on_;
+    decltype(engine::gl::glDrawElementsInstanced) instanced_ = engine::gl::glDrawElementsInstanced;
+    decltype(engine::gl::glDrawElements) elements_ = engine::gl::glDrawElements;
+    decltype(engine::gl::glDrawArrays) arrays_ = engine::gl::glDrawArrays;
+};
+
+// A hidden phone-sized window (off-screen when there is no display), or none.
+std::unique_ptr<engine::Window> OffscreenWindow() {
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     engine::WindowOptions o;
     o.hidden = true;
     o.vsync = false;
     o.width = 540;
     o.height = 1170;
-    auto window = engine::Window::Open(o);
+    return engine::Window::Open(o);
+}
+
+// `submitOnly`: the draw calls do nothing (see DrawsSkipped).
+void RenderFrames(benchmark::State& state, bool submitOnly) {
+    auto window = OffscreenWindow();
     if (!window) {
         state.SkipWithError("no off-screen GL");
         return;
@@ -74,14 +114,7 @@ void RenderFrames(benchmark::State& state, bool submitOnly) {
     BuildScene(world);
     world.Frame(1.0 / 60.0);
     engine::RenderFrame frame;
-    const auto drawInstanced = engine::gl::glDrawElementsInstanced;
-    const auto drawElements = engine::gl::glDrawElements;
-    const auto drawArrays = engine::gl::glDrawArrays;
-    if (submitOnly) {
-        engine::gl::glDrawElementsInstanced = NoDrawElementsInstanced;
-        engine::gl::glDrawElements = NoDrawElements;
-        engine::gl::glDrawArrays = NoDrawArrays;
-    }
+    const DrawsSkipped skipped(submitOnly);
     std::size_t triangles = 0;
     int drawCalls = 0;
     double collect = 0.0;
@@ -97,18 +130,77 @@ void RenderFrames(benchmark::State& state, bool submitOnly) {
         drawCalls = window->Renderer().LastStats().drawCalls;
         engine::gl::glFinish(); // the GPU's (here: llvmpipe's) work stays out of the figure
     }
-    engine::gl::glDrawElementsInstanced = drawInstanced;
-    engine::gl::glDrawElements = drawElements;
-    engine::gl::glDrawArrays = drawArrays;
     state.counters["objects"] = static_cast<double>(frame.items.size());
     state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["draw_calls"] = drawCalls;
     state.counters["collect_ms"] = collect * 1e3 / static_cast<double>(state.iterations());
 }
 
+// The real home frame (the walking dragon, the decor and the HUD) from the orbit camera or the map, gathered and
+// sent through the GL renderer; the world's own update stays out of the timing.
+void HomeRender(benchmark::State& state, bool map, bool submitOnly) {
+    auto window = OffscreenWindow();
+    if (!window) {
+        state.SkipWithError("no off-screen GL");
+        return;
+    }
+    const glm::ivec2 size = window->DrawableSize();
+    engine::Screen::Set(size.x, size.y, 1.0f);
+    engine::MemoryStore store;
+    engine::SetPrefs(&store);
+    engine::ManualWallClock wall(1'766'480'000'000);
+    engine::SetWallClock(&wall);
+    tolvane::DragonMemory::setDragonStadium(tolvane::DragonStadium::BABY);
+    tolvane::GameSetup::Register();
+    {
+        engine::World world;
+        world.LoadSceneNow("GameRegular");
+        for (int i = 0; i < 30; ++i) world.Frame(1.0 / 60.0);
+        if (map)
+            if (tolvane::CameraManager* cameras = tolvane::CameraManager::Find(world))
+                cameras->PrepareForObserverMode();
+        engine::GameObject* dragon = world.FindWithTag(tolvane::Tags::DRAGON);
+        auto* mover = dragon ? dragon->GetComponent<tolvane::DragonMover>() : nullptr;
+        const glm::vec3 ends[2] = {{470.0f, 0.0f, 535.0f}, {545.0f, 0.0f, 520.0f}};
+        int leg = 0;
+        engine::RenderFrame frame;
+        const DrawsSkipped skipped(submitOnly);
+        double calls = 0.0, triangles = 0.0;
+        for (auto _ : state) {
+            if (mover && !mover->goToDestination) {
+                leg = 1 - leg;
+                mover->SetDestination(ends[leg], ends[leg]);
+            }
+            wall.Advance(16);
+            world.Frame(1.0 / 60.0);
+            const double t0 = ThreadCpuSeconds();
+            engine::SceneRenderer::Collect(world, static_cast<float>(size.x) / static_cast<float>(size.y), frame);
+            window->Draw(frame);
+            state.SetIterationTime(ThreadCpuSeconds() - t0);
+            calls += window->Renderer().LastStats().drawCalls;
+            triangles += static_cast<double>(window->Renderer().LastStats().triangles);
+            engine::gl::glFinish();
+        }
+        const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["draw_calls"] = calls / n; // the overlay's included
+        state.counters["triangles"] = triangles / n;
+    }
+    engine::SetWallClock(nullptr);
+    engine::SetPrefs(nullptr);
+}
+
 void BM_RenderFrame300Objects(benchmark::State& state) { RenderFrames(state, false); }
 void BM_RenderFrame300ObjectsSubmitOnly(benchmark::State& state) { RenderFrames(state, true); }
 BENCHMARK(BM_RenderFrame300Objects)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_RenderFrame300ObjectsSubmitOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_HomeRenderOrbit(benchmark::State& state) { HomeRender(state, false, false); }
+void BM_HomeRenderOrbitSubmitOnly(benchmark::State& state) { HomeRender(state, false, true); }
+void BM_HomeRenderMap(benchmark::State& state) { HomeRender(state, true, false); }
+void BM_HomeRenderMapSubmitOnly(benchmark::State& state) { HomeRender(state, true, true); }
+BENCHMARK(BM_HomeRenderOrbit)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HomeRenderOrbitSubmitOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HomeRenderMap)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HomeRenderMapSubmitOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

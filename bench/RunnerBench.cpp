@@ -58,6 +58,9 @@ struct Run {
 
 static void BM_RunnerFrame(benchmark::State& state) {
     Run run;
+    // Half a minute of running first: the interface's shape cache fills its places with room for the
+    // timer rings and the coin counter, as any longer run does.
+    run.Frames(30 * 60);
     const std::uint64_t before = bench::Allocations();
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,6 +84,7 @@ void SaveWholeFile(const engine::KeyValueStore& s, const fs::path& file, bool sy
 // Median, mean and 99.9th percentile of one side's samples, in microseconds.
 struct Summary {
     double median = 0, mean = 0, p999 = 0, max = 0;
+    std::size_t over1ms = 0;
 };
 
 Summary Summarise(std::vector<double> ns) {
@@ -95,6 +97,7 @@ Summary Summarise(std::vector<double> ns) {
     out.mean = sum / double(ns.size()) / 1000.0;
     out.p999 = ns[std::min(ns.size() - 1, size_t(double(ns.size()) * 0.999))] / 1000.0;
     out.max = ns.back() / 1000.0;
+    out.over1ms = std::size_t(ns.end() - std::upper_bound(ns.begin(), ns.end(), 1e6));
     return out;
 }
 
@@ -105,13 +108,21 @@ template <typename F> double Time(F&& f) {
     return double(std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count());
 }
 
+// One changed value written and committed: the store's flushing set, timed.
+double TimedFlushingSet(engine::SqliteStore& store, int32_t n) {
+    return Time([&] {
+        store.SetInt(Key(n % kKeys), n);
+        benchmark::DoNotOptimize(store.Flush());
+    });
+}
+
 void Report(benchmark::State& state, const char* name, const char* label, const Summary& s, const Summary& base) {
     std::string n = name;
     state.counters[n + "_median_us"] = s.median;
     state.counters[n + "_mean_us"] = s.mean;
     state.counters[n + "_p999_us"] = s.p999;
-    std::printf("  %-34s median %8.1f us  mean %8.1f us  p99.9 %8.1f us  max %8.1f us", label, s.median, s.mean, s.p999,
-                s.max);
+    std::printf("  %-34s median %8.1f us  mean %8.1f us  p99.9 %8.1f us  max %8.1f us  over 1 ms %zu", label, s.median,
+                s.mean, s.p999, s.max, s.over1ms);
     if (&s != &base && base.median > 0)
         std::printf("  (median %.1fx, mean %.1fx the store's)", s.median / base.median, s.mean / base.mean);
     std::printf("\n");
@@ -134,10 +145,7 @@ void BM_FlushingSet_VersusWholeFile(benchmark::State& state) {
         for (int round = 0; round < 2000; ++round) {
             for (int i = 0; i < 10; ++i) {
                 ++n;
-                sqlite.push_back(Time([&] {
-                    store->SetInt(Key(n % kKeys), n);
-                    store->Flush();
-                }));
+                sqlite.push_back(TimedFlushingSet(*store, n));
             }
             for (int i = 0; i < 10; ++i) {
                 ++n;
@@ -160,25 +168,106 @@ void BM_FlushingSet_VersusWholeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FlushingSet_VersusWholeFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// About as much plain CPU work as a flushing set takes, touching no file: how often the scheduler alone
+// stretches such a step past 1 ms on these cores (other processes on them, our own threads).
+double CpuStep() {
+    return Time([] {
+        volatile double x = 0;
+        for (int k = 0; k < 6000; ++k) x = x + k * 0.5;
+    });
+}
+
+// Commits back to back, as fast as it can (no game does), with the same loop doing only CPU work
+// interleaved as a control: a tail both sides share is the cores', not the store's.
 void BM_SqliteStoreFlushingSet(benchmark::State& state) {
     fs::path dir = BenchDir();
     auto store = FilledStore(dir / "store.db");
-    std::vector<double> times;
+    std::vector<double> times, control;
     int32_t n = 0;
     for (auto _ : state) {
         ++n;
-        times.push_back(Time([&] {
-            store->SetInt(Key(n % kKeys), n);
-            benchmark::DoNotOptimize(store->Flush());
-        }));
+        times.push_back(TimedFlushingSet(*store, n));
+        if (n % 4 == 0) control.push_back(CpuStep());
     }
-    Summary t = Summarise(std::move(times));
+    Summary t = Summarise(std::move(times)), c = Summarise(std::move(control));
     state.counters["median_us"] = t.median;
+    state.counters["mean_us"] = t.mean;
     state.counters["p999_us"] = t.p999;
+    state.counters["max_us"] = t.max;
+    state.counters["over_1ms"] = double(t.over1ms);
+    state.counters["cpu_step_p999_us"] = c.p999;
+    state.counters["cpu_step_over_1ms"] = double(c.over1ms);
     store.reset();
     fs::remove_all(dir);
 }
-BENCHMARK(BM_SqliteStoreFlushingSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqliteStoreFlushingSet)->Unit(benchmark::kMicrosecond)->Iterations(40000);
+
+// The store's table and upsert on a connection of the bench's own, for a commit in another durability class.
+struct RawPrefs {
+    explicit RawPrefs(const fs::path& file, const char* synchronous) {
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, (std::string("PRAGMA synchronous=") + synchronous).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO prefs(key, type, value) VALUES(?1, 0, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                           -1, &upsert, nullptr);
+        for (int i = 0; i < kKeys; ++i) Set(Key(i), i);
+    }
+    ~RawPrefs() {
+        sqlite3_finalize(upsert);
+        sqlite3_close(db);
+    }
+    void Set(const std::string& key, int value) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_bind_text(upsert, 1, key.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, value);
+        if (sqlite3_step(upsert) != SQLITE_DONE) std::abort();
+        sqlite3_reset(upsert);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+    }
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+};
+
+// Where a commit's time goes once it must reach the disk: the store's flushing set (WAL, NORMAL: no
+// fsync), the same commit with synchronous=FULL (an fsync of the log each time), and the disk's own
+// price for that: one log frame's worth of bytes appended and fdatasync'ed, interleaved in rounds.
+void BM_FlushingSet_NormalVersusFull(benchmark::State& state) {
+    fs::path dir = BenchDir();
+    auto store = FilledStore(dir / "store.db");
+    RawPrefs full(dir / "full.db", "FULL");
+    const int fd = ::open((dir / "append.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string frame(4096 + 24, 'x');
+    std::vector<double> normal, fullSync, raw;
+    int32_t n = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 1000; ++round) {
+            for (int i = 0; i < 10; ++i) {
+                ++n;
+                normal.push_back(TimedFlushingSet(*store, n));
+            }
+            ++n;
+            fullSync.push_back(Time([&] { full.Set(Key(n % kKeys), n); }));
+            raw.push_back(Time([&] {
+                if (::write(fd, frame.data(), frame.size()) != ssize_t(frame.size())) std::abort();
+                ::fdatasync(fd);
+            }));
+        }
+    }
+    ::close(fd);
+    Summary a = Summarise(normal), b = Summarise(fullSync), c = Summarise(raw);
+    std::printf("one changed value committed (%zu / %zu / %zu samples, interleaved):\n", normal.size(), fullSync.size(),
+                raw.size());
+    Report(state, "normal", "store flushing set (WAL, NORMAL)", a, a);
+    Report(state, "full", "the same commit, synchronous=FULL", b, a);
+    Report(state, "fdatasync", "4 KiB appended + fdatasync", c, a);
+    store.reset();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_FlushingSet_NormalVersusFull)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SqliteStoreNonFlushingSet(benchmark::State& state) {
     fs::path dir = BenchDir();

@@ -29,6 +29,7 @@
 #include "game/scenes/explorer/ExplorerScene.h"
 #include "game/scenes/runner/RunnerScenes.h"
 #include "game/scenes/arena/ArenaScenes.h"
+#include "game/minigames/arena/ArenaStatsPage.h"
 #include "game/progression/ProgressionTemplates.h"
 #include "game/services/GameServicesSetup.h"
 
@@ -40,6 +41,7 @@ void GameSetup::Register() {
     done = true;
     FoundationSetup::Register();
     ExperienceRouting::Install();
+    ArenaStatsPage::Install();
     GameAssets::Register();
     GamesBookPanel::RegisterTemplates();
     DragonPortrait::Register();

@@ -19,13 +19,17 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     // The object is known once the component is attached; events go to its receivers.
     runtime_->SetEventHandler([this](std::string_view function, const AnimatorStateInfo&) {
         if (destroyed()) return;
-        std::vector<WeakRef<Component>> receivers;
-        for (Component* c : gameObject().GetComponents<Component>()) receivers.push_back(c->Weak(c));
+        std::vector<WeakRef<Component>> receivers = std::move(receivers_);
+        receivers.clear();
+        gameObject().GetComponents(components_);
+        for (Component* c : components_) receivers.push_back(c->Weak(c));
         for (const auto& ref : receivers) {
             Component* c = ref.get();
             if (!c || !c->isActiveAndEnabled()) continue;
             if (auto* r = dynamic_cast<AnimationEventReceiver*>(c)) r->OnAnimationEvent(function);
         }
+        receivers.clear();
+        receivers_ = std::move(receivers);
     });
 }
 

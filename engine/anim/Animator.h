@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -79,6 +80,10 @@ private:
     std::optional<AnimatorRuntime> runtime_;
     AnimationSystem* system_ = nullptr;
     bool unscaled_ = false;
+    // Kept between timed events so that telling the receivers allocates nothing; an event handled inside
+    // another one's receiver moves it out first and starts from an empty one.
+    std::vector<WeakRef<Component>> receivers_;
+    std::vector<Component*> components_;
 };
 
 } // namespace engine

@@ -3,7 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
 #include <map>
+#include <system_error>
 
 namespace engine {
 
@@ -22,6 +27,51 @@ struct Entry {
     std::shared_ptr<const Model> modelValue;
     ClipPtr clip;
 };
+
+std::filesystem::path& CacheFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// What tells this build from any other, so that a picture kept by another version of the game (whose
+// models may differ) is never shown: the size and time of the running program's file. Empty where
+// that cannot be read; nothing is kept then.
+const std::string& BuildStamp() {
+    static const std::string stamp = [] {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) return std::string();
+        const auto size = std::filesystem::file_size(exe, ec);
+        if (ec) return std::string();
+        const auto time = std::filesystem::last_write_time(exe, ec);
+        if (ec) return std::string();
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%llx-%llx", static_cast<unsigned long long>(size),
+                      static_cast<unsigned long long>(time.time_since_epoch().count()));
+        return std::string(buf);
+    }();
+    return stamp;
+}
+
+// The file a varying picture is kept in: its name (letters, digits, '-' and '_' only), key and build.
+std::filesystem::path CachedPicturePath(std::string_view name, std::uint64_t key) {
+    if (CacheFolder().empty() || BuildStamp().empty()) return {};
+    std::string file;
+    for (char c : name) file += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "-%016llx-", static_cast<unsigned long long>(key));
+    return CacheFolder() / (file + buf + BuildStamp() + ".png");
+}
+
+// Written beside its place and renamed into it, so a reader never sees half a file.
+void KeepPicture(const Image& img, const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path temp = path.string() + ".tmp" + std::to_string(getpid());
+    if (!img.WritePng(temp.string())) return;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) std::filesystem::remove(temp, ec);
+}
 
 std::map<std::string, Entry, std::less<>>& Table() {
     static std::map<std::string, Entry, std::less<>> table;
@@ -63,6 +113,8 @@ void Assets::RegisterVaryingPicture(std::string name, PictureKey key, PictureMak
     Replace(std::move(name), std::move(e));
 }
 
+void Assets::SetPictureCacheFolder(std::filesystem::path folder) { CacheFolder() = std::move(folder); }
+
 void Assets::RegisterModel(std::string name, ModelMaker maker) {
     Entry e;
     e.kind = Kind::Model;
@@ -91,7 +143,12 @@ std::optional<Sprite> Assets::LoadSprite(std::string_view name) {
     }
     if (!e->made) {
         e->made = true;
-        std::optional<Image> img = e->picture ? e->picture() : std::nullopt;
+        const std::filesystem::path kept = e->key ? CachedPicturePath(name, e->madeKey) : std::filesystem::path();
+        std::optional<Image> img = kept.empty() ? std::nullopt : Image::LoadPng(kept.string());
+        if (!img || img->Empty()) {
+            img = e->picture ? e->picture() : std::nullopt;
+            if (img && !img->Empty() && !kept.empty()) KeepPicture(*img, kept);
+        }
         if (img && !img->Empty()) {
             const int w = img->Width(), h = img->Height();
             e->sprite = Sprite{TextureRegistry::Instance().Add(std::move(*img), e->options), w, h};

@@ -5,6 +5,7 @@
 #include "engine/render/TextureRegistry.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,10 @@ public:
     // dropped, whenever `key` gives another value than it did when the picture was last made.
     static void RegisterVaryingPicture(std::string name, PictureKey key, PictureMaker maker,
                                        TextureOptions options = {});
+    // Keeps each varying picture made (by its name and key) as a PNG in `folder`, so a later run of the same
+    // build reads it instead of drawing it again (a dragon's portrait: tens of milliseconds). A file that
+    // cannot be read is drawn anew and replaced. An empty path keeps nothing (the default).
+    static void SetPictureCacheFolder(std::filesystem::path folder);
     static void RegisterModel(std::string name, ModelMaker maker);
     static void RegisterSound(std::string name, SoundMaker maker);
 

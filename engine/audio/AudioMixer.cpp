@@ -10,6 +10,12 @@ namespace engine {
 AudioMixer::AudioMixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 44100) {}
 AudioMixer::~AudioMixer() = default;
 
+void AudioMixer::SetOutputRate(int rate) {
+    if (rate <= 0) return;
+    std::lock_guard lock(mutex_);
+    outputRate_ = rate;
+}
+
 std::unique_ptr<AudioSource> AudioMixer::CreateSource() {
     std::lock_guard lock(mutex_);
     int id = nextId_++;
@@ -50,7 +56,7 @@ bool AudioMixer::MixVoice(ClipPtr& clip, double& position, float volume, float p
     if (!clip || clip->samples.empty()) return false;
     const std::vector<float>& s = clip->samples;
     const double n = double(s.size());
-    const double step = double(std::max(0.01f, pitch)) * double(clip->sampleRate) / double(outputRate_);
+    const double step = double(std::max(0.01f, pitch)) * double(clip->sampleRate) / double(outputRate_.load());
     const float gain = volume * master_;
     for (int f = 0; f < frames; ++f) {
         if (position >= n) {

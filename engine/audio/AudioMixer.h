@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,7 +19,10 @@ public:
     explicit AudioMixer(int outputRate = 44100);
     ~AudioMixer();
 
-    int OutputRate() const { return outputRate_; }
+    int OutputRate() const { return outputRate_.load(); }
+    // The rate the output actually plays at, when the device learns it only once it opens (a browser may
+    // refuse the rate asked for). Playing sounds keep their place and their pitch; a rate <= 0 is ignored.
+    void SetOutputRate(int rate);
     std::unique_ptr<AudioSource> CreateSource();
     // Plays a clip once without a source of its own.
     void PlayOneShot(ClipPtr clip, float volume = 1.0f);
@@ -55,7 +59,7 @@ private:
     bool MixVoice(ClipPtr& clip, double& position, float volume, float pitch, bool loop, float* out, int frames);
     void Release(int id);
 
-    const int outputRate_;
+    std::atomic<int> outputRate_;
     mutable std::mutex mutex_;
     std::map<int, SourceState> sources_;
     std::vector<Voice> loose_;

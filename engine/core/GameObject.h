@@ -73,6 +73,13 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    // The first component of type T for which `pred` holds, destroyed ones skipped (no list is made).
+    template <class T, class Pred> T* FindComponent(Pred pred) const {
+        for (const auto& c : components_)
+            if (!c->destroyed())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && pred(*t)) return t;
+        return nullptr;
+    }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         GetComponents(out);
@@ -99,6 +106,11 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
+    // The same into `out` (cleared first), for callers that keep their buffer.
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren<T>(out, includeInactive);
+    }
     // This object first, then its parents up to the root.
     template <class T> T* GetComponentInParent(bool includeInactive = false) const {
         for (const Transform* t = &transform_; t; t = t->parent()) {
@@ -120,7 +132,9 @@ private:
 
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (destroyed() || (!includeInactive && !activeInHierarchy_)) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& c : components_)
+            if (!c->destroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 

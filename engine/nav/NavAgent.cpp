@@ -26,13 +26,12 @@ glm::vec3 NavAgent::Forward() const { return {std::sin(yaw_), 0.0f, std::cos(yaw
 bool NavAgent::SetDestination(glm::vec3 destination) {
     destination_ = destination;
     if (!pathfinder_) return false;
-    NavPath p = pathfinder_->FindPath(position_, destination);
-    if (p.status == NavPathStatus::Invalid || p.corners.empty()) {
+    pathfinder_->FindPath(position_, destination, planned_);
+    if (planned_.status == NavPathStatus::Invalid || planned_.corners.empty()) {
         ResetPath();
-        path_.status = NavPathStatus::Invalid;
         return false;
     }
-    path_ = std::move(p);
+    std::swap(path_, planned_); // both keep their memory for the next plan
     nextCorner_ = path_.corners.size() > 1 ? 1 : 0;
     hasPath_ = true;
     return true;
@@ -151,7 +150,8 @@ void NavAgent::Stop() {
 
 void NavAgent::ResetPath() {
     hasPath_ = false;
-    path_ = NavPath{};
+    path_.corners.clear(); // keeps its memory
+    path_.status = NavPathStatus::Invalid;
     nextCorner_ = 1;
 }
 

@@ -50,6 +50,7 @@ public:
 private:
     NavPathfinder* pathfinder_;
     NavPath path_;
+    NavPath planned_; // where a new plan is made, so that planning reuses memory
     size_t nextCorner_ = 1;
     bool hasPath_ = false;
     bool stopped_ = false;

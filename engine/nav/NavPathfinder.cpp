@@ -156,16 +156,20 @@ bool NavPathfinder::Search(NavGrid::Cell start, NavGrid::Cell goal, std::vector<
 }
 
 void NavPathfinder::Smooth(const std::vector<uint32_t>& cells, glm::vec3 from, glm::vec3 to,
-                           std::vector<glm::vec3>& out) const {
+                           std::vector<glm::vec3>& out) {
     // Cell centres in between, the true end points at both ends; then keep only the corners that a straight
     // walk cannot skip.
-    std::vector<glm::vec3> pts;
-    pts.reserve(cells.size() + 1);
+    std::vector<glm::vec3>& pts = points_;
+    pts.clear();
     pts.push_back(from);
-    // The search gives turning points only; the straight runs between them are open.
-    for (size_t i = 1; i + 1 < cells.size(); ++i) pts.push_back(grid_.CellCenter(grid_.CellOf(cells[i])));
-    pts.push_back(to);
-    if (grid_.LineWalkable(from, to)) pts = {from, to};
+    // Straight there when nothing is in the way; otherwise the search's turning points (the straight runs
+    // between them are open).
+    if (grid_.LineWalkable(from, to)) {
+        pts.push_back(to);
+    } else {
+        for (size_t i = 1; i + 1 < cells.size(); ++i) pts.push_back(grid_.CellCenter(grid_.CellOf(cells[i])));
+        pts.push_back(to);
+    }
     out.clear();
     out.push_back(pts.front());
     size_t anchor = 0;
@@ -190,14 +194,21 @@ void NavPathfinder::Smooth(const std::vector<uint32_t>& cells, glm::vec3 from, g
 
 NavPath NavPathfinder::FindPath(glm::vec3 from, glm::vec3 to) {
     NavPath path;
+    FindPath(from, to, path);
+    return path;
+}
+
+void NavPathfinder::FindPath(glm::vec3 from, glm::vec3 to, NavPath& path) {
+    path.corners.clear();
+    path.status = NavPathStatus::Invalid;
     expanded_ = 0;
     auto startCell = grid_.NearestWalkable(grid_.CellAt(from.x, from.z), kSnapCells);
-    if (!startCell) return path;
+    if (!startCell) return;
     if (!(grid_.Walkable(grid_.CellAt(from.x, from.z)))) from = grid_.CellCenter(*startCell);
     const int region = grid_.Region(*startCell);
 
     const NavGrid::Cell asked = grid_.CellAt(to.x, to.z);
-    path.status = NavPathStatus::Complete;
+    NavPathStatus status = NavPathStatus::Complete;
     NavGrid::Cell goal = asked;
     if (!grid_.Walkable(asked) || grid_.Region(asked) != region) {
         // Out of reach: head for the reachable cell closest to the target instead.
@@ -205,15 +216,14 @@ NavPath NavPathfinder::FindPath(glm::vec3 from, glm::vec3 to) {
         const NavGrid::Cell clamped{std::clamp(asked.x, 0, grid_.Width() - 1),
                                     std::clamp(asked.z, 0, grid_.Depth() - 1)};
         auto nearest = grid_.NearestWalkable(clamped, reach, region);
-        if (!nearest) return {};
+        if (!nearest) return;
         goal = *nearest;
-        path.status = NavPathStatus::Partial;
+        status = NavPathStatus::Partial;
         to = grid_.CellCenter(goal);
     }
-    std::vector<uint32_t> cells;
-    if (!Search(*startCell, goal, cells)) return {};
-    Smooth(cells, from, to, path.corners);
-    return path;
+    if (!Search(*startCell, goal, cells_)) return;
+    Smooth(cells_, from, to, path.corners);
+    path.status = status;
 }
 
 } // namespace engine

@@ -15,6 +15,8 @@ public:
     explicit NavPathfinder(const NavGrid& grid);
 
     NavPath FindPath(glm::vec3 from, glm::vec3 to);
+    // The same into `out`, whose memory is reused: a walker that plans again and again allocates nothing.
+    void FindPath(glm::vec3 from, glm::vec3 to, NavPath& out);
     const NavGrid& Grid() const { return grid_; }
 
     // Cells expanded by the last query (for tuning and benchmarks).
@@ -26,7 +28,7 @@ private:
         uint32_t index;
     };
     bool Search(NavGrid::Cell start, NavGrid::Cell goal, std::vector<uint32_t>& cells);
-    void Smooth(const std::vector<uint32_t>& cells, glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& out) const;
+    void Smooth(const std::vector<uint32_t>& cells, glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& out);
     void Push(Node n);
     Node Pop();
     bool Empty() const { return queued_ == 0; }
@@ -41,6 +43,9 @@ private:
     bool Seen(uint32_t i) const { return (visits_[i].stamp >> 1) == generation_; }
     bool Closed(uint32_t i) const { return visits_[i].stamp == ((generation_ << 1) | 1u); }
     std::vector<Visit> visits_;
+    // The last query's cells and turning points, kept for their memory.
+    std::vector<uint32_t> cells_;
+    std::vector<glm::vec3> points_;
     // The open list as buckets of f (in cells): a pop takes any node within a bucket's width of the best,
     // which keeps paths within a fraction of a cell of the shortest at a fraction of a heap's cost.
     std::vector<std::vector<uint32_t>> buckets_;

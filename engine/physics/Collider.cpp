@@ -39,9 +39,9 @@ glm::vec3 Collider::BoundsMax() const { return Now(*this).boundsMax; }
 Rigidbody* Collider::attachedRigidbody() const {
     if (!handle_ || !handle_->Body()) return nullptr;
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        for (Rigidbody* r : t->gameObject().GetComponents<Rigidbody>()) {
-            if (&r->Body() == handle_->Body()) return r;
-        }
+        if (Rigidbody* r = t->gameObject().FindComponent<Rigidbody>(
+                [&](const Rigidbody& b) { return &b.Body() == handle_->Body(); }))
+            return r;
     }
     return nullptr;
 }

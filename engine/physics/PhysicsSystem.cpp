@@ -56,7 +56,8 @@ void PhysicsSystem::Remove(Collider& c) {
 
 void PhysicsSystem::SetEnabled(Collider& c, bool enabled) {
     if (!c.handle_) return;
-    std::vector<PhysicsEvent> ended;
+    std::vector<PhysicsEvent> ended = std::move(ended_);
+    ended.clear();
     physics_.SetColliderEnabled(c.handle_, enabled, &ended);
     // The one switched off hears nothing more; the others learn that it left.
     for (const PhysicsEvent& e : ended) {
@@ -72,6 +73,7 @@ void PhysicsSystem::SetEnabled(Collider& c, bool enabled) {
         }
         if (keep) TellOne(*other, c, seen, false, true);
     }
+    ended_ = std::move(ended);
 }
 
 PhysicsBody* PhysicsSystem::AddBody(Rigidbody& r) {
@@ -133,28 +135,22 @@ void PhysicsSystem::Step(float dt) {
         const PhysicsBody& b = *r->body_;
         if (t.position() != b.position || t.rotation() != b.rotation) t.SetPositionAndRotation(b.position, b.rotation);
     }
-    const std::vector<PhysicsEvent> events = physics_.Events(); // callbacks may change the world
+    // A copy, as callbacks may change the world.
+    std::vector<PhysicsEvent> events = std::move(events_);
+    events.assign(physics_.Events().begin(), physics_.Events().end());
     Deliver(events);
+    events_ = std::move(events);
 }
-
-namespace {
-
-// Every live, enabled component on the collider's object and on its rigid body's object.
-std::vector<WeakRef<Component>> Receivers(Collider& self) {
-    std::vector<WeakRef<Component>> out;
-    auto add = [&](GameObject& go) {
-        if (go.destroyed() || !go.activeInHierarchy()) return;
-        for (Component* c : go.GetComponents<Component>()) out.push_back(c->Weak(c));
-    };
-    add(self.gameObject());
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject()) add(rb->gameObject());
-    return out;
-}
-
-} // namespace
 
 void PhysicsSystem::TellOne(Collider& self, Collider& other, const PhysicsEvent& e, bool selfIsA, bool otherLeaving) {
-    Collision collision;
+    // This depth's buffers (a callback that switches a collider off tells the others one level deeper).
+    if (depth_ == telling_.size()) telling_.emplace_back();
+    Telling& t = telling_[depth_];
+    struct Depth {
+        std::size_t& d;
+        ~Depth() { --d; }
+    } depth{++depth_};
+    Collision& collision = t.collision;
     const bool isCollision =
         e.type == Type::CollisionEnter || e.type == Type::CollisionStay || e.type == Type::CollisionExit;
     if (isCollision) {
@@ -162,10 +158,20 @@ void PhysicsSystem::TellOne(Collider& self, Collider& other, const PhysicsEvent&
         collision.collider = &other;
         collision.relativeVelocity = selfIsA ? e.relativeVelocity : -e.relativeVelocity;
         collision.impulse = selfIsA ? -e.impulse : e.impulse;
-        collision.contacts.push_back({e.point, selfIsA ? -e.normal : e.normal});
+        collision.contacts.assign(1, {e.point, selfIsA ? -e.normal : e.normal});
     }
+    // Every live, enabled component on the collider's object and on its rigid body's object.
+    std::vector<WeakRef<Component>>& receivers = t.receivers;
+    receivers.clear();
+    auto add = [&](GameObject& go) {
+        if (go.destroyed() || !go.activeInHierarchy()) return;
+        go.GetComponents(components_);
+        for (Component* c : components_) receivers.push_back(c->Weak(c));
+    };
+    add(self.gameObject());
+    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject()) add(rb->gameObject());
     const WeakRef<Collider> otherRef = other.Weak(&other);
-    for (const WeakRef<Component>& ref : Receivers(self)) {
+    for (const WeakRef<Component>& ref : receivers) {
         Component* c = ref.get();
         // One that is leaving (switched off, being destroyed) is still named in its exit.
         if (!c || !c->isActiveAndEnabled() || (!otherRef && !otherLeaving)) continue;
@@ -178,15 +184,15 @@ void PhysicsSystem::TellOne(Collider& self, Collider& other, const PhysicsEvent&
         case Type::CollisionExit: c->OnCollisionExit(collision); break;
         }
     }
+    // Dropped references let destroyed objects' liveness records go.
+    receivers.clear();
+    collision.gameObject = nullptr;
+    collision.collider = nullptr;
 }
 
 void PhysicsSystem::Deliver(const std::vector<PhysicsEvent>& events) {
-    struct Pending {
-        WeakRef<Collider> a, b;
-        PhysicsEvent e;
-    };
-    std::vector<Pending> list;
-    list.reserve(events.size());
+    std::vector<Pending> list = std::move(pending_);
+    list.clear();
     for (const PhysicsEvent& e : events) {
         Collider* a = ColliderOf(e.a);
         Collider* b = ColliderOf(e.b);
@@ -206,6 +212,8 @@ void PhysicsSystem::Deliver(const std::vector<PhysicsEvent>& events) {
             if (p.a.get() && p.b.get()) TellOne(*b, *a, p.e, false);
         }
     }
+    list.clear();
+    pending_ = std::move(list);
 }
 
 } // namespace engine

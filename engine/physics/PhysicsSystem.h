@@ -1,6 +1,9 @@
 #pragma once
+#include "engine/core/Collision.h"
+#include "engine/core/WeakRef.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <deque>
 #include <vector>
 
 namespace engine {
@@ -9,6 +12,7 @@ class World;
 class Collider;
 class Rigidbody;
 class GameObject;
+class Component;
 
 // The scene side of the physics: keeps the physics world in step with the objects' transforms, runs it
 // after each fixed step's FixedUpdate, writes moved bodies back and calls the trigger and collision callbacks
@@ -40,14 +44,33 @@ public:
     void Reattach(GameObject& root);
 
 private:
+    // A step's event between two colliders that callbacks may destroy meanwhile.
+    struct Pending {
+        WeakRef<Collider> a, b;
+        PhysicsEvent e;
+    };
     void Deliver(const std::vector<PhysicsEvent>& events);
-    static void TellOne(Collider& self, Collider& other, const PhysicsEvent& e, bool selfIsA,
-                        bool otherLeaving = false);
+    void TellOne(Collider& self, Collider& other, const PhysicsEvent& e, bool selfIsA, bool otherLeaving = false);
 
     World& scene_;
     PhysicsWorld physics_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    // What telling one collider's components needs, kept between events so that it allocates nothing.
+    struct Telling {
+        std::vector<WeakRef<Component>> receivers;
+        Collision collision;
+    };
+    // Buffers kept between steps so that delivering events allocates nothing. A callback can start a
+    // delivery of its own (switching a collider off tells the others at once): each depth of telling has
+    // buffers of its own (a deque, so a deeper one added never moves those in use), and the step's own
+    // lists are moved out while in use, so a nested delivery starts from an empty one.
+    std::vector<PhysicsEvent> events_;
+    std::vector<Pending> pending_;
+    std::deque<Telling> telling_;
+    std::size_t depth_ = 0;
+    std::vector<Component*> components_;
+    std::vector<PhysicsEvent> ended_;
 };
 
 } // namespace engine

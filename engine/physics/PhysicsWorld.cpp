@@ -279,8 +279,13 @@ void PhysicsWorld::RefreshShapes() {
         }
         orderDirty_ = false;
         for (PhysicsCollider* c : order_) c->cached_ = c->World();
-        // In creation order, so ties stay as a step-by-step sort would leave them.
-        std::stable_sort(order_.begin(), order_.end(), byLowX);
+        // Ties in creation order (ids grow with it), as a step-by-step sort would leave them; std::sort
+        // with the id as the tie-break needs no buffer, where a stable sort allocates one each time.
+        std::sort(order_.begin(), order_.end(), [&](const PhysicsCollider* a, const PhysicsCollider* b) {
+            if (byLowX(a, b)) return true;
+            if (byLowX(b, a)) return false;
+            return a->Id() < b->Id();
+        });
         return;
     }
     for (PhysicsCollider* c : order_) c->cached_ = c->World();
@@ -546,7 +551,8 @@ void PhysicsWorld::Report(std::vector<PairRecord>& now, std::vector<PairRecord>&
         ++j;
     }
     i = j = 0;
-    std::vector<const PairRecord*> stays;
+    std::vector<const PairRecord*>& stays = stays_;
+    stays.clear();
     while (i < now.size()) {
         if (j < before.size() && before[j].key < now[i].key) {
             ++j;

@@ -124,6 +124,7 @@ private:
     std::vector<PairRecord> triggersNow_, triggersBefore_;
     std::vector<PairRecord> collisionsNow_, collisionsBefore_;
     std::vector<PhysicsEvent> events_;
+    std::vector<const PairRecord*> stays_; // Report's list, kept for its memory
     std::vector<std::pair<PhysicsCollider*, PhysicsCollider*>> sweptTriggers_;
 
     // The broad phase's working lists, kept between steps so a step allocates nothing.

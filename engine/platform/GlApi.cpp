@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <SDL.h>
-
 #include <string>
 
 namespace engine::gl {
@@ -12,12 +10,12 @@ namespace engine::gl {
 TL_GL_FUNCTIONS(TL_GL_DEFINE)
 #undef TL_GL_DEFINE
 
-bool LoadFunctions() {
+bool LoadFunctionsFrom(ProcAddress lookup, const char* api) {
     bool ok = true;
 #define TL_GL_LOAD(type, name)                                      \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name));    \
+    name = reinterpret_cast<type>(lookup(#name));                   \
     if (!name && ok) {                                              \
-        LogError(std::string("OpenGL function missing: ") + #name); \
+        LogError(std::string(api) + " function missing: " + #name); \
         ok = false;                                                 \
     }
     TL_GL_FUNCTIONS(TL_GL_LOAD)

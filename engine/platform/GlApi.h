@@ -94,6 +94,12 @@ TL_GL_FUNCTIONS(TL_GL_DECLARE)
 #undef TL_GL_DECLARE
 
 // Resolves every entry point with the current context; false (and logs the first missing one) on failure.
+// Each platform defines it over its own address lookup.
 bool LoadFunctions();
+
+// Where a platform's context hands out an entry point's address.
+using ProcAddress = void* (*)(const char* name);
+// Resolves every entry point through `lookup`; `api` names the API in the log line of a missing one.
+bool LoadFunctionsFrom(ProcAddress lookup, const char* api);
 
 } // namespace engine::gl

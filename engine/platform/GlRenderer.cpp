@@ -20,12 +20,51 @@ using namespace engine::gl;
 
 namespace {
 constexpr int kInstanceFloats = 20; // model matrix + tint
+constexpr GLuint kPartAttribute = 9; // a skinned vertex's part index
 
-// Material state that splits instanced groups (colour travels per instance).
-auto MaterialKey(const Material& m) {
-    return std::make_tuple(m.texture, m.unlit, m.doubleSided, m.fog, m.glossiness, m.emissive.r, m.emissive.g,
-                           m.emissive.b, m.emissive.a);
-}
+// Where the lit program takes a material's uniforms.
+struct MaterialLocations {
+    GLint emissive, gloss, unlit, fog;
+};
+
+// The material state last given to GL in a run of draws, so each draw changes only what differs: software
+// drivers do work for every uniform call, even one that sets the value it already had.
+struct MaterialState {
+    bool set = false;
+    TextureHandle texture = kWhiteTexture;
+    bool cull = true;
+    glm::vec4 emissive{0.0f}, fog{0.0f};
+    float gloss = 0.0f, unlit = 0.0f;
+
+    template <class BindTexture>
+    void Apply(const Material& m, const FogSettings& f, BindTexture bind, const MaterialLocations& at) {
+        const bool cullNow = !m.doubleSided;
+        if (!set || cullNow != cull) {
+            if (cullNow)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+            cull = cullNow;
+        }
+        if (!set || m.texture != texture) {
+            glBindTexture(GL_TEXTURE_2D, bind(m.texture));
+            texture = m.texture;
+        }
+        const glm::vec4 e(m.emissive.r, m.emissive.g, m.emissive.b, m.emissive.a);
+        if (!set || e != emissive) glUniform4f(at.emissive, e.r, e.g, e.b, e.a);
+        if (!set || m.glossiness != gloss) glUniform1f(at.gloss, m.glossiness);
+        const float u = m.unlit ? 1.0f : 0.0f;
+        if (!set || u != unlit) glUniform1f(at.unlit, u);
+        const glm::vec4 fg((f.enabled && m.fog) ? 1.0f : 0.0f, f.start, f.end, 0.0f);
+        if (!set || fg != fog) glUniform4f(at.fog, fg.x, fg.y, fg.z, fg.w);
+        emissive = e;
+        gloss = m.glossiness;
+        unlit = u;
+        fog = fg;
+        set = true;
+    }
+};
+
 // Uploads a picture to the bound texture, with a mip chain made on the CPU when asked: software drivers
 // generate mipmaps by compiling blit shaders, which costs more start-up time than halving a picture here.
 void UploadImage(const Image& img, bool mipmaps) {
@@ -45,6 +84,7 @@ void UploadImage(const Image& img, bool mipmaps) {
 struct GlRenderer::MeshEntry {
     std::weak_ptr<const Mesh> owner;
     GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint pbo = 0; // part indices of a skinned mesh
     std::uint32_t revision = 0;
     GLsizei indexCount = 0;
 };
@@ -133,6 +173,7 @@ GlRenderer::~GlRenderer() {
         glDeleteVertexArrays(1, &m->vao);
         glDeleteBuffers(1, &m->vbo);
         glDeleteBuffers(1, &m->ibo);
+        if (m->pbo) glDeleteBuffers(1, &m->pbo);
     }
     for (auto& [h, t] : textures_) glDeleteTextures(1, &t->id);
     for (GLuint t : {whiteTexture_, particleTexture_}) glDeleteTextures(1, &t);
@@ -221,6 +262,14 @@ GlRenderer::MeshEntry* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mes
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Indices().size() * sizeof(std::uint32_t)),
                      mesh->Indices().data(), GL_STATIC_DRAW);
+        const auto& parts = mesh->Parts();
+        if (!parts.empty()) {
+            if (!slot->pbo) glGenBuffers(1, &slot->pbo);
+            glBindBuffer(GL_ARRAY_BUFFER, slot->pbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(parts.size()), parts.data(), GL_STATIC_DRAW);
+            glEnableVertexAttribArray(kPartAttribute);
+            glVertexAttribPointer(kPartAttribute, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
+        }
         slot->revision = mesh->Revision();
         slot->indexCount = static_cast<GLsizei>(mesh->Indices().size());
     }
@@ -266,6 +315,7 @@ void GlRenderer::Sweep() {
             glDeleteVertexArrays(1, &it->second->vao);
             glDeleteBuffers(1, &it->second->vbo);
             glDeleteBuffers(1, &it->second->ibo);
+            if (it->second->pbo) glDeleteBuffers(1, &it->second->pbo);
             it = meshes_.erase(it);
         } else {
             ++it;
@@ -347,22 +397,26 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, float aspect) {
     order_.clear();
     std::size_t opaqueCount = 0;
     for (std::uint32_t i = 0; i < items.size(); ++i)
-        if (!items[i].material.transparent && items[i].material.color.a >= 1.0f) order_.push_back(i);
+        if (!items[i].material.Blended()) order_.push_back(i);
     opaqueCount = order_.size();
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
         if (x.mesh->Id() != y.mesh->Id()) return x.mesh->Id() < y.mesh->Id();
-        return MaterialKey(x.material) < MaterialKey(y.material);
+        return x.material.BatchKey() < y.material.BatchKey();
     });
-    std::vector<std::pair<float, std::uint32_t>> transparent;
+    transparent_.clear();
     for (std::uint32_t i = 0; i < items.size(); ++i)
-        if (items[i].material.transparent || items[i].material.color.a < 1.0f) {
-            const glm::vec3 p(items[i].model[3]);
-            transparent.emplace_back(glm::dot(p - eye, p - eye), i);
+        if (items[i].material.Blended()) {
+            // A skinned item stands where its first part does.
+            const DrawItem& d = items[i];
+            const glm::vec3 p(d.Skinned() && d.firstPart < frame.partMatrices.size()
+                                  ? frame.partMatrices[d.firstPart][3]
+                                  : d.model[3]);
+            transparent_.emplace_back(glm::dot(p - eye, p - eye), i);
         }
-    std::sort(transparent.begin(), transparent.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& t : transparent) order_.push_back(t.second);
+    std::sort(transparent_.begin(), transparent_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& t : transparent_) order_.push_back(t.second);
 
     // One upload of every instance's matrix and tint.
     instanceData_.resize(order_.size() * kInstanceFloats);
@@ -393,14 +447,19 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, float aspect) {
                 rs.ambientGround.b * amb);
     glUniform3f((*lit_)["uFogColor"], rs.fog.color.r, rs.fog.color.g, rs.fog.color.b);
     const GLint locEmissive = (*lit_)["uEmissive"], locGloss = (*lit_)["uGloss"], locUnlit = (*lit_)["uUnlit"],
-                locFog = (*lit_)["uFog"];
+                locFog = (*lit_)["uFog"], locParts = (*lit_)["uParts"], locSkinned = (*lit_)["uSkinned"];
+    // Each uniform and state is set only when it changes (the first draw sets all of them).
+    MaterialState state;
+    std::uint32_t partsFirst = 0, partsCount = 0;
+    int skinned = -1; // the lit program's uSkinned, not yet set this frame
+    bool partsLoaded = false;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW); // the view mirrors z (see Camera), which turns outward faces clockwise
     glCullFace(GL_BACK);
 
-    const Material* bound = nullptr;
+    bool blendSet = false; // blending and depth writes, once per run of draws
     bool blending = false;
     std::size_t k = 0;
     bool skyDrawn = !rs.drawSky;
@@ -412,20 +471,23 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, float aspect) {
             glUseProgram(lit_->id);
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
-            bound = nullptr;
+            blendSet = false;
+            state = MaterialState{};
             if (k >= order_.size()) break;
         }
         const DrawItem& first = items[order_[k]];
         const bool isTransparent = k >= opaqueCount;
         std::size_t end = k + 1;
-        if (!isTransparent) {
+        // A skinned item has its own part matrices, so it is never instanced with another.
+        if (!isTransparent && !first.Skinned()) {
             while (end < opaqueCount && items[order_[end]].mesh->Id() == first.mesh->Id() &&
-                   MaterialKey(items[order_[end]].material) == MaterialKey(first.material))
+                   !items[order_[end]].Skinned() && items[order_[end]].material.BatchKey() == first.material.BatchKey())
                 ++end;
         }
         const Material& m = first.material;
-        if (isTransparent != blending || !bound) {
+        if (isTransparent != blending || !blendSet) {
             blending = isTransparent;
+            blendSet = true;
             if (blending) {
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -435,17 +497,19 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, float aspect) {
                 glDepthMask(GL_TRUE);
             }
         }
-        if (!bound || !(MaterialKey(*bound) == MaterialKey(m))) {
-            if (m.doubleSided)
-                glDisable(GL_CULL_FACE);
-            else
-                glEnable(GL_CULL_FACE);
-            glBindTexture(GL_TEXTURE_2D, Texture(m.texture));
-            glUniform4f(locEmissive, m.emissive.r, m.emissive.g, m.emissive.b, m.emissive.a);
-            glUniform1f(locGloss, m.glossiness);
-            glUniform1f(locUnlit, m.unlit ? 1.0f : 0.0f);
-            glUniform4f(locFog, (rs.fog.enabled && m.fog) ? 1.0f : 0.0f, rs.fog.start, rs.fog.end, 0.0f);
-            bound = &m;
+        state.Apply(m, rs.fog, [this](TextureHandle h) { return Texture(h); },
+                    {locEmissive, locGloss, locUnlit, locFog});
+        const bool wantSkin = first.Skinned() && first.firstPart + first.partCount <= frame.partMatrices.size();
+        if (int(wantSkin) != skinned) {
+            glUniform1f(locSkinned, wantSkin ? 1.0f : 0.0f);
+            skinned = int(wantSkin);
+        }
+        if (wantSkin && (!partsLoaded || partsFirst != first.firstPart || partsCount != first.partCount)) {
+            const auto n = static_cast<GLsizei>(std::min<std::size_t>(first.partCount, Model::kMaxParts));
+            glUniformMatrix4fv(locParts, n, GL_FALSE, glm::value_ptr(frame.partMatrices[first.firstPart]));
+            partsFirst = first.firstPart;
+            partsCount = first.partCount;
+            partsLoaded = true;
         }
         MeshEntry* mesh = Upload(first.mesh);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

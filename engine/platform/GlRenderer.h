@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -62,6 +63,7 @@ private:
     std::unordered_map<TextureHandle, std::unique_ptr<TextureEntry>> textures_;
     std::vector<float> instanceData_;
     std::vector<std::uint32_t> order_;
+    std::vector<std::pair<float, std::uint32_t>> transparent_; // distance², item
     int width_ = 0, height_ = 0;
     std::uint64_t frameNumber_ = 0;
     Stats stats_;

@@ -15,13 +15,17 @@ layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec4 aTint;
+layout(location = 9) in float aPart;
 uniform mat4 uViewProj;
+// A skinned mesh: each vertex is placed by the matrix of its part instead.
+uniform float uSkinned;
+uniform mat4 uParts[32];
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    mat4 model = uSkinned > 0.5 ? uParts[min(int(aPart + 0.5), 31)] : mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     // Inverse-transpose of a rotation-scale matrix without inverting it.
     mat3 m3 = mat3(model);

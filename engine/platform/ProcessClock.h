@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/StartupTrace.h"
 
 namespace engine {
 
@@ -7,14 +8,15 @@ class ProcessClock {
 public:
     // Milliseconds since the kernel started the process (10 ms steps on Linux), or since the program's
     // static initialisation where the process start cannot be read.
-    static double MillisecondsSinceStart();
+    static double MillisecondsSinceStart() { return StartupTrace::MillisecondsSinceStart(); }
     // Milliseconds since the program's static initialisation (fine-grained, but after the loader's work).
-    static double MillisecondsSinceInit();
+    static double MillisecondsSinceInit() { return StartupTrace::MillisecondsSinceInit(); }
     // Peak resident memory of the process in KiB.
     static long PeakResidentKiB();
-    // With TOLVANE_TRACE_STARTUP set in the environment, logs `step` with the time since initialisation, so a
-    // slow start can be pinned on one step; does nothing otherwise.
-    static void Trace(const char* step);
+    // Ends a step of the start-up trace (StartupTrace::Mark); `owner` tells the driver's steps from ours.
+    static void Trace(const char* step, StartupTrace::Owner owner = StartupTrace::Owner::Ours) {
+        StartupTrace::Mark(step, owner);
+    }
 };
 
 } // namespace engine

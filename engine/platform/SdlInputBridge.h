@@ -1,8 +1,7 @@
 #pragma once
-#include <glm/vec2.hpp>
+#include "engine/platform/InputRouter.h"
 
-#include <cstdint>
-#include <map>
+#include <glm/vec2.hpp>
 
 union SDL_Event;
 
@@ -11,8 +10,8 @@ namespace engine {
 class Window;
 class World;
 
-// Turns the window's SDL mouse, touch and keyboard events into the interface's pointer events and text:
-// the mouse is finger 0, the right button twists, the wheel pinches; touches are fingers of their own.
+// Turns the window's SDL mouse, touch and keyboard events into the interface's pointer events and text
+// (through the InputRouter every platform shares).
 // The on-screen keyboard (SDL text input) is on exactly while a text field has the focus.
 class SdlInputBridge {
 public:
@@ -24,14 +23,11 @@ public:
     void Handle(const SDL_Event& e);
 
 private:
-    glm::vec2 MouseToCanvas(int x, int y) const;
-    int FingerId(int64_t sdlFinger);
+    glm::vec2 MouseToPixels(int x, int y) const;
     Window& window_;
     World& world_;
+    InputRouter router_;
     int listener_ = 0;
-    glm::vec2 mouse_{0.0f};
-    std::map<int64_t, int> fingers_;
-    int nextFinger_ = 1;
 };
 
 } // namespace engine

@@ -94,7 +94,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    ProcessClock::Trace("window and GL context made");
+    ProcessClock::Trace("window and GL context made", StartupTrace::Owner::Driver);
     w->window_ = window;
     w->context_ = context;
     w->desktopGl_ = desktop;
@@ -108,7 +108,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     }
     w->renderer_ = std::make_unique<GlRenderer>(desktop);
     if (!w->renderer_->Ready()) return nullptr;
-    ProcessClock::Trace("renderer ready");
+    // Mostly the driver compiling and linking the shaders.
+    ProcessClock::Trace("renderer ready (shaders compiled)", StartupTrace::Owner::Driver);
     const char* version = reinterpret_cast<const char*>(gl::glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER));
     LogInfo(std::string("GL: ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));

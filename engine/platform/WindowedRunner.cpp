@@ -11,12 +11,11 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/runtime/CommandLine.h"
+#include "engine/runtime/SceneChangeLog.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -41,30 +40,6 @@ double Percentile(std::vector<double> v, double p) {
 
 AppPauseState gPause;
 } // namespace
-
-void WindowedRunner::RegisterOptions() {
-    CommandLine::Register("--window-frames", true, "window: quit after this many frames (measurements, smoke tests)",
-                          "N");
-    CommandLine::Register("--window-screenshot", true, "window: also write the last frame shown to a PNG", "PATH");
-}
-
-bool WindowedRunner::OptionsFromCommandLine(WindowedOptions* out, std::string* error) {
-    WindowedOptions o;
-    o.scene = CommandLine::Value("--scene", "");
-    o.frameReport = CommandLine::Has("--frame-report");
-    o.screenshot = CommandLine::Value("--window-screenshot", "");
-    if (auto v = CommandLine::Value("--window-frames")) {
-        long long n = 0;
-        auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-        if (ec != std::errc() || p != v->data() + v->size() || n < 1) {
-            *error = "--window-frames expects a whole number of frames, 1 or more, got \"" + *v + "\"";
-            return false;
-        }
-        o.frames = n;
-    }
-    *out = std::move(o);
-    return true;
-}
 
 WindowedRunner::WindowedRunner(WindowedOptions options) : options_(std::move(options)) {}
 
@@ -121,6 +96,7 @@ int WindowedRunner::Run() {
 
     RenderFrame frame;
     std::vector<double> worldMs, renderMs;
+    SceneChangeLog sceneChanges;
     double firstFrameMs = -1.0, firstFrameSinceInitMs = -1.0;
     long long played = 0;
     auto last = std::chrono::steady_clock::now();
@@ -138,11 +114,13 @@ int WindowedRunner::Run() {
         const double t0 = CpuMilliseconds();
         world_->Frame(dt);
         const double t1 = CpuMilliseconds();
+        if (firstFrameMs < 0.0) ProcessClock::Trace("first frame played");
         const glm::ivec2 size = window->DrawableSize();
         const glm::ivec2 logical = window->LogicalSize();
         Screen::Set(size.x, size.y, logical.x > 0 ? static_cast<float>(size.x) / static_cast<float>(logical.x) : 1.0f);
         SceneRenderer::Collect(*world_, size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f,
                                frame);
+        if (firstFrameMs < 0.0) ProcessClock::Trace("first frame collected");
         window->Draw(frame);
         const double t2 = CpuMilliseconds();
         const bool finalFrame = options_.frames > 0 && played + 1 >= options_.frames;
@@ -151,15 +129,18 @@ int WindowedRunner::Run() {
             if (!image || !image->WritePng(options_.screenshot))
                 std::fprintf(stderr, "tolvane: could not write %s\n", options_.screenshot.c_str());
         }
-        if (firstFrameMs < 0.0) ProcessClock::Trace("first frame drawn");
+        // The first draw uploads every mesh and picture, and a software driver compiles its shaders for
+        // the first draws only now: the driver's time more than ours.
+        if (firstFrameMs < 0.0) ProcessClock::Trace("first frame drawn", StartupTrace::Owner::Driver);
         window->Present();
         if (firstFrameMs < 0.0) {
-            ProcessClock::Trace("first frame presented");
+            StartupTrace::Finish("first frame presented", StartupTrace::Owner::Driver);
             firstFrameMs = ProcessClock::MillisecondsSinceStart();
             firstFrameSinceInitMs = ProcessClock::MillisecondsSinceInit();
         }
         worldMs.push_back(t1 - t0);
         renderMs.push_back(t2 - t1);
+        sceneChanges.Frame(t2 - t0, world_->sceneName());
         if (options_.frames > 0 && ++played >= options_.frames) world_->Quit();
         // Without vsync (a driver that refuses it) keep a steady 60 frames a second instead of spinning.
         if (!window->Vsynced() && options_.frames < 0) {
@@ -184,6 +165,7 @@ int WindowedRunner::Run() {
             firstFrameMs, firstFrameSinceInitMs, worldMs.size(), Percentile(worldMs, 0.5), Percentile(worldMs, 0.99),
             Percentile(renderMs, 0.5), Percentile(renderMs, 0.99), stats.drawCalls, stats.triangles,
             stats.overlayDrawCalls, stats.overlayTriangles, ProcessClock::PeakResidentKiB());
+        std::printf("%s\n%s", StartupTrace::Report().c_str(), sceneChanges.Report().c_str());
         std::fflush(stdout);
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "engine/render/Batch2D.h"
 
 #include "engine/render/Color.h"
+#include "engine/render/PictureAtlas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,13 @@ void Batch2D::Begin(float canvasWidth, float canvasHeight) {
     commands_.clear();
     firstVertex_.clear();
     clips_.clear();
+    whiteFrom_ = kWhiteTexture;
+}
+
+void Batch2D::DrawWhiteFrom(TextureHandle picture, float u, float v) {
+    whiteFrom_ = picture;
+    whiteU_ = u;
+    whiteV_ = v;
 }
 
 std::uint32_t Batch2D::Reserve(TextureHandle texture) {
@@ -203,7 +211,34 @@ void Batch2D::AddArc(float cx, float cy, float radius, float thickness, float a0
     commands_.back().indexCount += static_cast<std::uint32_t>(added);
 }
 
+template <class F> void Batch2D::EachCommandsVertices(F f) {
+    if (firstVertex_.size() != commands_.size()) return; // merged already
+    for (std::size_t k = 0; k < commands_.size(); ++k)
+        f(commands_[k], firstVertex_[k], k + 1 < commands_.size() ? firstVertex_[k + 1] : vertices_.size());
+}
+
+void Batch2D::UseAtlas(PictureAtlas& atlas) {
+    EachCommandsVertices([&](Batch2DCommand& c, std::size_t first, std::size_t end) {
+        const auto place = atlas.Find(c.texture);
+        if (!place) return;
+        c.texture = place->page;
+        for (std::size_t i = first; i < end; ++i) {
+            vertices_[i].u = place->u0 + vertices_[i].u * (place->u1 - place->u0);
+            vertices_[i].v = place->v0 + vertices_[i].v * (place->v1 - place->v0);
+        }
+    });
+}
+
 void Batch2D::MergeCommands() {
+    if (whiteFrom_ != kWhiteTexture)
+        EachCommandsVertices([&](Batch2DCommand& c, std::size_t first, std::size_t end) {
+            if (c.texture != kWhiteTexture) return;
+            c.texture = whiteFrom_;
+            for (std::size_t i = first; i < end; ++i) {
+                vertices_[i].u = whiteU_;
+                vertices_[i].v = whiteV_;
+            }
+        });
     if (commands_.size() < 2) return;
     // Each group is one command of the result; a command joins the latest group with its texture and clip
     // unless a group drawn after that one overlaps it (then it would end up under what it covered).

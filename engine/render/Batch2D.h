@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class PictureAtlas;
+
 // One corner of a 2D triangle in canvas pixels (origin top-left, y down); rgba is packed 0xRRGGBBAA and
 // multiplies the texture sample.
 struct Vertex2D {
@@ -62,6 +64,11 @@ public:
     // them, so the picture stays the same in fewer draw calls (every button's circle, then every icon of one
     // picture, then all the captions). Call once the frame's shapes are in.
     void MergeCommands();
+    // Has MergeCommands draw the flat shapes (the white texture's) from an opaque white spot (u, v) of `picture`
+    // instead, so they share its calls: the glyph atlas's, and panels and captions draw together. Until Begin.
+    void DrawWhiteFrom(TextureHandle picture, float u, float v);
+    // Has the commands drawn so far take their pictures from `atlas` wherever it packs them (before MergeCommands).
+    void UseAtlas(PictureAtlas& atlas);
 
     // Restricts following draws to the intersection of `rect` with the current clip.
     void PushClip(ClipRect rect);
@@ -75,6 +82,8 @@ public:
 private:
     // Opens or extends the command for texture + current clip and returns the base vertex.
     std::uint32_t Reserve(TextureHandle texture);
+    // Calls `f(command, first, end)` with the range of vertices of every command (before merging).
+    template <class F> void EachCommandsVertices(F f);
     // A convex outline (clockwise or not) filled with per-point colours plus an outward fringe that fades to 0.
     void AddConvexSoft(std::span<const float> xy, std::span<const std::uint32_t> colours);
 
@@ -84,6 +93,8 @@ private:
     std::vector<Batch2DCommand> commands_;
     std::vector<ClipRect> clips_;
     std::vector<float> scratchXY_;
+    TextureHandle whiteFrom_ = kWhiteTexture;
+    float whiteU_ = 0, whiteV_ = 0;
     // MergeCommands' working room, kept between frames.
     struct Box {
         float x0, y0, x1, y1;

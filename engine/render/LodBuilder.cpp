@@ -21,7 +21,28 @@ LodBuilder& LodBuilder::Add(std::shared_ptr<const Model> part, const glm::mat4& 
     return *this;
 }
 
+namespace {
+// The merged props as each is drawn where a world unit covers `scale` pixels (0: full detail).
+std::shared_ptr<Model> Merge(const auto& parts, float scale) {
+    ModelBuilder b;
+    for (const auto& p : parts)
+        if (const Model* v = scale > 0.0f ? p.model->ForScale(scale * p.scale) : p.model.get())
+            for (const Submesh& s : v->submeshes)
+                if (s.mesh) b.Add(*s.mesh, p.transform, s.materialSlot, p.tint);
+    return std::const_pointer_cast<Model>(b.Build());
+}
+} // namespace
+
 std::shared_ptr<const Model> LodBuilder::Build() {
+    auto model = BuildFullDetail();
+    AddCoarserVersions(*model);
+    parts_.clear();
+    return model;
+}
+
+std::shared_ptr<Model> LodBuilder::BuildFullDetail() const { return Merge(parts_, 0.0f); }
+
+void LodBuilder::AddCoarserVersions(Model& merged) const {
     // A world unit covering `scale` pixels is a part unit covering `scale * part.scale`.
     std::set<float, std::greater<>> scales;
     float cull = parts_.empty() ? 0.0f : std::numeric_limits<float>::max();
@@ -31,33 +52,20 @@ std::shared_ptr<const Model> LodBuilder::Build() {
         if (p.model->cullPixelsPerUnit > 0.0f) scales.insert(PowerOfTwoBelow(p.model->cullPixelsPerUnit / p.scale));
         cull = std::min(cull, p.model->cullPixelsPerUnit / p.scale);
     }
-    auto version = [](const Part& p, float scale) {
-        return scale > 0.0f ? p.model->ForScale(scale * p.scale) : p.model.get();
-    };
-    auto level = [&](float scale) {
-        ModelBuilder b;
-        for (const Part& p : parts_)
-            if (const Model* v = version(p, scale))
-                for (const Submesh& s : v->submeshes)
-                    if (s.mesh) b.Add(*s.mesh, p.transform, s.materialSlot, p.tint);
-        return b.Build();
-    };
-    auto model = std::const_pointer_cast<Model>(level(0.0f));
-    std::size_t previous = model->TriangleCount();
+    merged.lods.clear();
+    std::size_t previous = merged.TriangleCount();
     for (float scale : scales) {
         if (scale < cull) break; // the whole model is culled from here on
         std::size_t triangles = 0;
         for (const Part& p : parts_)
-            if (const Model* v = version(p, scale)) triangles += v->TriangleCount();
+            if (const Model* v = p.model->ForScale(scale * p.scale)) triangles += v->TriangleCount();
         // Empty once everything is culled (the model's own cut-off covers it); a version saving little is not
         // worth its memory (its props switch at the next one instead).
         if (triangles == 0 || 4 * triangles > 3 * previous) continue;
-        model->lods.push_back({level(scale), scale});
+        merged.lods.push_back({Merge(parts_, scale), scale});
         previous = triangles;
     }
-    model->cullPixelsPerUnit = cull;
-    parts_.clear();
-    return model;
+    merged.cullPixelsPerUnit = cull;
 }
 
 } // namespace engine

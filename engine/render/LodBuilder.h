@@ -19,6 +19,11 @@ public:
     bool Empty() const { return parts_.empty(); }
     // The merged model with its coarser versions; the builder starts over afterwards.
     std::shared_ptr<const Model> Build();
+    // The two halves of Build, for a caller that shows the merged model first and adds its coarser versions
+    // later (LodQueue): every prop at full detail, then the coarser versions of `merged` (made by
+    // BuildFullDetail from the same props), once the props' own coarser versions are in place.
+    std::shared_ptr<Model> BuildFullDetail() const;
+    void AddCoarserVersions(Model& merged) const;
 
 private:
     struct Part {

@@ -2,6 +2,8 @@
 #include "engine/render/Color.h"
 #include "engine/render/TextureHandle.h"
 
+#include <tuple>
+
 namespace engine {
 
 // How a surface looks: colour times vertex colour times texture, lit by the scene's sun and ambient light.
@@ -16,6 +18,14 @@ struct Material {
     bool fog = true; // whether the scene fog applies
 
     bool operator==(const Material&) const = default;
+
+    // The state that splits the renderer's instanced calls (colour and transparency travel with each item).
+    auto BatchKey() const {
+        return std::make_tuple(texture, unlit, doubleSided, fog, glossiness, emissive.r, emissive.g, emissive.b,
+                               emissive.a);
+    }
+    // Drawn blended, after the opaque surfaces.
+    bool Blended() const { return transparent || color.a < 1.0f; }
 
     static Material Opaque(const Color& c) {
         Material m;

@@ -20,12 +20,14 @@ std::uint32_t MultiplyRgba(std::uint32_t rgba, const Color& tint) { return (Colo
 Mesh::Mesh() : id_(NextMeshId()) {}
 
 // A copy is a different mesh to the GPU cache: editing it must not change the original's upload.
-Mesh::Mesh(const Mesh& other) : vertices_(other.vertices_), indices_(other.indices_), id_(NextMeshId()) {}
+Mesh::Mesh(const Mesh& other)
+    : vertices_(other.vertices_), indices_(other.indices_), parts_(other.parts_), id_(NextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) {
         vertices_ = other.vertices_;
         indices_ = other.indices_;
+        parts_ = other.parts_;
         ++revision_;
     }
     return *this;
@@ -42,6 +44,11 @@ template <class T> void GrowFor(std::vector<T>& v, std::size_t more) {
 
 void Mesh::Append(const Mesh& other, const glm::mat4& transform, const Color& tint) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
+    if (!parts_.empty() || !other.parts_.empty()) {
+        parts_.resize(base, 0);
+        parts_.insert(parts_.end(), other.parts_.begin(), other.parts_.end());
+        parts_.resize(base + other.vertices_.size(), 0);
+    }
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     const bool tinted = !(tint == Color());
     GrowFor(vertices_, other.vertices_.size());

@@ -31,10 +31,16 @@ public:
     std::vector<std::uint32_t>& Indices() { return indices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
 
+    // For a rigidly skinned mesh, the part each vertex moves with (one per vertex, see Model::MergeParts);
+    // empty for a mesh that moves as one.
+    std::vector<std::uint8_t>& Parts() { return parts_; }
+    const std::vector<std::uint8_t>& Parts() const { return parts_; }
+
     std::size_t TriangleCount() const { return indices_.size() / 3; }
     bool Empty() const { return indices_.empty(); }
 
     // Appends another mesh transformed by `transform` (normals by its inverse transpose) and tinted by `tint`.
+    // The part indices come along when either mesh has them (part 0 for vertices that had none).
     void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1.0f), const Color& tint = Color());
     // Multiplies every vertex colour by `tint`.
     void Tint(const Color& tint);
@@ -55,6 +61,7 @@ public:
 private:
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    std::vector<std::uint8_t> parts_;
     std::uint64_t id_;
     std::uint32_t revision_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -26,9 +27,22 @@ Material& MeshRenderer::material() {
     return materials_.front();
 }
 
+glm::mat4 MeshRenderer::PartMatrix(std::size_t i) const {
+    if (i >= parts_.size()) return gameObject().transform().localToWorldMatrix();
+    const GameObject* part = parts_[i].get();
+    if (!part || !part->activeInHierarchy()) return glm::mat4(0.0f);
+    return part->transform().localToWorldMatrix();
+}
+
 Bounds MeshRenderer::worldBounds() const {
     if (!model_) return Bounds{};
-    return model_->bounds.Transformed(gameObject().transform().localToWorldMatrix());
+    if (!model_->Skinned()) return model_->bounds.Transformed(gameObject().transform().localToWorldMatrix());
+    Bounds box;
+    for (std::size_t i = 0; i < model_->partBounds.size(); ++i) {
+        const glm::mat4 m = PartMatrix(i);
+        if (m[3][3] != 0.0f) box.Include(model_->partBounds[i].Transformed(m));
+    }
+    return box;
 }
 
 void MeshRenderer::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 // Shows a model on its object with one material per slot. Turning it off (SetVisible(false) or
@@ -32,7 +34,14 @@ public:
     bool visible() const { return enabled(); }
     void SetVisible(bool visible) { SetEnabled(visible); }
 
-    // The model's box in world space (invalid without a model).
+    // For a skinned model (Model::MergeParts), the objects whose places its parts follow, in the model's part
+    // order. A part that is gone or inactive shows nothing; one past the end follows this object.
+    void SetParts(std::vector<WeakRef<GameObject>> parts) { parts_ = std::move(parts); }
+    const std::vector<WeakRef<GameObject>>& parts() const { return parts_; }
+    // Where part `i` of a skinned model is drawn: its object's world matrix, or all zero when hidden.
+    glm::mat4 PartMatrix(std::size_t i) const;
+
+    // The model's box in world space (invalid without a model; for a skinned model, around its parts).
     Bounds worldBounds() const;
 
     void OnEnable() override;
@@ -44,6 +53,7 @@ public:
 private:
     std::shared_ptr<const Model> model_;
     std::vector<Material> materials_;
+    std::vector<WeakRef<GameObject>> parts_;
 };
 
 } // namespace engine

@@ -30,9 +30,20 @@ struct Model {
     // small props vanish once they would cover about a pixel.
     std::vector<ModelLod> lods;
     float cullPixelsPerUnit = 0.0f;
+    // A rigidly skinned model (made by MergeParts) has the box of each part in that part's own space;
+    // its vertices follow their parts' matrices, `bounds` is unused.
+    std::vector<Bounds> partBounds;
+
+    // The most parts a skinned model may have (the renderer's matrix array).
+    static constexpr std::size_t kMaxParts = 32;
 
     // A one-part model around a mesh.
     static std::shared_ptr<const Model> FromMesh(Mesh mesh, int materialSlot = 0);
+    // One skinned model from the models of rigid parts that move on their own (null entries are parts that
+    // show nothing): submeshes sharing a material slot become one mesh whose vertices remember their part, so
+    // a figure of many parts draws in one call per slot. At most kMaxParts parts; coarser versions are not kept.
+    static std::shared_ptr<const Model> MergeParts(const std::vector<std::shared_ptr<const Model>>& parts);
+    bool Skinned() const { return !partBounds.empty(); }
     std::size_t TriangleCount() const;
     // The version to draw where a world unit covers `pixelsPerUnit` pixels, or none when it is too small to see.
     const Model* ForScale(float pixelsPerUnit) const;

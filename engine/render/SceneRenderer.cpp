@@ -52,6 +52,24 @@ float PixelsPerUnit(const Camera& camera, const Bounds& b) {
     return height / (2.0f * distance * std::tan(glm::radians(camera.fieldOfViewDegrees) * 0.5f));
 }
 
+// A skinned renderer: its parts' matrices go into the frame, and the box around its placed parts decides culling.
+void CollectSkinned(const MeshRenderer& r, const std::array<glm::vec4, 6>& planes, RenderFrame& frame) {
+    const Model& model = *r.model();
+    const auto first = static_cast<std::uint32_t>(frame.partMatrices.size());
+    Bounds box;
+    for (std::size_t i = 0; i < model.partBounds.size(); ++i) {
+        const glm::mat4 m = r.PartMatrix(i);
+        frame.partMatrices.push_back(m);
+        if (m[3][3] != 0.0f) box.Include(model.partBounds[i].Transformed(m));
+    }
+    if (!box.Valid() || Outside(planes, box)) {
+        frame.partMatrices.resize(first);
+        ++gCulled;
+        return;
+    }
+    frame.AddSkinned(model, r.materials(), first);
+}
+
 } // namespace
 
 void SceneRenderer::ResetSettingsWhenScenesUnload() {
@@ -99,6 +117,10 @@ void SceneRenderer::Collect(const World& world, float aspect, RenderFrame& frame
     for (MeshRenderer* r : MeshRenderer::Active(world)) {
         const Model* model = r->model().get();
         if (!model) continue;
+        if (model->Skinned()) {
+            CollectSkinned(*r, planes, frame);
+            continue;
+        }
         const glm::mat4 m = r->gameObject().transform().localToWorldMatrix();
         const Bounds box = model->bounds.Transformed(m);
         if (Outside(planes, box)) {

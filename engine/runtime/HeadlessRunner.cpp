@@ -1,8 +1,11 @@
 #include "engine/runtime/HeadlessRunner.h"
 
+#include "engine/core/StartupTrace.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/runtime/CommandLine.h"
@@ -100,7 +103,10 @@ void HeadlessRunner::PlayFrames(long long frames) {
         if (world_->applicationPaused()) continue; // in the background: time passes, the game does not run
         double before = CpuSeconds();
         world_->Frame(step);
-        frameCpuUs_.push_back((CpuSeconds() - before) * 1e6);
+        const double cpuUs = (CpuSeconds() - before) * 1e6;
+        frameCpuUs_.push_back(cpuUs);
+        sceneChanges_.Frame(cpuUs / 1000.0, world_->sceneName());
+        if (!StartupTrace::Finished()) StartupTrace::Finish("first frame played");
     }
 }
 
@@ -122,6 +128,7 @@ int HeadlessRunner::Run() {
             return exit_code::kUsage;
         }
         world_->LoadSceneNow(first);
+        StartupTrace::Mark("first scene loaded");
     }
 
     std::vector<ScenarioLine> lines;
@@ -158,6 +165,7 @@ void HeadlessRunner::PrintReport() const {
     getrusage(RUSAGE_SELF, &ru);
     std::printf("frame report: %zu frames, CPU per frame mean %.1f us, p50 %.1f us, p99 %.1f us; peak RSS %ld KiB\n",
                 v.size(), mean, pct(0.50), pct(0.99), long(ru.ru_maxrss));
+    std::printf("%s\n%s", StartupTrace::Report().c_str(), sceneChanges_.Report().c_str());
     std::fflush(stdout);
 }
 

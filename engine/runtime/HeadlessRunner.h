@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Clocks.h"
+#include "engine/runtime/SceneChangeLog.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,6 +70,7 @@ private:
     double played_ = 0.0;
     std::unique_ptr<World> world_;
     std::vector<double> frameCpuUs_;
+    SceneChangeLog sceneChanges_;
 };
 
 } // namespace engine

@@ -470,6 +470,7 @@ bool SqliteStore::Flush() {
     inTransaction_ = false;
     pending_.clear();
     pendingClear_ = false;
+    ++commits_;
     return true;
 }
 
@@ -517,6 +518,7 @@ bool SqliteStore::Reconnect() {
     pending_.clear();
     pendingClear_ = false;
     healthy_ = true;
+    ++commits_;
     StartCheckpoints();
     if (!lastProblem_.empty()) LogInfo("the store " + path_.string() + " is being saved again");
     lastProblem_.clear();

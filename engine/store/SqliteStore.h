@@ -65,6 +65,9 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // True while writes reach the file (false: playing from memory until a flush succeeds).
     bool IsWritingToDisk() const { return healthy_; }
+    // How many flushes have committed writes to the file so far (a platform that must copy the file on to
+    // lasting storage, as the browser does, watches it).
+    uint64_t Commits() const { return commits_; }
 
     // Checks a database file without changing it: it opens, passes `PRAGMA integrity_check`
     // (which includes everything `PRAGMA quick_check` tests) and has a readable prefs table the game
@@ -119,6 +122,7 @@ private:
     // The file failed its check at open: it is never written to (StoreOpener moves it aside).
     bool damaged_ = false;
     std::string lastProblem_;
+    uint64_t commits_ = 0;
 };
 
 } // namespace engine

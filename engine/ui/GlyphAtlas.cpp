@@ -6,7 +6,9 @@
 
 namespace engine {
 
-GlyphAtlas::GlyphAtlas(Font& font, int size) : font_(font), image_(size, size, 0xFFFFFF00u) {
+GlyphAtlas::GlyphAtlas(Font& font, int size) : font_(font), image_(std::max(size, 8), std::max(size, 8), 0xFFFFFF00u) {
+    Reset();
+    generation_ = 0;
     texture_ = TextureRegistry::Instance().Add(image_);
 }
 
@@ -14,9 +16,13 @@ GlyphAtlas::~GlyphAtlas() { TextureRegistry::Instance().Remove(texture_); }
 
 void GlyphAtlas::Reset() {
     image_.Fill(0xFFFFFF00u);
+    for (int y = 1; y <= kWhiteBlock; ++y)
+        for (int x = 1; x <= kWhiteBlock; ++x) image_.SetPixel(x, y, 0xFFFFFFFFu);
     glyphs_.clear();
-    shelfX_ = shelfY_ = 1;
-    shelfH_ = 0;
+    // The first shelf starts beside the white block.
+    shelfX_ = kWhiteBlock + 2;
+    shelfY_ = 1;
+    shelfH_ = kWhiteBlock;
     ++generation_;
     dirty_ = true;
 }

@@ -76,6 +76,14 @@ template <class Make> void UiPainter::Cached(Kind kind, const std::array<float, 
     s.colours = colours;
     s.texture = texture;
     s.usedInFrame = buffers_.frame;
+    // A place too small for the new shape grows to the largest shape of its kind made so far: a shape that
+    // changes every frame (a running timer's ring) lands in one place after another, and each then has
+    // room for it for good instead of growing a little again and again.
+    Buffers::Largest& largest = buffers_.largest[static_cast<std::size_t>(kind)];
+    largest.verts = std::max(largest.verts, scratch.Vertices().size());
+    largest.indices = std::max(largest.indices, scratch.Indices().size());
+    if (s.verts.capacity() < scratch.Vertices().size()) s.verts.reserve(largest.verts);
+    if (s.indices.capacity() < scratch.Indices().size()) s.indices.reserve(largest.indices);
     s.verts.assign(scratch.Vertices().begin(), scratch.Vertices().end());
     s.indices.assign(scratch.Indices().begin(), scratch.Indices().end());
     ++buffers_.shapesMade;

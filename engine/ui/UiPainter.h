@@ -42,6 +42,11 @@ public:
         // Shapes by a hash of what shaped them, two places each; a shape pushed out is simply made again.
         std::vector<Shape> shapes;
         std::size_t shapesMade = 0, shapesReused = 0; // counts since the buffers were made
+        // The most vertices and indices one shape of each kind has needed.
+        struct Largest {
+            std::size_t verts = 0, indices = 0;
+        };
+        std::array<Largest, 6> largest{};
         std::uint64_t frame = 0; // painters made over these buffers
         Batch2D scratch; // where a new shape is made
     };

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/input/ScenePicker.h"
 #include "engine/render/Batch2D.h"
+#include "engine/render/PictureAtlas.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/TextRenderer.h"
@@ -56,8 +57,10 @@ void UiRoot::Render() {
 
 void UiRoot::Push(PointerEvent e) {
     e.time = Time::unscaledTime();
-    queue_.push_back({Queued::Kind::POINTER, e, {}, 0});
+    PushStamped(e);
 }
+
+void UiRoot::PushStamped(const PointerEvent& e) { queue_.push_back({Queued::Kind::POINTER, e, {}, 0}); }
 
 void UiRoot::PushText(std::string utf8) { queue_.push_back({Queued::Kind::TEXT, {}, std::move(utf8), 0}); }
 
@@ -84,9 +87,12 @@ void UiRoot::BuildOverlay(Batch2D& batch, int widthPx, int heightPx) {
     TextRenderer* text = TextRenderer::Shared();
     UiPainter painter(batch, canvas_.Scale(), text, &painterBuffers_);
     canvas_.Draw(painter);
+    batch.UseAtlas(PictureAtlas::Shared());
+    if (text) batch.DrawWhiteFrom(text->Atlas().Texture(), text->Atlas().WhiteU(), text->Atlas().WhiteV());
     batch.MergeCommands();
-    // Glyphs first met while drawing go to the texture before the renderer reads it.
+    // Glyphs and icons first met while drawing go to their textures before the renderer reads them.
     if (text) text->Atlas().Sync();
+    PictureAtlas::Shared().Sync();
 }
 
 } // namespace engine

@@ -32,6 +32,9 @@ public:
     // Pointer input in canvas units, stamped with the frame's real time; delivered at the next input phase,
     // in order with typed text and keys.
     void Push(PointerEvent e);
+    // The same, keeping the time the platform gave the event (when the finger really went down or up): a
+    // frame's time can be a slow frame's start, long before the event, and a short tap would read as a hold.
+    void PushStamped(const PointerEvent& e);
     void PushText(std::string utf8);
     void PushKey(int key);
     // Where an object of the 3D scene appears on the canvas (set by the scene's camera); used to tap objects.

@@ -37,8 +37,6 @@ BuildableItemConfig Row(std::string name, BuildableItemPurpose purpose, int32_t 
 constexpr auto DECORATION = BuildableItemPurpose::DECORATION;
 constexpr auto PRODUCTION = BuildableItemPurpose::PRODUCTION;
 constexpr auto FUNCTIONAL = BuildableItemPurpose::FUNCTIONAL;
-constexpr int64_t BUILD_MINUTE = BuildableItemsConfig::BUILD_MINUTE;
-constexpr int64_t MINUTE = BuildableItemsConfig::MINUTE;
 
 } // namespace
 

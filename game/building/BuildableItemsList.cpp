@@ -10,6 +10,7 @@
 #include "game/building/ItemPreview.h"
 #include "game/building/ItemsConfig.h"
 #include "game/building/ItemsToBuildManager.h"
+#include "game/core/ScrollHint.h"
 #include "game/core/TlSceneManager.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
@@ -61,6 +62,8 @@ void BuildableItemsList::Start() {
     std::stable_sort(previews.begin(), previews.end(),
                      [](const ItemPreview* a, const ItemPreview* b) { return a->trainerLevel < b->trainerLevel; });
     for (ItemPreview* p : previews) p->BuildWidget(row);
+    // Arrows tell there is more to the side, and move the row on by a card.
+    ScrollHint::Over(card, scroll, ItemPreview::WIDTH + row.spacing);
     Invoke(
         [self] {
             if (self && self->scrollRect) self->scrollRect->ScrollToStart();

@@ -2,7 +2,7 @@
 
 #include "engine/render/Geometry.h"
 #include "engine/render/Model.h"
-#include "engine/render/MeshSimplifier.h"
+#include "engine/render/LodQueue.h"
 #include "engine/render/ModelBuilder.h"
 #include "game/building/BuildableItemsConfig.h"
 
@@ -256,7 +256,7 @@ std::shared_ptr<const engine::Model> BuildingModels::Structure(BuildableItems ki
     auto& slot = cache[{int(kind), level}];
     // Coarser versions for the map, where a whole village of them shows at once.
     if (!slot)
-        slot = engine::MeshSimplifier::WithLods(
+        slot = engine::LodQueue::WithLods(
             *Make(kind, maxLevel > 1 ? float(level - 1) / float(maxLevel - 1) : 1.0f), 2, 0.3f, 1.5f);
     return slot;
 }
@@ -282,7 +282,7 @@ std::shared_ptr<const engine::Model> BuildingModels::Plot() {
             b.Add(Geometry::Box(glm::vec3(6.0f, 0.04f, 0.25f), Color::FromRgb(0x9C7849)),
                   glm::vec3(0, 0.13f, -2.0f + 2.0f * float(i)));
         // Twenty of them lie about the map: coarser ones for the distance.
-        return engine::MeshSimplifier::WithLods(*b.Build(), 2, 0.3f, 1.5f);
+        return engine::LodQueue::WithLods(*b.Build(), 2, 0.3f, 1.5f);
     });
 }
 

@@ -20,7 +20,7 @@ using engine::RectTransform;
 
 void ItemPreview::BuildWidget(engine::Widget& list) {
     const std::string name = "preview-" + std::string(BuildableItemName(buildableItem));
-    auto& tile = UiKit::TextButton(list, name, "", UiKit::CREAM, UiKit::CREAM_DARK, {300, 400});
+    auto& tile = UiKit::TextButton(list, name, "", UiKit::CREAM, UiKit::CREAM_DARK, {WIDTH, 400});
     tile.outlineColor = engine::Color::FromRgb(UiTheme::CARD_EDGE);
     auto& picture = UiKit::Icon(tile, name + "-icon", sprite, 170);
     picture.transform = RectTransform::At({0.5f, 0}, {0, 50}, {170, 170});

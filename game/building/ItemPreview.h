@@ -18,6 +18,9 @@ class TrainerLock;
 // One kind's tile in the list of a slot: its icon, name and trainer lock; a press opens its price.
 class ItemPreview : public engine::Component {
 public:
+    // A card's width in the row of kinds.
+    static constexpr float WIDTH = 300;
+
     std::string requirementsPanel;
     std::string soundFlipPaper = "building/flipPaper";
     BuildableItems buildableItem = BuildableItems::NONE;

@@ -21,9 +21,15 @@
 #include "game/progression/PetTrainer.h"
 #include "game/progression/TrainerLock.h"
 
+#include <algorithm>
+
 namespace tolvane {
 
 using engine::RectTransform;
+
+namespace {
+constexpr float TILE_GAP = 14;
+}
 
 std::vector<ResourceRequirement> ItemRequirementsPanel::Price() const {
     return BuildableItemsUtil::PriceAtLevel(requirements, level_);
@@ -41,9 +47,9 @@ void ItemRequirementsPanel::BuildUi() {
     picture.transform = RectTransform::At({0.5f, 0}, {0, 290}, {200, 200});
     picture.transform.pivot = {0.5f, 0};
     auto& list = card.Add<engine::HorizontalLayout>("requirements-list");
-    list.transform = RectTransform::At({0.5f, 0}, {0, 530}, {800, 170});
+    list.transform = RectTransform::At({0.5f, 0}, {0, 520}, {ROW_WIDTH, 180});
     list.transform.pivot = {0.5f, 0};
-    list.spacing = 16;
+    list.spacing = TILE_GAP;
     list.fitContent = true;
     requirementResourcesList = &list;
     auto& clock = UiKit::Icon(card, "requirements-clock", "icon-hourglass", 70);
@@ -82,13 +88,19 @@ void ItemRequirementsPanel::Start() {
     buildButtonImage->SetLabel(Utils::Translate(level_ <= 0 ? TextKey("build") : TextKey("upgrade")));
     const auto& catalogue = ResourceCatalogue::Default();
     const std::vector<ResourceRequirement> price = Price();
+    // The tiles share the row: the fewer there are, the wider each, for the longest amounts.
+    const float gaps = TILE_GAP * float(std::max<size_t>(price.size(), 1) - 1);
+    const float tileWidth =
+        price.empty() ? RequirementResourceListItem::TILE_WIDTH
+                      : std::clamp((ROW_WIDTH - gaps) / float(price.size()), RequirementResourceListItem::TILE_WIDTH,
+                                   RequirementResourceListItem::WIDEST_TILE);
     for (const ResourceRequirement& r : price) {
         engine::GameObject& line = world().CreateObject("RequirementResourceListItem", &transform());
         auto& item = line.AddComponent<RequirementResourceListItem>();
         item.resource = r.resource;
         item.sprite = ResourceCatalogue::Find(catalogue, r.resource).sprite;
         item.price = r.quantity;
-        item.BuildWidget(*requirementResourcesList);
+        item.BuildWidget(*requirementResourcesList, tileWidth);
     }
     timeLabel->SetText(Utils::FormatBuildableItemSecondsAsTime(
         BuildableItemsUtil::TimeToBuildAtLevel(requirements, level_) * 1000, 22));

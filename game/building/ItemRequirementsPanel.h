@@ -25,6 +25,8 @@ class TrainerLock;
 class ItemRequirementsPanel : public GameplayBasePanel {
 public:
     static constexpr const char* TEMPLATE = "building/requirementsPanel";
+    // The width of the row of cost tiles.
+    static constexpr float ROW_WIDTH = 800;
 
     AdditionalAction onBuildButtonAction;
     AdditionalAction onLevelUpButtonAction;

@@ -5,13 +5,26 @@
 #include "game/core/TLMemory.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace tolvane {
 
-std::string ItemsToBuildManager::Key(std::string_view prefix, BuildableItemIds slot) {
-    std::string key(prefix);
-    key += BuildableItemIdName(slot);
-    return key;
+const std::string& ItemsToBuildManager::Key(std::string_view prefix, BuildableItemIds slot) {
+    // Each key with the prefix it was made from; the table's own key views that copy of the prefix.
+    struct Made {
+        std::string prefix, key;
+    };
+    static std::map<std::pair<std::string_view, BuildableItemIds>, std::unique_ptr<Made>> made;
+    auto it = made.find({prefix, slot});
+    if (it == made.end()) {
+        auto m = std::make_unique<Made>(Made{std::string(prefix), std::string(prefix)});
+        m->key += BuildableItemIdName(slot);
+        const std::string_view own = m->prefix;
+        it = made.emplace(std::make_pair(own, slot), std::move(m)).first;
+    }
+    return it->second->key;
 }
 
 BuildableItems ItemsToBuildManager::GetBuildableItems(BuildableItemIds slot) {

@@ -20,7 +20,8 @@ public:
     static constexpr std::string_view ITEM_LAST_COLLECT_TIME = "ProductionItem-XXX-last-collect-";
     static constexpr std::string_view ITEM_PRODUCED_COLLECTABLES = "ProductionItem-XXX-produced-collectables-";
 
-    static std::string Key(std::string_view prefix, BuildableItemIds slot);
+    // Made once per prefix and slot and kept: production clocks read several keys of every slot each second.
+    static const std::string& Key(std::string_view prefix, BuildableItemIds slot);
 
     static BuildableItems GetBuildableItems(BuildableItemIds slot);
     static void SetBuildableItem(BuildableItemIds slot, BuildableItems item);

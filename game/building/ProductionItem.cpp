@@ -13,7 +13,7 @@
 namespace tolvane {
 
 namespace {
-std::string Key(std::string_view prefix, BuildableItemIds slot) { return ItemsToBuildManager::Key(prefix, slot); }
+const std::string& Key(std::string_view prefix, BuildableItemIds slot) { return ItemsToBuildManager::Key(prefix, slot); }
 } // namespace
 
 void ProductionItem::SetItemId(const std::string& itemId) {

@@ -13,20 +13,25 @@ class Widget;
 
 namespace tolvane {
 
-// One line of a price: the resource's icon, what the player owns and, smaller and grey, the price.
+// One tile of a price: the resource's icon, what the player owns and, under it, smaller and
+// softer, the price.
 class RequirementResourceListItem : public engine::Component {
 public:
     engine::Panel* resourceImage = nullptr;
+    // A tile's width: four fit the panel's row; fewer take more room, up to the widest.
+    static constexpr float TILE_WIDTH = 190, WIDEST_TILE = 250;
+
     engine::Label* quantityLabel = nullptr;
+    engine::Label* priceLabel = nullptr;
     Resource resource = Resource::COINS;
     std::string sprite;
     int32_t price = 0;
 
-    // Draws the line into `list`.
-    void BuildWidget(engine::Widget& list);
+    // Draws the tile into `list`, `width` wide.
+    void BuildWidget(engine::Widget& list, float width = TILE_WIDTH);
     void Start() override;
-    // "owned<size=22> / <color=#30303099>price</color></size>".
-    static std::string Text(int32_t owned, int32_t price);
+    // "/ price", in the chosen language's digits.
+    static std::string PriceText(int32_t price);
 };
 
 } // namespace tolvane

@@ -24,6 +24,7 @@
 #include "game/care/FoodShop.h"
 #include "game/care/LadleLayer.h"
 #include "game/care/NumberProgressBar.h"
+#include "game/core/ScrollHint.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
 
@@ -175,16 +176,22 @@ void FeederPanel(engine::GameObject& root) {
     auto& picker = layer.Add<engine::Panel>("FoodsPicker");
     picker.transform = RectTransform::StretchWidth(1.0f, -190, 300, 30, 30);
     picker.Card(Color::FromRgb(UiKit::CREAM).WithAlpha(0.95f), 56);
+    // The shop's tile stands at the right end, outside the scrolling row, so it never scrolls away.
+    constexpr float shopWidth = 190, gap = 20;
     auto& scroll = picker.Add<engine::ScrollView>("FoodsScroll");
-    scroll.transform = RectTransform::Stretch(20, 20, 20, 20);
+    scroll.transform = RectTransform::Stretch(gap, gap, gap + shopWidth + gap, gap);
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.clipChildren = true;
     auto& row = scroll.MakeContent<engine::HorizontalLayout>("FoodsList");
     row.transform.sizeDelta = {100, 240};
-    row.spacing = 20;
+    row.spacing = gap;
     row.fitContent = true;
+    auto& shopSlot = picker.Add<engine::Widget>("FoodsShopSlot");
+    shopSlot.transform = RectTransform::At({1, 0.5f}, {-gap, 0}, {shopWidth, 220});
+    ScrollHint::Over(picker, scroll, shopWidth + gap);
     ui.listContent = &row;
+    ui.shopSlot = &shopSlot;
     ui.foodsPicker = &picker;
 
     auto need = [&](const char* name, std::string_view key, uint32_t colour) -> engine::Widget* {

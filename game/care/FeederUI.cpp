@@ -16,6 +16,7 @@
 #include "game/care/LadleLayer.h"
 #include "game/care/NumberProgressBar.h"
 #include "game/core/DelayedTouch.h"
+#include "game/core/FeedbackSound.h"
 #include "game/core/HomeActions.h"
 #include "game/core/Tags.h"
 #include "game/core/Utils.h"
@@ -91,8 +92,15 @@ void FeederUI::PrepareFoods() {
         items_.push_back(&item);
     }
     if (!engine::Templates::Has(foodShop)) return;
-    // The last tile opens the shop; the list is built again when it closes.
-    auto& more = listContent->Add<engine::Button>("FoodItem-SHOP", "+");
+    if (!shopSlot)
+        AddShopTile(*listContent);
+    else if (shopSlot->Children().empty())
+        AddShopTile(*shopSlot);
+}
+
+void FeederUI::AddShopTile(engine::Widget& parent) {
+    // The tile opens the shop; the list is built again when it closes.
+    auto& more = parent.Add<engine::Button>("FoodItem-SHOP", "+");
     more.transform.sizeDelta = {190, 220};
     more.color = Color::FromRgb(UiTheme::LEAF);
     more.bottomColor = Color::FromRgb(UiTheme::LEAF_DARK);
@@ -103,6 +111,7 @@ void FeederUI::PrepareFoods() {
     auto self = Weak(this);
     more.onClick = [self] {
         if (!DelayedTouch::TryTouch() || !self || self->shop_) return;
+        FeedbackSound::Button(self->world());
         engine::GameObject* shop = self->world().Instantiate(self->foodShop);
         if (!shop) return;
         self->shop_ = shop->Weak();

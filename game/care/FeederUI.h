@@ -28,6 +28,9 @@ public:
     // Widgets and helpers, set by the panel's template.
     engine::Widget* listContent = nullptr;
     engine::Widget* foodsPicker = nullptr;
+    // Where the shop's tile stands: beside the list, not in it, so it shows however many foods
+    // there are (without one it ends the list).
+    engine::Widget* shopSlot = nullptr;
     engine::Widget* fillingProgressBars = nullptr;
     engine::Widget* spinningProgressBars = nullptr;
     engine::Widget* hungerAttributePanel = nullptr;
@@ -41,7 +44,7 @@ public:
     std::vector<FoodDescription> foodItems;
 
     void Start() override;
-    // The food shop's template; the list ends with a tile that opens it when the game has one.
+    // The food shop's template; a tile opens it when the game has one.
     std::string foodShop = "ui/foodShop";
     void PrepareFoods();
     void PrepareForCauldronFilling();
@@ -58,6 +61,7 @@ public:
 
 private:
     void SetHint(std::string_view key);
+    void AddShopTile(engine::Widget& parent);
     float foodStadiumFactor_ = 1.0f;
     std::vector<FeederListItem*> items_;
     engine::WeakRef<engine::GameObject> shop_;

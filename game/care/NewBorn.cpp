@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/care/EggMemory.h"
+#include "game/models/DragonBody.h"
 #include "game/models/DragonModel.h"
 #include "game/models/DragonPoser.h"
 
@@ -22,15 +23,7 @@ void NewBorn::Build() {
     Material eyes = Material::Opaque(engine::Color(1, 1, 1));
     eyes.glossiness = 0.9f;
     const std::vector<Material> materials{scales, parts, detail, eyes};
-    for (const DragonBone& bone : rig.bones) {
-        engine::Transform* parent = bone.parent >= 0 ? &bones_[size_t(bone.parent)]->transform() : &transform();
-        engine::GameObject& o = world().CreateObject(bone.name, parent);
-        o.transform().SetLocalPosition(bone.position);
-        o.transform().SetLocalEulerAngles(bone.euler);
-        o.transform().SetLocalScale(bone.scale);
-        if (bone.model) o.AddComponent<engine::MeshRenderer>(bone.model, materials);
-        bones_.push_back(&o);
-    }
+    bones_ = DragonBody::Build(gameObject(), rig, materials);
 }
 
 void NewBorn::Start() {

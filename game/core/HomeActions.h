@@ -12,6 +12,8 @@ public:
     virtual void StartFeeding() = 0;
     virtual void StopExplorationMode() = 0;
     virtual void StartPlayBallMode() = 0;
+    // The information panel on the trainer's page (the HUD's trainer ring).
+    virtual void OpenTrainerPage() = 0;
 };
 
 } // namespace tolvane

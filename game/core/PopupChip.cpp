@@ -14,7 +14,7 @@ PopupChip::PopupChip(std::string name, const std::string& iconName, const std::s
     : Panel(std::move(name)), y_(y) {
     using engine::Color;
     using engine::RectTransform;
-    transform = RectTransform::At({0.5f, 0}, {0, y}, {360.0f, 130.0f});
+    transform = RectTransform::At({0.5f, 0}, {0, y}, {360.0f, HEIGHT});
     Card(Color::FromRgb(UiTheme::CHIP), UiTheme::CHIP_RADIUS, Color(0, 0, 0, UiTheme::SHADOW_ALPHA));
     outlineColor = accent;
     outlineWidth = 6.0f;

@@ -13,8 +13,11 @@ namespace tolvane {
 // when told to hide floats up and fades out.
 class PopupChip : public engine::Panel {
 public:
+    // Where the chips rest, from the top of the screen: a grant's, and under it the trainer's.
+    static constexpr float RESOURCE_Y = 620.0f, TRAINER_Y = 780.0f, HEIGHT = 130.0f;
+
     PopupChip(std::string name, const std::string& iconName, const std::string& text, engine::Color accent,
-              float y = 620.0f);
+              float y = RESOURCE_Y);
 
     void Hide() { hiding_ = true; }
     bool hidingNow() const { return hiding_; }

@@ -58,8 +58,13 @@ void Sounds::PlayAngry() { Play(angry); }
 
 void Sounds::Play(const std::string& clip) {
     if (clip.empty()) return;
-    if (played_.size() == PLAYED_KEPT) played_.erase(played_.begin());
-    played_.push_back(clip);
+    if (played_.size() == PLAYED_KEPT) {
+        // The oldest name's slot becomes the newest, keeping its memory.
+        std::rotate(played_.begin(), played_.begin() + 1, played_.end());
+        played_.back() = clip;
+    } else {
+        played_.push_back(clip);
+    }
     if (source) source->PlayOneShot(clip);
 }
 

@@ -18,10 +18,10 @@ void FindLast(engine::Widget& w, engine::Widget*& found) {
 } // namespace
 
 bool TopPanelCloser::IsCloseControl(std::string_view name) {
-    // The close crosses and buttons, a message's OK, a question's No, and the way out of the
-    // home's modes (walking, playing ball, washing in the rain).
-    static constexpr std::string_view names[] = {"close-button", "closeButton", "ok-button", "no-button",
-                                                 "stop-rain-button"};
+    // The close crosses and buttons, a message's OK, a question's No, the battle stats' Back (which
+    // stores nothing), and the way out of the home's modes (walking, playing ball, washing in the rain).
+    static constexpr std::string_view names[] = {"close-button", "closeButton", "ok-button",
+                                                 "no-button",    "ButtonExit",  "stop-rain-button"};
     static constexpr std::string_view suffixes[] = {"Close", "-back"};
     for (std::string_view n : names)
         if (name == n) return true;

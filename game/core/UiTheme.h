@@ -59,6 +59,9 @@ public:
     static constexpr float WHITE_EDGE_ALPHA = 0.7f;
     static constexpr float GLASS_ALPHA = 0.7f; // a see-through white page over the world
     static constexpr uint32_t ICON_DISC = 0x8FD3FF; // the disc shown where a picture is missing
+    // A dark see-through pill for white text over a moving world (a game's counters and captions).
+    static constexpr uint32_t HUD_PILL = 0x2A1A40;
+    static constexpr float HUD_PILL_ALPHA = 0.65f;
     // The night-blue that dims the screen behind a card, and how strongly: a panel that takes
     // the screen, and a dialog that leaves the corner buttons reachable.
     static constexpr uint32_t DIM = 0x0D0A1F;

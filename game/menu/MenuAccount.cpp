@@ -40,6 +40,7 @@ void MenuAccount::Start() {
         root.transform = RectTransform::Stretch();
         UiKit::Backdrop(root);
         auto& card = UiKit::Card(root, "account-card", {900, 1420});
+        this->card = &card;
         auto& title = UiKit::Text(card, "account-title", "", UiKit::TITLE_SIZE);
         title.transform = RectTransform::At({0.5f, 0}, {0, 50}, {700, 110});
         title.transform.pivot = {0.5f, 0};
@@ -72,9 +73,11 @@ void MenuAccount::Start() {
              UiKit::PURPLE_DARK},
             {"account-sign-out", TextKey("account/signOut"), &MenuAccount::LogOut, UiKit::GREY, UiKit::GREY_DARK},
         };
+        int shown = 0;
         for (const Entry& e : entries) {
             // The restore button is gone for good once a dragon has been brought over.
             if (e.press == &MenuAccount::RestoreOldDragon && !AccountRestoreButton::IsShown()) continue;
+            ++shown;
             auto& b = UiKit::TextButton(signedIn, e.name, "", e.top, e.bottom, {760, 124});
             b.GetLabel().style.minSize = 30;
             UiKit::Localize(w, gameObject(), b.GetLabel(), e.key);
@@ -83,6 +86,7 @@ void MenuAccount::Start() {
             };
         }
         accountButtons = &signedIn;
+        signedInHeight_ = 200.0f + float(shown) * 124.0f + float(shown - 1) * signedIn.spacing + 90.0f;
 
         auto& signIn = card.Add<engine::Widget>("sign-in-panel");
         signIn.transform = RectTransform::At({0.5f, 0}, {0, 240}, {760, 600});
@@ -107,6 +111,8 @@ void MenuAccount::Refresh() {
     const bool in = PlayGamesScript::IsUserAuthenticated();
     if (accountButtons) accountButtons->active = in;
     if (signInPanel) signInPanel->active = !in;
+    // Signed out, the offer ends with its button (at 240 + 320 + 150).
+    if (card) card->transform.sizeDelta.y = in ? signedInHeight_ : 820.0f;
 }
 
 void MenuAccount::LogIn() {

@@ -19,6 +19,8 @@ public:
 
     engine::Widget* accountButtons = nullptr;
     engine::Widget* signInPanel = nullptr;
+    // The card fits what it shows: the buttons when signed in, the short sign-in offer otherwise.
+    engine::Widget* card = nullptr;
 
     static MenuAccount* Open(engine::World& world);
 
@@ -43,6 +45,7 @@ public:
 
 private:
     void Refresh();
+    float signedInHeight_ = 0.0f;
 };
 
 } // namespace tolvane

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/core/DelayedTouch.h"
+#include "game/core/LockCover.h"
 #include "game/core/UiKit.h"
 #include "game/building/BuildItemLock.h"
 #include "game/core/TlSceneManager.h"
@@ -37,21 +38,6 @@ void MiniGameItem::OnClick() {
 
 namespace tolvane {
 
-namespace {
-// A grey cover over the whole row with a text in the middle.
-engine::Panel& Cover(engine::Widget& row, const std::string& name, engine::Label** text) {
-    auto& cover = row.Add<engine::Panel>(name);
-    cover.Card(engine::Color::FromRgb(UiTheme::LOCK).WithAlpha(UiTheme::LOCK_ALPHA), 40, engine::Color(0, 0, 0, 0));
-    cover.transform = engine::RectTransform::Stretch();
-    UiKit::Icon(cover, "lock-icon", "icon-lock", 90).transform =
-        engine::RectTransform::At({0, 0.5f}, {70, 0}, {90, 90});
-    *text = &UiKit::Text(cover, "lock-text", "", UiTheme::LOCK_TEXT_SIZE, UiTheme::WHITE);
-    (*text)->transform = engine::RectTransform::Stretch(150, 0, 20, 0);
-    cover.active = false;
-    return cover;
-}
-} // namespace
-
 void MiniGameItem::BuildWidget(engine::Widget& list) {
     const std::string name = "book-row-" + std::string(TlSceneManager::GetSceneName(description.scene));
     engine::Button& row = UiKit::TextButton(list, name, "", UiKit::ORANGE, UiKit::ORANGE_DARK, {760, 170});
@@ -67,7 +53,7 @@ void MiniGameItem::BuildWidget(engine::Widget& list) {
 
     if (auto* lock = gameObject().GetComponentInChildren<TrainerLock>(true)) {
         engine::Label* text = nullptr;
-        engine::Panel& cover = Cover(row, "trainer-lock", &text);
+        engine::Panel& cover = LockCover::Over(row, "trainer-lock", &text);
         lock->overlay = &cover;
         lock->label = text;
         auto ref = lock->Weak(lock);
@@ -77,7 +63,7 @@ void MiniGameItem::BuildWidget(engine::Widget& list) {
     }
     if (auto* lock = gameObject().GetComponentInChildren<BuildItemLock>(true)) {
         engine::Label* text = nullptr;
-        engine::Panel& cover = Cover(row, "build-lock", &text);
+        engine::Panel& cover = LockCover::Over(row, "build-lock", &text);
         lock->overlay = &cover;
         lock->message = text;
         auto ref = lock->Weak(lock);

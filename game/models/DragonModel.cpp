@@ -325,6 +325,10 @@ DragonRig DragonModel::Build(Form form) {
     add(LEG_BACK_LEFT, body, back, glm::vec3(0.0f), backLeg);
     add(LEG_BACK_RIGHT, body, back * glm::vec3(-1.0f, 1.0f, 1.0f), glm::vec3(0.0f), backLeg);
 
+    std::vector<std::shared_ptr<const engine::Model>> parts;
+    for (const DragonBone& bone : rig.bones) parts.push_back(bone.model);
+    rig.skin = engine::Model::MergeParts(parts);
+
     const float top = bodyY + (s.body.y * 0.5f + s.neck + s.head * 1.6f) * s.size;
     rig.colliderSize = glm::vec3(s.body.x * 2.2f * s.size, top, (s.body.z * 2.0f + s.head * 1.2f) * s.size);
     rig.colliderCenter = glm::vec3(0.0f, top * 0.5f, s.body.z * 0.2f * s.size);

@@ -32,6 +32,9 @@ struct DragonBone {
 // objects. Parents always come before their children.
 struct DragonRig {
     std::vector<DragonBone> bones;
+    // Every part's model in one skinned model (part i is bone i), so the dragon draws in a call per
+    // material slot instead of one per part and slot.
+    std::shared_ptr<const engine::Model> skin;
     // The dragon's box collider in the model's space (before the scene's scale).
     glm::vec3 colliderCenter{0.0f};
     glm::vec3 colliderSize{1.0f};

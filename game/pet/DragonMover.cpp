@@ -43,8 +43,8 @@ void DragonMover::Cancel() {
 }
 
 bool DragonMover::IsNotInRange(const glm::vec3& destination) const {
-    const auto boxes = gameObject().GetComponentsInChildren<engine::BoxCollider>();
-    for (const engine::BoxCollider* box : boxes)
+    gameObject().GetComponentsInChildren(boxes_);
+    for (const engine::BoxCollider* box : boxes_)
         if (glm::length(box->ClosestPoint(destination) - destination) <= ARRIVAL_RANGE) return false;
     return true;
 }

@@ -6,6 +6,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <vector>
+
+namespace engine {
+class BoxCollider;
+}
+
 namespace tolvane {
 
 // Walks the dragon in a straight line to a point (the cauldron, the water, a ball), turning to face a
@@ -44,6 +50,9 @@ public:
 
 private:
     void Arrive();
+
+    // The dragon's boxes, looked up afresh every frame of a walk into a buffer kept for its memory.
+    mutable std::vector<engine::BoxCollider*> boxes_;
 };
 
 } // namespace tolvane

@@ -13,6 +13,7 @@
 #include "game/core/TlSceneManager.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
+#include "game/pet/BattleStatsPage.h"
 #include "game/pet/DragonInformationPanel.h"
 #include "game/pet/MessagePanel.h"
 #include "game/progression/AchievementsPanel.h"
@@ -171,6 +172,7 @@ void InfoPanel::Start() {
     trainerValues_ = &values;
     trainerBar_ = &expBar;
     (void)w;
+    if (trainerPageAsked_) ShowTrainerPage();
 }
 
 void InfoPanel::HandleOpenInfoPanel() {
@@ -187,8 +189,15 @@ void InfoPanel::HandleOpenDragonInfo() {
 
 void InfoPanel::HandleOpenPetTrainer() {
     FeedbackSound::Button(world());
+    ShowTrainerPage();
+}
+
+void InfoPanel::ShowTrainerPage() {
+    if (!petTrainerPanel) {
+        trainerPageAsked_ = true;
+        return;
+    }
     if (dragonInfoPanel) dragonInfoPanel->active = false;
-    if (!petTrainerPanel) return;
     petTrainerPanel->active = true;
     const int32_t exp = PetTrainer::GetTrainerExp();
     const int32_t threshold = PetTrainer::GetNextLevelExpThreshold();
@@ -199,7 +208,10 @@ void InfoPanel::HandleOpenPetTrainer() {
 
 void InfoPanel::HandleOpenBattleStats() {
     FeedbackSound::Button(world());
-    MessagePanel::ShowComingSoon(world());
+    if (BattleStatsPage* page = BattleStatsPage::Get())
+        page->Open(world());
+    else
+        MessagePanel::ShowComingSoon(world());
 }
 
 void InfoPanel::HandleOpenAchievements() {

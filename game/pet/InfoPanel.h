@@ -27,6 +27,8 @@ public:
     void HandleOpenInfoPanel();
     void HandleOpenDragonInfo();
     void HandleOpenPetTrainer();
+    // Shows the trainer's page, now or as soon as the panel is built (the HUD's trainer ring).
+    void ShowTrainerPage();
     void HandleOpenBattleStats();
     void HandleOpenAchievements();
     void HandleOpenTreasury();
@@ -38,6 +40,7 @@ private:
     engine::Label* trainerLevel_ = nullptr;
     engine::Label* trainerValues_ = nullptr;
     engine::FillBar* trainerBar_ = nullptr;
+    bool trainerPageAsked_ = false;
 };
 
 } // namespace tolvane

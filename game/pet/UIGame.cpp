@@ -127,6 +127,10 @@ void UIGame::HandleOpenInfoPanel() {
     InfoPanel::Open(world());
 }
 
+void UIGame::OpenTrainerPage() {
+    if (InfoPanel* panel = InfoPanel::Open(world())) panel->ShowTrainerPage();
+}
+
 void UIGame::openBookOfGamesDialog() {
     if (!Guard()) return;
     if (DragonMemory::getEnergy() > MIN_ENERGY_FOR_GAMES) {
@@ -176,6 +180,8 @@ void UIGame::OpenBuilding() {
 
 void UIGame::HandleOnBackToMenuButton() {
     if (!Guard()) return;
+    // A game of fetch left this way ends as its own Back ends it, so the trainer is paid for its coins.
+    if (mode_ == Mode::PLAY_BALL) EndPlayBallMode();
     TlSceneManager::LoadScene(TlSceneManager::MAIN_MENU, {});
 }
 
@@ -290,7 +296,10 @@ void UIGame::startPlayBallMode() {
 }
 
 void UIGame::stopPlayBallMode() {
-    if (!Guard()) return;
+    if (Guard()) EndPlayBallMode();
+}
+
+void UIGame::EndPlayBallMode() {
     if (mainActionsPanel) mainActionsPanel->active = true;
     if (playBallActionsPanel) playBallActionsPanel->active = false;
     if (engine::GameObject* d = Dragon())

@@ -77,6 +77,7 @@ public:
     void OpenNotEnoughEnergyPanel() override { OpenNoEnergyPanel(); }
     void StopExplorationMode() override { stopExplorationMode(); }
     void StartPlayBallMode() override { startPlayBallMode(); }
+    void OpenTrainerPage() override;
     void ChangeTimeSpeed();
     void AccelerateTime();
     void DecelerateTime();
@@ -108,6 +109,8 @@ public:
     static DragonStadium NextStage(DragonStadium stage);
 
 private:
+    // Puts the home back as it was before the game of fetch and pays the trainer for its coins.
+    void EndPlayBallMode();
     bool Guard();
     void Feedback();
     void NightSettings();

@@ -7,7 +7,8 @@ namespace tolvane {
 class TrainerRingView;
 
 // The HUD's trainer ring on its object (tagged "TrainerProgress"): shows the
-// level and fills towards the experience whenever experience is added.
+// level and fills towards the experience whenever experience is added; a tap opens the
+// trainer's page through the home HUD.
 class TrainerProgress : public engine::Component, public TrainerRing {
 public:
     void ResetRing(int32_t level) override;
@@ -16,6 +17,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void HandleTap();
 
 private:
     TrainerRingView* view_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Light.h"
+#include "engine/render/LodWorker.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/building/BuildableItemsConfig.h"
@@ -22,6 +23,7 @@ void Build(engine::World& world, bool lastLevel) {
     using engine::Material;
     engine::RenderSettings& look = engine::RenderSettings::Current();
     look = engine::RenderSettings::Day();
+    world.CreateObject("LodWorker").AddComponent<engine::LodWorker>();
     engine::GameObject& sun = world.CreateObject("Sun");
     sun.transform().LookAt(glm::vec3(0.45f, -0.75f, -0.5f));
     sun.AddComponent<engine::Light>();

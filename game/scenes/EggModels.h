@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace engine {
-class Model;
+struct Model;
 }
 
 namespace tolvane {

@@ -13,6 +13,7 @@
 #include "game/core/BackgroundMusic.h"
 #include "game/core/ButtonBackToMainMenu.h"
 #include "game/core/DelayedTouch.h"
+#include "game/core/LockCover.h"
 #include "game/minigames/GamesBook.h"
 #include "game/core/SceneChanger.h"
 #include "game/core/TlSceneManager.h"
@@ -49,14 +50,10 @@ Button& BookButton(Widget& parent, const std::string& name, uint32_t top, uint32
 void RunnerLock(World& world, GameObject& root, Button& runner) {
     GameObject& holder = world.CreateObject("RunnerBuildLock", &root.transform());
     auto& lock = holder.AddComponent<BuildItemLock>();
-    auto& cover = runner.Add<Panel>("build-lock");
-    cover.Card(Color::FromRgb(UiTheme::LOCK).WithAlpha(UiTheme::LOCK_ALPHA), 40, Color(0, 0, 0, 0));
-    cover.transform = RectTransform::Stretch();
-    UiKit::Icon(cover, "lock-icon", "icon-lock", 90).transform = RectTransform::At({0, 0.5f}, {70, 0}, {90, 90});
-    auto& text = UiKit::Text(cover, "lock-text", "", UiTheme::LOCK_TEXT_SIZE, UiTheme::WHITE);
-    text.transform = RectTransform::Stretch(150, 0, 20, 0);
+    engine::Label* text = nullptr;
+    Panel& cover = LockCover::Over(runner, "build-lock", &text);
     lock.overlay = &cover;
-    lock.message = &text;
+    lock.message = text;
     auto ref = lock.Weak(&lock);
     cover.onClick = [ref] {
         if (ref && DelayedTouch::TryTouch()) ref->HandleOnClick();

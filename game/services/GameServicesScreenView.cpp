@@ -60,7 +60,7 @@ GameServicesScreenView::GameServicesScreenView(const LocalGameServices& services
             for (const Achievement& a : Achievements::GetAchievements())
                 if (a.androidId == def.id) name = Utils::Translate(a.title);
             const std::string value = def.totalSteps > 0
-                                          ? std::to_string(state.steps) + "/" + std::to_string(def.totalSteps)
+                                          ? Utils::FormatNumber(state.steps) + "/" + Utils::FormatNumber(def.totalSteps)
                                           : std::string(state.unlocked ? "1/1" : "0/1");
             AddRow(name, value, state.unlocked);
         }
@@ -76,7 +76,7 @@ GameServicesScreenView::GameServicesScreenView(const LocalGameServices& services
             const bool span = id == LeaderboardIds::DRAGON_AGE || id == LeaderboardIds::EXPLORATION_TIME;
             const std::string value = score.submissions == 0 ? Utils::Translate("leaderboard/noScore")
                                       : span                 ? Utils::FormatTimestampAsAge(score.best)
-                                                             : std::to_string(score.best);
+                                                             : Utils::FormatNumber(score.best);
             AddRow(Utils::Translate(LeaderboardIds::TitleKey(id)), value, false);
         }
     }

@@ -1,6 +1,7 @@
 #include "game/services/LocalGameServices.h"
 
 #include "engine/core/Clocks.h"
+#include "engine/core/FileTime.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -296,11 +297,7 @@ void LocalGameServices::OpenSavedGame(const std::string& name, ConflictResolver,
         if (fs::is_regular_file(file, ec)) {
             meta.sizeBytes = static_cast<int64_t>(fs::file_size(file, ec));
             const auto written = fs::last_write_time(file, ec);
-            if (!ec) {
-                const auto sys = std::chrono::file_clock::to_sys(written);
-                meta.lastModifiedMs =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(sys.time_since_epoch()).count();
-            }
+            if (!ec) meta.lastModifiedMs = engine::FileTimeToUnixMs(written);
         }
         meta.isOpen = true;
     }

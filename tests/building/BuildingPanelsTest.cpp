@@ -14,10 +14,14 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextRenderer.h"
+#include "engine/i18n/Localization.h"
 #include "game/core/DelayedTouch.h"
 #include "game/core/Tags.h"
 #include "game/economy/ResourcesMemory.h"
 #include "support/EnglishGameFixture.h"
+
+#include <limits>
 
 namespace tolvane {
 namespace {
@@ -93,8 +97,32 @@ TEST_F(BuildingPanels, AnUpgradePanelShowsTheNextLevelWithItsScaledPriceAndTime)
     EXPECT_LT(panel.buildButtonImage->tint.r, 0.8f);
 }
 
-TEST_F(BuildingPanels, ARequirementLineShowsWhatIsOwnedThenTheSmallerGreyPrice) {
-    EXPECT_EQ(RequirementResourceListItem::Text(120, 10), "120<size=22> / <color=#30303099>10</color></size>");
+TEST_F(BuildingPanels, ACostTileKeepsTheMostTheWalletHoldsAndItsPriceEachOnOneReadableLine) {
+    ResourcesMemory::SetResource(Resource::COINS, std::numeric_limits<int32_t>::max());
+    engine::TextRenderer* text = engine::TextRenderer::Shared();
+    ASSERT_NE(text, nullptr);
+    for (const char* language : {"English", "German", "Spanish", "Polish"}) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetCurrentLanguage(language);
+        engine::Widget list("list");
+        auto& o = world.CreateObject("line");
+        auto& item = o.AddComponent<RequirementResourceListItem>();
+        item.price = 12'345;
+        item.BuildWidget(list);
+        Step();
+        EXPECT_NE(item.quantityLabel->Text().find("147"), std::string::npos);
+        EXPECT_NE(item.priceLabel->Text().find("345"), std::string::npos);
+        for (const engine::Label* label : {item.quantityLabel, item.priceLabel}) {
+            // The box a tile gives the line: its width less the margins, the line's height.
+            const glm::vec2 box{RequirementResourceListItem::TILE_WIDTH - 16, label->transform.sizeDelta.y};
+            const engine::TextLayout laid = text->Layout(label->Text(), label->style, box, 1.0f);
+            EXPECT_EQ(laid.lines, 1) << label->Text();
+            EXPECT_LE(laid.sizePx.x, box.x + 0.5f) << label->Text();
+            EXPECT_GE(laid.usedSize, 18.0f) << label->Text();
+        }
+        world.Destroy(o);
+        Step();
+    }
 }
 
 TEST_F(BuildingPanels, TheDemolitionConfirmationCountsOneYes) {

@@ -52,6 +52,23 @@ TEST(ExplorationClockTest, PausesAndBattlesDoNotCount) {
     EXPECT_TRUE(clock.Over(T0 + 320000));
 }
 
+// The HUD's energy figure drops trailing zeros and follows the language's decimal sign and percent spacing;
+// the tick after the minute (below 0) shows 0.
+TEST(ExplorationClockTest, EnergyTextInEachLanguage) {
+    const std::string NB = "\u00a0";
+    struct Case {
+        double energy;
+        const char* locale;
+        std::string text;
+    };
+    const Case cases[] = {
+        {99.8333, "en", "99.83%"},   {99.8333, "de", "99,83" + NB + "%"}, {96.5, "es", "96,5" + NB + "%"},
+        {66.6667, "pl", "66,67%"},   {100.0, "de", "100" + NB + "%"},     {-0.02, "en", "0%"},
+        {0.004, "de", "0" + NB + "%"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ExplorationClock::EnergyText(c.energy, c.locale), c.text) << c.locale;
+}
+
 class ExplorerMemoryTest : public test::GameFixture {};
 
 TEST_F(ExplorerMemoryTest, DefaultsAndReset) {

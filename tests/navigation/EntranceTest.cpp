@@ -23,6 +23,7 @@ struct FakeHud : engine::Component, HomeActions {
     void StartFeeding() override { calls.push_back("feed"); }
     void StopExplorationMode() override { calls.push_back("stopExploration"); }
     void StartPlayBallMode() override { calls.push_back("playBall"); }
+    void OpenTrainerPage() override { calls.push_back("trainerPage"); }
 };
 
 class EntranceTest : public NavigationFixture {

@@ -200,7 +200,7 @@ namespace {
 
 TEST_F(LocalServices, OwnScreensShowWhatTheServicesHold) {
     engine::Localization::Reset();
-    ASSERT_TRUE(engine::Localization::Table().LoadFile(LanguageSettings::DefaultTablePath()));
+    ASSERT_TRUE(LanguageSettings::LoadTexts());
     engine::Localization::SetCurrentLanguage("English");
     auto s = Open();
     SignIn(*s);
@@ -222,10 +222,14 @@ TEST_F(LocalServices, OwnScreensShowWhatTheServicesHold) {
     EXPECT_EQ(rowValue(achievements, 13), "7/250"); // the droppings row
     GameServicesScreenView one(*s, GameServicesScreen::Leaderboard, std::string(LeaderboardIds::WEALTH), [] {});
     ASSERT_EQ(one.rows().Children().size(), 1u);
-    EXPECT_EQ(rowValue(one, 0), "1350");
+    EXPECT_EQ(rowValue(one, 0), "1,350");
     GameServicesScreenView all(*s, GameServicesScreen::Leaderboards, "", [] {});
     ASSERT_EQ(all.rows().Children().size(), 8u);
     EXPECT_EQ(rowValue(all, 0), "No score yet");
+    // Scores are grouped as the player's language writes numbers.
+    engine::Localization::SetCurrentLanguage("German");
+    GameServicesScreenView german(*s, GameServicesScreen::Leaderboard, std::string(LeaderboardIds::WEALTH), [] {});
+    EXPECT_EQ(rowValue(german, 0), "1.350");
     engine::Localization::Reset();
 }
 

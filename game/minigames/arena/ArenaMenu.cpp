@@ -15,6 +15,7 @@
 #include "game/core/DelayedTouch.h"
 #include "game/core/FeedbackSound.h"
 #include "game/core/TlSceneManager.h"
+#include "game/core/TopPanelCloser.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
 #include "game/minigames/arena/ArenaMemory.h"
@@ -89,7 +90,8 @@ void ArenaMenu::Start() {
     }
     BackKeyReturn::AddTo(world(), [self] {
         if (!self) return;
-        // The back key closes what is open over the menu first.
+        // The back key closes what is open over the menu first (the achievements, a message).
+        if (TopPanelCloser::CloseTopmost(self->world())) return;
         if (engine::GameObject* grid = self->world().Find(GRID)) {
             self->world().Destroy(*grid);
             return;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiElement.h"
 #include "game/core/DelayedTouch.h"
 #include "game/core/FeedbackSound.h"
+#include "game/core/PopupChip.h"
 #include "game/core/TlSceneManager.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
@@ -35,19 +36,23 @@ BattleResultPanelHandler* BattleResultPanelHandler::Open(engine::World& world, B
     auto& root = owner.AddComponent<engine::UiElement>().Build<engine::Widget>("result-panel");
     root.transform = RectTransform::Stretch();
     UiKit::Backdrop(root);
-    auto& card = UiKit::Card(root, "result-card", {900, 1180});
-    UiKit::Icon(card, "result-icon", won ? "ui-trophy" : "ui-shield", 200).transform =
-        RectTransform::At({0.5f, 0}, {0, 40}, {200, 200});
+    // The card sits below where the reward's pop-up chips appear, so the coins shown never
+    // cover its picture or its title, whatever the screen's height.
+    auto& area = root.Add<engine::Widget>("result-area");
+    area.transform = RectTransform::Stretch(0, PopupChip::RESOURCE_Y + PopupChip::HEIGHT + 20, 0, 20);
+    auto& card = UiKit::Card(area, "result-card", {900, 1060});
+    UiKit::Icon(card, "result-icon", won ? "ui-trophy" : "ui-shield", 180).transform =
+        RectTransform::At({0.5f, 0}, {0, 30}, {180, 180});
     UiKit::KeyText(owner, card, "result-title", won ? TextKey("youWin") : TextKey("youLost"),
-                   RectTransform::At({0.5f, 0}, {0, 250}, {800, 120}), 84, won ? 0x2FA84A : 0xD93C3C);
+                   RectTransform::At({0.5f, 0}, {0, 220}, {800, 120}), 84, won ? 0x2FA84A : 0xD93C3C);
     const auto line = [&](const char* name, const char* icon, int32_t amount, float y) {
         UiKit::Icon(card, std::string(name) + "-icon", icon, 100).transform =
             RectTransform::At({0.5f, 0}, {-150, y}, {100, 100});
         auto& label = UiKit::Text(card, name, "+" + Utils::FormatNumber(amount), 70);
         label.transform = RectTransform::At({0.5f, 0}, {60, y}, {320, 100});
     };
-    line("result-exp", "icon-star", earned.dragonExp, 400);
-    line("result-coins", "icon-coin", earned.coins, 520);
+    line("result-exp", "icon-star", earned.dragonExp, 360);
+    line("result-coins", "icon-coin", earned.coins, 475);
 
     auto self = panel.Weak(&panel);
     const auto button = [&](const char* name, std::string_view key, float x, float y, float width, uint32_t top,

@@ -5,6 +5,7 @@
 #include "game/core/DelayedTouch.h"
 #include "game/core/FeedbackSound.h"
 #include "game/core/TlSceneManager.h"
+#include "game/core/TopPanelCloser.h"
 #include "game/economy/ResourcesMemory.h"
 #include "game/minigames/cave/TreasureUtils.h"
 #include "game/minigames/explorer/ExplanationHelper.h"
@@ -24,6 +25,8 @@ void TreasuryMainUI::OnBackKey() {
         world().Destroy(help);
         return;
     }
+    // The leaderboards (or a message) shown over the cave close first.
+    if (TopPanelCloser::CloseTopmost(world())) return;
     TlSceneManager::GoBack();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tolvane {
 
@@ -20,6 +22,9 @@ public:
     // Percent left: 100 at the start, 0 after gameTime, below 0 once over.
     double Energy(int64_t now) const;
     bool Over(int64_t now) const { return Energy(now) < 0.0; }
+    // The energy as the HUD writes it: at most two decimals, no trailing zeros, never below 0, in the
+    // language's own signs ("99.83%", "99,83 %"). `locale` empty means the current language.
+    static std::string EnergyText(double energy, std::string_view locale = {});
     // Where the minute starts again after a battle that began at `pausedAt`; a lost battle ends it.
     static int64_t StartAfterBattle(int64_t storedStart, int64_t pausedAt, int64_t now, bool lost) {
         return lost ? 0 : storedStart + (now - pausedAt);

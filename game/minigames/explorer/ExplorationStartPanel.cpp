@@ -85,4 +85,12 @@ void ExplorationStartPanel::CloseButton() {
     if (!TlSceneManager::PlayFadeOut(TlScenes::GAME_REGULAR)) TlSceneManager::Load(TlScenes::GAME_REGULAR);
 }
 
+void ExplorationStartPanel::HandleBackKey() {
+    if (leaving_) return;
+    leaving_ = true;
+    FeedbackSound::Button(world());
+    engine::Time::setTimeScale(1.0f);
+    TlSceneManager::GoBack();
+}
+
 } // namespace tolvane

@@ -40,11 +40,14 @@ public:
     // Spends a point and starts, or says there is none.
     void StartButton();
     void CloseButton();
+    // The device's back key: the panel closes and the player goes back where they came from.
+    void HandleBackKey();
     void Refresh();
 
 private:
     int64_t lastUpdate_ = 0;
     int64_t messageUntil_ = 0;
+    bool leaving_ = false;
 };
 
 } // namespace tolvane

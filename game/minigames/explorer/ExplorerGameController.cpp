@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <random>
 
 namespace tolvane {
@@ -120,15 +119,7 @@ void ExplorerGameController::UpdateTimer() {
     const double energy = UpdateEnergyProgress();
     const double shown = std::max(energy, 0.0);
     if (energyBar) energyBar->value = float(shown / 100.0);
-    if (progressCounter) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f", shown);
-        std::string s(text);
-        // "{0:0.##}%": no trailing zeros.
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-        progressCounter->SetText(s + "%");
-    }
+    if (progressCounter) progressCounter->SetText(ExplorationClock::EnergyText(shown));
     if (energy < 0.0) {
         MakeGameOver();
         return;

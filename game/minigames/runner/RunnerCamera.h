@@ -39,7 +39,6 @@ private:
     void Follow(float dt);
     float roll_ = 0.0f; // degrees, + leans left
     float leanOff_ = 0.0f; // game seconds until the lean flags clear
-    glm::vec3 shakeOrigin_{0.0f};
     glm::vec3 shakeOffset_{0.0f};
     uint32_t seed_ = 12345;
 };

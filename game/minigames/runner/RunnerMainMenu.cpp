@@ -5,6 +5,7 @@
 #include "game/core/DelayedTouch.h"
 #include "game/core/FeedbackSound.h"
 #include "game/core/TlSceneManager.h"
+#include "game/core/TopPanelCloser.h"
 #include "game/core/Utils.h"
 #include "game/economy/ResourcesMemory.h"
 #include "game/minigames/runner/RunnerMemory.h"
@@ -50,6 +51,8 @@ void RunnerMainMenu::OnBackKey() {
         if (auto* panel = achievements->GetComponent<AchievementsPanel>()) panel->ClosePanel();
         return;
     }
+    // The help, the leaderboards or a message close first too.
+    if (TopPanelCloser::CloseTopmost(world())) return;
     if (!TlSceneManager::PlayFadeOut(TlScenes::GAME_REGULAR)) TlSceneManager::Load(TlScenes::GAME_REGULAR);
 }
 

@@ -34,6 +34,11 @@ void RunnerOverPanel::ShowHaul() {
             Utils::Translate(finalScore_ > lastBest_ ? TextKey("runner/newBest") : TextKey("bestScore")) + ": " +
             Utils::FormatNumber(best));
     }
+    const bool empty = collected_.empty();
+    if (haulCaption)
+        haulCaption->SetText(Utils::Translate(empty ? TextKey("runner/nothingCollected") : TextKey("runner/haul")));
+    // A video that would double nothing is not offered.
+    if (videoButton) videoButton->active = !empty;
     if (!haulList) return;
     for (const BackpackEntry& e : BackpackContents::Build(ResourceCatalogue::Default(), collected_, true)) {
         auto& row = haulList->Add<ResourceListItem>(e);

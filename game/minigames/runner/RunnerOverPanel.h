@@ -12,11 +12,12 @@ class Widget;
 namespace tolvane {
 
 // The end of a run: puts the haul into the wallet once, counts the final score up, lists what was
-// collected, and offers the video that grants the haul a second time.
+// collected, and offers the video that grants the haul a second time (none when nothing was collected).
 class RunnerOverPanel : public AdPanel {
 public:
     engine::Label* scoreLabel = nullptr;
     engine::Label* bestLabel = nullptr;
+    engine::Label* haulCaption = nullptr;
     engine::Widget* haulList = nullptr;
     float countDelay = 0.25f;
 

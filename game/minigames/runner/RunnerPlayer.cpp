@@ -1,9 +1,12 @@
 #include "game/minigames/runner/RunnerPlayer.h"
 
+#include "engine/render/ParticleSystem.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiRoot.h"
 #include "game/core/BackgroundMusic.h"
 #include "game/core/FeedbackSound.h"
@@ -89,12 +92,27 @@ void RunnerPlayer::FixedUpdate() {
     if (RunnerMotion::HasFallen(valid)) Death();
 }
 
+void RunnerPlayer::PuffFlyingUp() {
+    if (flyUpEffect.empty()) return;
+    if (engine::GameObject* puff = flyUpPuff_.get()) {
+        if (auto* particles = puff->GetComponent<engine::ParticleSystem>()) {
+            particles->Play();
+            return;
+        }
+    }
+    engine::GameObject* puff = world().Instantiate(flyUpEffect, &transform());
+    if (!puff) return;
+    // Kept for the next flight: the puff fades out but stays.
+    if (auto* particles = puff->GetComponent<engine::ParticleSystem>()) particles->destroyWhenDone = false;
+    flyUpPuff_ = puff->Weak();
+}
+
 void RunnerPlayer::ApplyEvents(uint32_t events) {
     if (events == RunnerMotion::NONE) return;
     RunnerDragon* dragon = GetRunnerDragon();
     RunnerCamera* camera = GetRunnerCamera();
     if (events & RunnerMotion::FLY_UP) {
-        if (!flyUpEffect.empty()) world().Instantiate(flyUpEffect, &transform());
+        PuffFlyingUp();
         PlayClip(flyUpClip);
         PlayClip(wingsClip, 0.7f);
         if (dragon) dragon->FlyUp();

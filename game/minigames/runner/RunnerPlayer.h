@@ -69,12 +69,16 @@ public:
 
 private:
     void ApplyEvents(uint32_t events);
+    void PuffFlyingUp();
 
     engine::CharacterController* controller_ = nullptr;
     Movement pending_ = Movement::Nothing;
     SwipeClassifier swipe_;
     bool listening_ = false;
     uint64_t step_ = 0; // fixed frames run, for "one hit a frame"
+    // The fly-up puff, made at the first flight and played again at each later one (a run flies up
+    // hundreds of times; making it anew each time would allocate in the middle of the run).
+    engine::WeakRef<engine::GameObject> flyUpPuff_;
 };
 
 } // namespace tolvane

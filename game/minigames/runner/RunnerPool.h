@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
-#include <deque>
 #include <functional>
+#include <vector>
 
 namespace tolvane {
 
@@ -25,7 +25,7 @@ public:
     T GetFromPool() {
         if (availableItems_.empty()) GrowPool();
         T item = availableItems_.front();
-        availableItems_.pop_front();
+        availableItems_.erase(availableItems_.begin());
         activate_(item, true);
         return item;
     }
@@ -42,7 +42,9 @@ private:
     size_t poolSize_;
     Make make_;
     Activate activate_;
-    std::deque<T> availableItems_;
+    // Oldest first. A short vector rather than a deque: a deque that is pushed at one end and emptied at
+    // the other keeps freeing and allocating its blocks, and the pool turns over all through a run.
+    std::vector<T> availableItems_;
     size_t created_ = 0;
 };
 

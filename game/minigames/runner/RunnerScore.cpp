@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
+#include "game/core/Utils.h"
 #include "game/minigames/runner/RunOutcome.h"
 #include "game/minigames/runner/RunnerOverPanel.h"
 #include "game/minigames/runner/RunnerPlayer.h"
@@ -18,7 +19,7 @@ void RunnerScore::Start() {
 }
 
 void RunnerScore::ShowNumber(engine::Label* label, int32_t value) {
-    if (label) label->SetText(std::to_string(value));
+    if (label) label->SetText(Utils::FormatNumber(value));
 }
 
 void RunnerScore::FixedUpdate() {

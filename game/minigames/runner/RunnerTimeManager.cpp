@@ -96,7 +96,7 @@ void RunnerTimeManager::SpawnTile() {
 void RunnerTimeManager::DeleteTile() {
     if (activeTiles_.empty()) return;
     const Active oldest = activeTiles_.front();
-    activeTiles_.pop_front();
+    activeTiles_.erase(activeTiles_.begin());
     // Each tile goes back where it came from; the opening copies belong to no pool.
     switch (oldest.from) {
     case From::INITIAL_POOL: initialPool_->AddToPool(oldest.tile); break;
@@ -111,7 +111,7 @@ void RunnerTimeManager::SpawnTerrain() {
     engine::GameObject* terrain = nullptr;
     if (terrains_.size() > static_cast<size_t>(course.amountTerrainsOnScreen)) {
         terrain = terrains_.front();
-        terrains_.pop_front();
+        terrains_.erase(terrains_.begin());
     } else if (!terrainPrefabs.empty()) {
         terrain = world().Instantiate(terrainPrefabs.front(), &transform());
     }

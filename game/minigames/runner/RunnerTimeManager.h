@@ -6,7 +6,6 @@
 #include "game/minigames/runner/PowerUpState.h"
 #include "game/minigames/runner/RunnerPool.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,8 +77,9 @@ private:
     RunnerPlayer* Player();
     void PlayClip(const std::string& clip);
 
-    std::deque<Active> activeTiles_;
-    std::deque<engine::GameObject*> terrains_;
+    // Oldest first; short vectors, as a deque turning over allocates its blocks again and again.
+    std::vector<Active> activeTiles_;
+    std::vector<engine::GameObject*> terrains_;
     std::unique_ptr<RunnerPool<engine::GameObject*>> initialPool_, tilesPool_;
     PowerUpState magnet_, shield_;
     ObstacleTypeQueue typesQueue_; // shared by every slot of this course

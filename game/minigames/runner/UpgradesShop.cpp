@@ -76,6 +76,7 @@ void UpgradesShop::HandleAdReward() {
 void UpgradesShop::DebugAddCoins() { ResourcesMemory::AddResource(Resource::RUNNER_COIN, 100); }
 
 void UpgradesShop::ClosePanel() {
+    FeedbackSound::Button(world());
     if (additionalAction) additionalAction();
     world().Destroy(&gameObject());
 }

@@ -11,6 +11,7 @@
 #include "game/core/FeedbackSound.h"
 #include "game/core/SceneChanger.h"
 #include "game/core/TlSceneManager.h"
+#include "game/core/TopPanelCloser.h"
 #include "game/core/UiKit.h"
 #include "game/minigames/arena/ArenaDebug.h"
 #include "game/minigames/arena/ArenaMenu.h"
@@ -55,10 +56,12 @@ void BuildBattle(engine::World& world) {
     auto& system = root.AddComponent<GameSystem>();
     system.root = &page;
     system.seed = ArenaScenarioCommands::Seed();
-    // The back key pauses a running battle, resumes a paused one and leaves the result panel.
+    // The back key closes what is open over the result first (the level-up and stat panels), then
+    // pauses a running battle, resumes a paused one and leaves the result panel.
     auto ref = system.Weak(&system);
     BackKeyReturn::AddTo(world, [ref] {
         if (!ref) return;
+        if (TopPanelCloser::CloseTopmost(ref->world())) return;
         if (engine::GameObject* result = ref->world().Find(BattleResultPanelHandler::NAME)) {
             if (auto* panel = result->GetComponent<BattleResultPanelHandler>()) panel->HandleBackKey();
         } else if (ref->IsStarted())

@@ -3,7 +3,7 @@
 #include <memory>
 
 namespace engine {
-class Model;
+struct Model;
 } // namespace engine
 
 namespace tolvane {

@@ -2,7 +2,7 @@
 #include <memory>
 
 namespace engine {
-class Model;
+struct Model;
 }
 
 namespace tolvane {

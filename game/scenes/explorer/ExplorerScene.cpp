@@ -26,6 +26,7 @@
 #include "game/core/SoundSpaceController.h"
 #include "game/core/Tags.h"
 #include "game/core/TlSceneManager.h"
+#include "game/core/TopPanelCloser.h"
 #include "game/core/UiKit.h"
 #include "game/core/Utils.h"
 #include "engine/runtime/CommandLine.h"
@@ -33,6 +34,7 @@
 #include "game/minigames/arena/BattleDragonStatsPanelHandler.h"
 #include "game/minigames/explorer/Barrier.h"
 #include "game/minigames/explorer/Collectible.h"
+#include "game/minigames/explorer/ExplorationClock.h"
 #include "game/minigames/explorer/ExplorerDebug.h"
 #include "game/minigames/explorer/ExplorerEnemies.h"
 #include "game/minigames/explorer/ExplorerEnemy.h"
@@ -373,7 +375,7 @@ void BuildInterface(World& world, ExplorerGameController& game, ThirdPersonInput
 
     game.energyBar = &Bar(root, "energy-bar", "icon-energy", UiKit::ENERGY, UiKit::ENERGY_DARK, 60);
     game.lifeBar = &Bar(root, "life-bar", "icon-health", 0xF0556A, 0xC0304A, 175);
-    auto& counter = UiKit::Text(root, "energy-counter", "100%", 52, 0xFFFFFF);
+    auto& counter = UiKit::Text(root, "energy-counter", ExplorationClock::EnergyText(100.0), 52, 0xFFFFFF);
     counter.transform = RectTransform::At({0, 0}, {505, 60}, {230, 100});
     counter.transform.pivot = {0, 0};
     counter.shadowed = true;
@@ -456,7 +458,22 @@ void BuildInterface(World& world, ExplorerGameController& game, ThirdPersonInput
     input.flyDownFixedButton->onPointerDown = [](const engine::PointerData&) {};
 
     BackKeyReturn::AddTo(world, [self] {
-        if (self) self->PauseGame();
+        if (!self) return;
+        // Before the start the key closes the start panel and goes back; during the outing it
+        // closes what lies open on top (the battle stats, the haul), resumes a paused flight and
+        // otherwise pauses; once the time is up it leaves as Continue does.
+        engine::World& w = self->world();
+        if (auto* start = w.FindObjectOfType<ExplorationStartPanel>()) {
+            start->HandleBackKey();
+            return;
+        }
+        if (TopPanelCloser::CloseTopmost(w)) return;
+        if (auto* over = w.FindObjectOfType<TimerOverPanel>())
+            over->Continue();
+        else if (auto* paused = w.FindObjectOfType<ExplorerPausePanel>())
+            paused->Resume();
+        else
+            self->PauseGame();
     });
 }
 

@@ -25,7 +25,6 @@ const Color kRoof = Color::FromRgb(0xE8655A);
 const Color kCream = Color::FromRgb(0xFFF3DC);
 const Color kPoop = Color::FromRgb(0x8B5A2B);
 const Color kWhite = Color::FromRgb(0xFFFFFF);
-const Color kDirt = Color::FromRgb(0xB08A5A);
 
 engine::Mesh Ball(const Color& c, int seg = 16) { return Geometry::Sphere(1.0f, seg, seg * 2 / 3 + 2, c); }
 

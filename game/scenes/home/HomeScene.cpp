@@ -19,7 +19,8 @@
 #include "engine/render/Geometry.h"
 #include "engine/render/Light.h"
 #include "engine/render/LodBuilder.h"
-#include "engine/render/MeshSimplifier.h"
+#include "engine/render/LodQueue.h"
+#include "engine/render/LodWorker.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticlePresets.h"
@@ -82,7 +83,8 @@ constexpr float kLodPixels = 1.5f;
 // The ground and the decor come in tiles this wide, so culling and detail apply to each on its own.
 constexpr float kTileSize = 16.0f;
 
-// A prop model with its own coarser versions, made once (the original is kept, so its address names it).
+// A prop model with its own coarser versions, made once (the original is kept, so its address names it); the
+// coarser versions follow a few frames after the home opens.
 std::shared_ptr<const engine::Model> WithLods(const std::shared_ptr<const engine::Model>& model) {
     static std::map<const engine::Model*,
                     std::pair<std::shared_ptr<const engine::Model>, std::shared_ptr<const engine::Model>>>
@@ -90,7 +92,7 @@ std::shared_ptr<const engine::Model> WithLods(const std::shared_ptr<const engine
     auto& [original, simplified] = made[model.get()];
     if (!simplified) {
         original = model;
-        simplified = engine::MeshSimplifier::WithLods(*model, 2, 0.3f, kLodPixels);
+        simplified = engine::LodQueue::WithLods(*model, 2, 0.3f, kLodPixels);
     }
     return simplified;
 }
@@ -302,7 +304,7 @@ void BuildForests(World& world, const HomeLayout& l, const HomeTerrain& terrain)
             tree.AddComponent<engine::BoxCollider>(glm::vec3(2.4f, 7.0f, 2.4f) * scale,
                                                    glm::vec3(0.0f, 3.5f * scale, 0.0f));
         }
-        if (build) merged.push_back(b.Build());
+        if (build) merged.push_back(engine::LodQueue::Build(std::move(b)));
         forest.AddComponent<engine::MeshRenderer>(merged[std::size_t(index)], Plain());
         ++index;
     }
@@ -377,7 +379,7 @@ void BuildDecor(World& world, const HomeLayout& l, const HomeTerrain& terrain) {
             tile(x, z).Add(model,
                            ModelBuilder::Trs(glm::vec3(x, y, z), glm::vec3(0, u(rng) * 360.0f, 0), glm::vec3(s)));
         }
-        for (auto& [key, b] : builders) tiles.push_back(b.Build());
+        for (auto& [key, b] : builders) tiles.push_back(engine::LodQueue::Build(std::move(b)));
     }
     GameObject& decor = world.CreateObject("Decor");
     for (const auto& t : tiles)
@@ -614,6 +616,7 @@ void HomeScene::Build(World& world) {
     SceneChanger::AddTo(world);
     BackgroundMusic::AddTo(world, TlSceneManager::GAME_REGULAR);
 
+    world.CreateObject("LodWorker").AddComponent<engine::LodWorker>();
     GameObject& look = world.CreateObject("HomeLook");
     look.AddComponent<HomeLook>();
     GameObject& sun = world.CreateObject("Sun");

@@ -19,6 +19,7 @@
 #include "engine/render/SoftShadow.h"
 #include "game/core/Sounds.h"
 #include "game/core/Tags.h"
+#include "game/models/DragonBody.h"
 #include "game/models/DragonColours.h"
 #include "game/models/DragonModel.h"
 #include "game/pet/AnimateRegular.h"
@@ -55,19 +56,11 @@ std::shared_ptr<const engine::AnimatorController> DragonController() {
 void BuildDragon(GameObject& root, DragonModel::Form form) {
     const DragonRig& rig = DragonModel::Get(form);
     root.SetTag(std::string(Tags::DRAGON));
-    std::vector<engine::Transform*> made;
-    for (const DragonBone& bone : rig.bones) {
-        engine::Transform* parent = bone.parent < 0 ? &root.transform() : made[std::size_t(bone.parent)];
-        GameObject& part = root.world().CreateObject(bone.name, parent);
-        part.transform().SetLocalPosition(bone.position);
-        part.transform().SetLocalEulerAngles(bone.euler);
-        part.transform().SetLocalScale(bone.scale);
-        if (bone.model)
-            part.AddComponent<engine::MeshRenderer>(
-                bone.model, DragonModel::Materials(DragonColours::DEFAULT_SCALES, DragonColours::DEFAULT_BELLY));
-        if (bone.name == DragonModel::JAW) part.SetTag(std::string(Tags::DRAGON_JAW));
-        if (bone.name == DragonModel::HEAD) part.SetTag(std::string(Tags::DRAGON_HEAD));
-        made.push_back(&part.transform());
+    const auto parts = DragonBody::Build(
+        root, rig, DragonModel::Materials(DragonColours::DEFAULT_SCALES, DragonColours::DEFAULT_BELLY));
+    for (GameObject* part : parts) {
+        if (part->name() == DragonModel::JAW) part->SetTag(std::string(Tags::DRAGON_JAW));
+        if (part->name() == DragonModel::HEAD) part->SetTag(std::string(Tags::DRAGON_HEAD));
     }
     GameObject& shadow = root.world().CreateObject("Shadow", &root.transform());
     const float span = rig.colliderSize.z * 0.9f;

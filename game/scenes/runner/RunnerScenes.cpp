@@ -40,6 +40,7 @@
 #include "game/minigames/runner/RunnerScore.h"
 #include "game/minigames/runner/RunnerSound.h"
 #include "game/minigames/runner/RunnerTimeManager.h"
+#include "game/models/DragonBody.h"
 #include "game/models/DragonColours.h"
 #include "game/models/DragonModel.h"
 #include "game/models/DragonPortrait.h"
@@ -166,17 +167,7 @@ GameObject& RunnerDragonModel(GameObject& runner) {
     const float fit = form == DragonModel::Form::ADULT ? 0.5f : form == DragonModel::Form::TEEN ? 0.62f : 0.8f;
     root.transform().SetLocalScale(glm::vec3(fit));
     root.SetTag(std::string(Tags::DRAGON));
-    std::vector<engine::Transform*> made;
-    const auto materials = DragonModel::Materials(DragonColours::Scales(), DragonColours::Belly());
-    for (const DragonBone& bone : rig.bones) {
-        engine::Transform* parent = bone.parent < 0 ? &root.transform() : made[static_cast<size_t>(bone.parent)];
-        GameObject& part = world.CreateObject(bone.name, parent);
-        part.transform().SetLocalPosition(bone.position);
-        part.transform().SetLocalEulerAngles(bone.euler);
-        part.transform().SetLocalScale(bone.scale);
-        if (bone.model) part.AddComponent<engine::MeshRenderer>(bone.model, materials);
-        made.push_back(&part.transform());
-    }
+    DragonBody::Build(root, rig, DragonModel::Materials(DragonColours::Scales(), DragonColours::Belly()));
     GameObject& shadow = world.CreateObject("Shadow", &root.transform());
     shadow.transform().SetLocalScale(glm::vec3(rig.colliderSize.x * 1.3f, 1.0f, rig.colliderSize.z * 0.9f));
     shadow.transform().SetLocalPosition(glm::vec3(0.0f, 0.03f, rig.colliderCenter.z));
@@ -194,7 +185,7 @@ GameObject& RunnerDragonModel(GameObject& runner) {
 engine::Label& Counter(engine::Widget& hud, const char* name, const char* icon, glm::vec2 at) {
     auto& chip = hud.Add<engine::Panel>(std::string(name) + "-chip");
     chip.transform = RectTransform::At({0, 0}, at, {330, 110});
-    chip.Card(Color::FromRgb(0x2A1A40).WithAlpha(0.65f), 55.0f);
+    chip.Card(Color::FromRgb(UiTheme::HUD_PILL).WithAlpha(UiTheme::HUD_PILL_ALPHA), 55.0f);
     chip.raycastTarget = false;
     UiKit::Icon(chip, std::string(name) + "-icon", icon, 80).transform =
         RectTransform::At({0, 0.5f}, {18, 0}, {80, 80});
@@ -212,7 +203,20 @@ template <class T> T& PowerUp(GameObject& owner, engine::Widget& hud, const char
     auto& b = UiKit::IconTile(hud, name, icon, top, bottom, 190, {230, 260}, 34, &label);
     b.Parent()->transform = RectTransform::At({1, 1}, at, {230, 260});
     b.Parent()->transform.pivot = {1, 1};
-    if (label) UiKit::Localize(owner.world(), owner, *label, caption);
+    if (label) {
+        // The caption lies over the track, whatever its colour: white on a dark pill, as the counters.
+        auto& pill = b.Add<engine::Panel>(std::string(name) + "-caption-pill");
+        pill.transform = label->transform;
+        pill.transform.sizeDelta.x = 200;
+        pill.Card(Color::FromRgb(UiTheme::HUD_PILL).WithAlpha(UiTheme::HUD_PILL_ALPHA), 28.0f, Color(0, 0, 0, 0));
+        pill.raycastTarget = true;
+        pill.AddChild(b.RemoveChild(label));
+        label->transform = RectTransform::Stretch(8, 0, 8, 0);
+        label->style.color = Color::FromRgb(UiTheme::WHITE);
+        label->style.minSize = 22;
+        label->shadowed = true;
+        UiKit::Localize(owner.world(), owner, *label, caption);
+    }
     auto& ring = b.Add<engine::RadialFill>(std::string(name) + "-ring");
     ring.transform = RectTransform::Stretch(-10, -10, -10, -10);
     ring.thickness = 16;

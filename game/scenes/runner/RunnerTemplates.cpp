@@ -192,8 +192,10 @@ void OverPanel(GameObject& root) {
     best.transform = RectTransform::StretchWidth(0, 430, 70, 40, 40);
     best.style.minSize = 28;
     panel.bestLabel = &best;
-    UiKit::KeyText(root, card, "runner-over-haul-caption", TextKey("runner/haul"),
-                   RectTransform::StretchWidth(0, 520, 70, 40, 40), 46, 0x8A6A3A);
+    // Its words depend on the haul, which the panel writes once it knows it.
+    auto& haulCaption = UiKit::Text(card, "runner-over-haul-caption", "", 46, 0x8A6A3A);
+    haulCaption.transform = RectTransform::StretchWidth(0, 520, 70, 40, 40);
+    panel.haulCaption = &haulCaption;
     auto& scroll = card.Add<engine::ScrollView>("runner-over-haul-scroll");
     scroll.transform = RectTransform::StretchWidth(0, 600, 330, 40, 40);
     scroll.clipChildren = true;
@@ -254,10 +256,11 @@ void HelpPanel(GameObject& root) {
         card, "runner-help-best",
         Utils::Translate(TextKey("bestScore")) + ": " + Utils::FormatNumber(StatsMemory::GetStat(Stat::RUNNER_SCORE)),
         48, 0xE0862A);
-    best.transform = RectTransform::StretchWidth(1, -330, 80, 40, 40);
+    // Between the last line and the Start button, clear of both.
+    best.transform = RectTransform::StretchWidth(1, -320, 80, 40, 40);
     auto self = help.Weak(&help);
     auto& go = UiKit::KeyButton(root, card, "runner-help-start", TextKey("runner/start"),
-                                RectTransform::At({0.5f, 1}, {0, -200}, {600, 150}), UiKit::GREEN, UiKit::GREEN_DARK);
+                                RectTransform::At({0.5f, 1}, {0, -150}, {600, 150}), UiKit::GREEN, UiKit::GREEN_DARK);
     go.onClick = [self] {
         if (self) self->StartGame();
     };

@@ -92,3 +92,31 @@ TEST(AudioMixer, LoudStacksAreLimitedAndInt16Clamps) {
     EXPECT_LE(pcm[0], 32767);
     EXPECT_FLOAT_EQ(Constant(0, 22050, 44100)->LengthSeconds(), 0.5f);
 }
+
+// The browser may open its output at another rate than asked for, and says so only once it has started.
+TEST(AudioMixer, OutputRateLearnedLateKeepsPitchAndPlace) {
+    const double kTau = 6.283185307179586;
+    auto tone = std::make_shared<AudioClip>(); // 441 Hz for 0.1 s: 44.1 periods
+    for (int i = 0; i < 4410; ++i) tone->samples.push_back(float(std::sin(kTau * 441.0 * (i + 0.5) / 44100.0)));
+    for (int rate : {22050, 44100, 48000, 96000}) {
+        SCOPED_TRACE(rate);
+        AudioMixer mixer(44100);
+        auto src = mixer.CreateSource();
+        src->SetClip(tone);
+        src->Play();
+        std::vector<float> played = Pull(mixer, 2205); // the first half at the rate asked for
+        mixer.SetOutputRate(0);
+        EXPECT_EQ(mixer.OutputRate(), 44100) << "a rate <= 0 is no rate";
+        mixer.SetOutputRate(rate);
+        EXPECT_NEAR(src->Time(), 0.05f, 1e-4) << "the sound keeps its place";
+        std::vector<float> rest = Pull(mixer, rate / 10);
+        played.insert(played.end(), rest.begin(), rest.end());
+        int sounding = 0, crossings = 0;
+        for (size_t f = 0; f < played.size() / 2; ++f) {
+            if (played[2 * f] != 0.0f) sounding = int(f) + 1;
+            if (f > 0 && (played[2 * f - 2] < 0.0f) != (played[2 * f] < 0.0f)) ++crossings;
+        }
+        EXPECT_NEAR(sounding, 2205 + rate / 20, 2) << "the second half lasts 0.05 s at the real rate";
+        EXPECT_NEAR(crossings, 88, 2) << "the same number of periods: the pitch is right";
+    }
+}

@@ -72,6 +72,18 @@ TEST(NavPathfinder, UnreachableTargetsGivePartialPathsToTheNearestReachablePoint
         EXPECT_LE(glm::distance(p.corners.back(), c.target), c.maxGap);
         EXPECT_TRUE(PathStaysWalkable(g, p));
     }
+    // One path planned into again and again (as a walker does, to keep its memory) always equals a fresh
+    // plan, even after a longer one or a start from which nothing can be planned.
+    NavPath reused;
+    const glm::vec3 nowhere{-50, 0, -50};
+    for (const glm::vec3& from : {glm::vec3{2, 0, 2}, nowhere, glm::vec3{20, 0, 5}}) {
+        for (const Case& c : cases) {
+            pf.FindPath(from, c.target, reused);
+            const NavPath fresh = pf.FindPath(from, c.target);
+            EXPECT_EQ(reused.status, fresh.status) << c.target.x << "," << c.target.z;
+            EXPECT_EQ(reused.corners, fresh.corners) << c.target.x << "," << c.target.z;
+        }
+    }
 }
 
 TEST(NavAgent, WalksAroundTheWallBrakesAtTheStoppingDistanceAndTurns) {

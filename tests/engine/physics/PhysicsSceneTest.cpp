@@ -284,3 +284,39 @@ TEST_F(PhysicsSceneTest, RemovingABodyBeforeOtherComponentsKeepsTheObjectWhole) 
     EXPECT_EQ(ball.GetComponent<ContactProbe>(), &probe);
     EXPECT_TRUE(Physics::Raycast(world, glm::vec3(0, 5, 0), glm::vec3(0, -1, 0)).has_value());
 }
+
+TEST_F(PhysicsSceneTest, ACallbackThatSwitchesAColliderOffStillLetsEveryoneHearTheirEvents) {
+    // The dragon stands in a big zone and walks onto a coin whose first listener switches the zone off:
+    // the dragon hears that it left the zone in the middle of the coin's callbacks, and the coin's
+    // second listener and the dragon still hear the coin.
+    GameObject& zone = world.CreateObject("zone");
+    auto& zoneBox = zone.AddComponent<BoxCollider>(glm::vec3(40, 4, 40));
+    zoneBox.SetTrigger(true);
+    zone.AddComponent<ContactProbe>();
+    GameObject& coin = world.CreateObject("coin");
+    coin.transform().SetPosition({5, 0, 0});
+    coin.AddComponent<BoxCollider>(glm::vec3(1, 1, 1)).SetTrigger(true);
+    coin.AddComponent<ContactProbe>().onEnter = [&] { zoneBox.SetEnabled(false); };
+    coin.AddComponent<ContactProbe>();
+    GameObject& dragon = world.CreateObject("dragon");
+    dragon.AddComponent<BoxCollider>(glm::vec3(1, 1, 1));
+    dragon.AddComponent<Rigidbody>().SetKinematic(true);
+    dragon.AddComponent<ContactProbe>();
+    for (int round = 0; round < 2; ++round) { // the second time over buffers kept from the first
+        dragon.transform().SetPosition({-5, 0, 0});
+        zoneBox.SetEnabled(true);
+        Frames(2);
+        g_log.clear();
+        dragon.transform().SetPosition({5, 0, 0});
+        Frames(1);
+        Log heard;
+        for (const std::string& e : Without("FixedUpdate"))
+            if (e.find("Stay") == std::string::npos) heard.push_back(e);
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(heard, (Log{"coin.TriggerEnter dragon", "coin.TriggerEnter dragon", "dragon.TriggerEnter coin",
+                              "dragon.TriggerExit zone"}))
+            << "round " << round;
+        dragon.transform().SetPosition({-5, 0, 0});
+        Frames(2);
+    }
+}

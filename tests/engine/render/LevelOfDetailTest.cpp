@@ -2,6 +2,8 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/LodBuilder.h"
+#include "engine/render/LodQueue.h"
+#include "engine/render/LodWorker.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshSimplifier.h"
 #include "engine/render/ModelBuilder.h"
@@ -81,6 +83,47 @@ TEST(LevelOfDetail, MergedVersionsHoldEachPropAsItWouldBeDrawnThere) {
     small.Add(pebble, ModelBuilder::Trs({0, 0, 0}));
     small.Add(pebble, ModelBuilder::Trs({3, 0, 0}));
     EXPECT_EQ(small.Build()->ForScale(1.0f), nullptr);
+}
+
+TEST(LevelOfDetail, QueuedVersionsDrawFullDetailUntilAWorkerMakesThemAfterItsFirstFrame) {
+    LodQueue::Finish(); // whatever earlier tests left waiting
+    const auto sphere = Model::FromMesh(Geometry::Sphere(1.0f, 24, 16));
+    auto place = [](LodBuilder& b, const std::shared_ptr<const Model>& prop) {
+        b.Add(prop, ModelBuilder::Trs({0, 0, 0}));
+        b.Add(prop, ModelBuilder::Trs({4, 0, 0}, glm::vec3(0), glm::vec3(3.0f)));
+    };
+    const auto eagerProp = MeshSimplifier::WithLods(*sphere, 2, 0.3f);
+    LodBuilder eager;
+    place(eager, eagerProp);
+    const auto expected = eager.Build();
+    ASSERT_FALSE(expected->lods.empty());
+
+    // The prop is queued before the merge made of it, as a scene builds them.
+    const auto prop = LodQueue::WithLods(*sphere, 2, 0.3f, 1.0f);
+    LodBuilder lazy;
+    place(lazy, prop);
+    const auto merged = LodQueue::Build(std::move(lazy));
+    EXPECT_EQ(LodQueue::Pending(), 2u);
+    EXPECT_EQ(merged->TriangleCount(), expected->TriangleCount());
+    for (const Model* m : {prop.get(), merged.get()}) EXPECT_EQ(m->ForScale(0.001f), m) << "full detail meanwhile";
+
+    World world;
+    world.CreateObject("Worker").AddComponent<LodWorker>(0.0); // one model a frame
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(LodQueue::Pending(), 2u) << "nothing is made in the worker's first frame";
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(LodQueue::Pending(), 1u);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(LodQueue::Pending(), 0u);
+
+    for (const auto& [made, wanted] : {std::pair{prop, eagerProp}, std::pair{merged, expected}}) {
+        ASSERT_EQ(made->lods.size(), wanted->lods.size());
+        EXPECT_EQ(made->cullPixelsPerUnit, wanted->cullPixelsPerUnit);
+        for (std::size_t i = 0; i < made->lods.size(); ++i) {
+            EXPECT_EQ(made->lods[i].pixelsPerUnit, wanted->lods[i].pixelsPerUnit) << i;
+            EXPECT_EQ(made->lods[i].model->TriangleCount(), wanted->lods[i].model->TriangleCount()) << i;
+        }
+    }
 }
 
 TEST(LevelOfDetail, TilesKeepEveryTriangleAndTheSharedNormals) {
