@@ -30,10 +30,23 @@ public:
 
 private:
     friend class PhysicsWorld;
+    // Brings the step's world shape up to date; a collider that neither moved nor changed its shape
+    // since (most of the scenery) keeps the one it has. A NaN never compares equal, so it is redone.
+    void RefreshCached() {
+        if (cachedValid_ && pose_ == cachedPose_ && shape == cachedShape_) return;
+        cached_ = World();
+        cachedPose_ = pose_;
+        cachedShape_ = shape;
+        cachedValid_ = true;
+    }
+
     uint32_t id_ = 0;
     PhysicsBody* body_ = nullptr;
     PhysicsPose pose_;
     WorldShape cached_;
+    PhysicsPose cachedPose_;
+    PhysicsShape cachedShape_;
+    bool cachedValid_ = false;
 };
 
 } // namespace engine

@@ -14,6 +14,8 @@ struct PhysicsShape {
     float height = 2.0f; // capsule: end to end, caps included
     int direction = 1; // capsule axis: 0 = x, 1 = y, 2 = z
 
+    bool operator==(const PhysicsShape&) const = default;
+
     static PhysicsShape Box(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f)) {
         PhysicsShape s;
         s.type = Type::Box;
@@ -44,6 +46,8 @@ struct PhysicsPose {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
+
+    bool operator==(const PhysicsPose&) const = default;
 };
 
 } // namespace engine

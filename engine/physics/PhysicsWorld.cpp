@@ -278,7 +278,7 @@ void PhysicsWorld::RefreshShapes() {
             if (c->enabled) order_.push_back(c.get());
         }
         orderDirty_ = false;
-        for (PhysicsCollider* c : order_) c->cached_ = c->World();
+        for (PhysicsCollider* c : order_) c->RefreshCached();
         // Ties in creation order (ids grow with it), as a step-by-step sort would leave them; std::sort
         // with the id as the tie-break needs no buffer, where a stable sort allocates one each time.
         std::sort(order_.begin(), order_.end(), [&](const PhysicsCollider* a, const PhysicsCollider* b) {
@@ -288,7 +288,7 @@ void PhysicsWorld::RefreshShapes() {
         });
         return;
     }
-    for (PhysicsCollider* c : order_) c->cached_ = c->World();
+    for (PhysicsCollider* c : order_) c->RefreshCached();
     // Nearly sorted from the last step: insertion sort is linear then.
     for (size_t i = 1; i < order_.size(); ++i) {
         PhysicsCollider* c = order_[i];

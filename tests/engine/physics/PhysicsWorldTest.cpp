@@ -400,3 +400,28 @@ TEST(PhysicsBroadPhase, EveryTouchingPairOnceWhateverTheCells) {
     EXPECT_EQ(edgeEnters, 1);
     EXPECT_EQ(heapExits, 2000);
 }
+
+// Scenery keeps its world shape from step to step; moving it, resizing it in place, or a pose that is
+// not a number must still be seen by the next step.
+TEST(PhysicsTriggers, SceneryThatMovesOrChangesSizeIsSeenByTheNextStep) {
+    PhysicsWorld w;
+    w.gravity = glm::vec3(0.0f);
+    PhysicsCollider* zone = StaticBox(w, {3, 0, 0}, {1, 1, 1}, 0, true);
+    PhysicsBody* dragon = w.CreateBody();
+    dragon->isKinematic = true;
+    w.CreateCollider(PhysicsShape::Box({1, 1, 1}), dragon);
+    const auto step = [&] {
+        w.Step(kDt);
+        return Describe(w.Events(), zone, nullptr);
+    };
+    using Seen = std::vector<std::string>;
+    EXPECT_EQ(step(), Seen{});
+    EXPECT_EQ(step(), Seen{}) << "an unchanged zone stays where it was";
+    zone->shape.size = {8, 8, 8};
+    EXPECT_EQ(step(), Seen{"enter A"}) << "grown in place";
+    EXPECT_EQ(step(), Seen{"stay A"});
+    zone->SetPose({{100, 0, 0}});
+    EXPECT_EQ(step(), Seen{"exit A"}) << "moved away";
+    zone->SetPose({{0, 0, 0}});
+    EXPECT_EQ(step(), Seen{"enter A"}) << "moved back";
+}
