@@ -6,7 +6,6 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <filesystem>
 
 namespace engine {
 
@@ -32,20 +31,6 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
     }
     FT_Select_Charmap(font->impl_->face, FT_ENCODING_UNICODE);
     return font;
-}
-
-std::string Font::DefaultPath() {
-    static const char* const kCandidates[] = {
-        "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-        "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    };
-    for (const char* p : kCandidates) {
-        std::error_code ec;
-        if (std::filesystem::exists(p, ec)) return p;
-    }
-    return {};
 }
 
 void Font::SetSize(int pixelSize) {

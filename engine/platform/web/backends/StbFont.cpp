@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -38,19 +37,6 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
     }
     f.info.gpos = 0;
     return font;
-}
-
-std::string Font::DefaultPath() {
-    static const char* const kCandidates[] = {
-        "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-        "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    };
-    for (const char* p : kCandidates) {
-        std::error_code ec;
-        if (std::filesystem::exists(p, ec)) return p;
-    }
-    return {};
 }
 
 void Font::SetSize(int pixelSize) {
